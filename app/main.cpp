@@ -1,0 +1,63 @@
+// dyehouse: the game's entry point.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+
+#include "app/Options.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    ParseResult parsed = ParseOptions(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "dyehouse: %s\n%s", parsed.error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    const AppOptions& opt = parsed.options;
+    if (opt.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (opt.version) {
+        std::printf("dyehouse %s\n", DYEHOUSE_VERSION);
+        return 0;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    if (!opt.dataDir.empty()) Files::SetDataFolder(opt.dataDir);
+    if (!Files::CreateFolder(Files::DataFolder())) {
+        std::fprintf(stderr, "dyehouse: cannot create the data folder %s\n", Files::DataFolder().c_str());
+        return 1;
+    }
+    if (opt.seed) Random::Seed(*opt.seed);
+    Prefs::Open(Files::Combine(Files::DataFolder(), "settings.db"));
+
+    int exitCode = 0;
+    {
+        World world;
+        if (opt.fixedStep > 0) world.SetFixedStep(opt.fixedStep);
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        for (int frame = 0; !g_stop && !world.quitRequested && (opt.frames < 0 || frame < opt.frames); ++frame) {
+            float dt = opt.fixedStep;
+            if (dt <= 0) {
+                auto now = Clock::now();
+                dt = std::chrono::duration<float>(now - last).count();
+                last = now;
+                if (frame == 0 || dt <= 0) dt = 1.0f / 60.0f;
+            }
+            world.Step(dt);
+        }
+    }
+    Prefs::Close();
+    return exitCode;
+}
