@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/AppRegistry.h"
 #include "app/Options.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -30,6 +31,14 @@ int main(int argc, char** argv) {
         std::printf("dyehouse %s\n", DYEHOUSE_VERSION);
         return 0;
     }
+    const SceneEntry* scene = AppRegistry::FindScene(opt.scene);
+    if (!scene) {
+        std::string names;
+        for (const SceneEntry* e : AppRegistry::Scenes()) names += (names.empty() ? "" : ", ") + e->name;
+        std::fprintf(stderr, "dyehouse: unknown scene '%s' (scenes: %s)\n%s", opt.scene.c_str(), names.c_str(),
+                     UsageText().c_str());
+        return 2;
+    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -41,10 +50,23 @@ int main(int argc, char** argv) {
     if (opt.seed) Random::Seed(*opt.seed);
     Prefs::Open(Files::Combine(Files::DataFolder(), "settings.db"));
 
+    for (const StartupStep* step : AppRegistry::StartupSteps()) {
+        std::string error;
+        if (!step->run(opt, &error)) {
+            std::fprintf(stderr, "dyehouse: %s\n", error.c_str());
+            Prefs::Close();
+            return 1;
+        }
+    }
+
     int exitCode = 0;
     {
         World world;
         if (opt.fixedStep > 0) world.SetFixedStep(opt.fixedStep);
+        {
+            ConstructionScope building(world);
+            scene->build(world, opt);
+        }
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         for (int frame = 0; !g_stop && !world.quitRequested && (opt.frames < 0 || frame < opt.frames); ++frame) {
