@@ -1,0 +1,32 @@
+#include "support/GlTest.h"
+
+#include "platform/Graphics.h"
+#include "platform/Window.h"
+
+#include <cstdlib>
+
+bool EnsureTestGlContext(std::string* error) {
+    static std::string failure;
+    static const bool ok = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Window::Options options;
+        options.width = 64;
+        options.height = 64;
+        options.title = "dyehouse tests";
+        return Window::Open(options, &failure);
+    }();
+    if (!ok && error) *error = failure;
+    return ok;
+}
+
+void GlTest::SetUp() {
+    TestWorld::SetUp();
+    std::string error;
+    ASSERT_TRUE(EnsureTestGlContext(&error)) << error;
+    Graphics::SetRenderTarget(nullptr);
+}
+
+void GlTest::TearDown() {
+    Graphics::SetRenderTarget(nullptr);
+    TestWorld::TearDown();
+}
