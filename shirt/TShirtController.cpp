@@ -1,0 +1,1 @@
+#include "shirt/TShirtController.h"
