@@ -1,0 +1,24 @@
+#include "device/Phrases.h"
+
+namespace {
+Phrases::Translator& Current() {
+    static Phrases::Translator translator;
+    return translator;
+}
+}  // namespace
+
+std::string Phrases::Get(const std::string& key) {
+    const Translator& t = Current();
+    if (!t) return key;
+    try {
+        return t(key);
+    } catch (...) {
+        return "Error: no translation for " + key;
+    }
+}
+
+Phrases::Translator Phrases::SetTranslator(Translator translator) {
+    Translator previous = std::move(Current());
+    Current() = std::move(translator);
+    return previous;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Every amount the game pays and which tool-box reward a level gives, computed from the tuning and the
+// level being played. Holds no state of its own.
+#include <utility>
+#include <vector>
+
+#include "device/InstanceSlot.h"
+#include "inventory/EconomySettings.h"
+#include "platform/Scene.h"
+
+class LevelController;
+
+class Economy : public Behaviour {
+public:
+    static Economy* Instance() { return instance_.Get(); }
+
+    ::LevelController* LevelController = nullptr;
+    const EconomySettings* Settings = nullptr;
+    // The catalogue the box rewards are counted over (the controller's).
+    const ::LevelSeries* LevelSeries = nullptr;
+
+    void Awake() override { instance_.Register(this); }
+
+    int GetLevelReward() const;
+    int GetDayReward() const;
+    int GetVipReward() const;
+    const IDisplayableInventoryItem* GetNextBoxReward() const;
+    const IDisplayableInventoryItem* GetBoxRewardForIndex(int index) const {
+        return Settings->GetBoxRewardForIndex(index);
+    }
+    template <class T>
+    std::vector<std::pair<const T*, int>> GetUnlockablesInOrderUnlocked() const {
+        return Settings->GetUnlockablesInOrderUnlocked<T>(*LevelSeries);
+    }
+
+private:
+    int CurrentIndex() const;
+    static inline InstanceSlot<Economy> instance_;
+};

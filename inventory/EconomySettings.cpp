@@ -1,0 +1,34 @@
+#include "inventory/EconomySettings.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+
+int EconomySettings::GetDayReward(const std::vector<int>& levelIndices) const {
+    if (levelIndices.empty()) return 0;
+    int sum = 0;
+    for (int index : levelIndices) sum += BaseLevelReward + StepLevelReward * index;
+    float product = DayEndMultiplier * static_cast<float>(sum);
+    // Round to nearest with ties to even, whatever rounding mode the thread was left in.
+    int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    float rounded = std::nearbyintf(product);
+    std::fesetround(previous);
+    return static_cast<int>(rounded);
+}
+
+const IDisplayableInventoryItem* EconomySettings::GetNextBoxReward(const std::vector<const Level*>& levels,
+                                                                   int currentLevelIndex) const {
+    int last = std::min(currentLevelIndex, static_cast<int>(levels.size()) - 1);
+    int count = 0;
+    for (int i = 0; i <= last; ++i)
+        if (levels[i]->ToolBoxAfterLevel) ++count;
+    int index = count - 1;
+    if (index < 0) return nullptr;
+    return GetBoxRewardForIndex(index);
+}
+
+const IDisplayableInventoryItem* EconomySettings::GetBoxRewardForIndex(int index) const {
+    if (index < 0 || index >= static_cast<int>(BoxRewards.size())) return nullptr;
+    return BoxRewards[index];
+}

@@ -1,0 +1,291 @@
+#include "level/LevelController.h"
+
+#include "device/AdsSdk.h"
+#include "device/Phrases.h"
+#include "inventory/TovanInventory.h"
+#include "level/GirlController.h"
+#include "level/LevelPhaseProgress.h"
+#include "level/PhaseMotion.h"
+#include "platform/Format.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "shirt/TShirtController.h"
+#include "ui/ConfirmationPopup.h"
+
+void LevelController::Breadcrumb(const std::string& text) {
+    Deferred([text] { AdsSdk::Instance().AddBreadcrumb(text); });
+}
+
+void LevelController::Deferred(std::function<void()> action) {
+    StartRoutine(DeferredReport(std::move(action)));
+}
+
+Routine LevelController::DeferredReport(std::function<void()> action) {
+    while (!AdsSdk::Instance().IsCoreInitialized()) co_await NextFrame{};
+    action();
+}
+
+void LevelController::Awake() {
+    instance_.Register(this);
+    Breadcrumb("ZQ::LevelController::Awake::Start");
+    AllPhases = GetComponentsInChildren<LevelPhase>();
+    for (LevelPhase* phase : AllPhases) phase->SetLevelController(this);
+    if (TShirtHolder) {
+        StartingTShirtPosition = TShirtHolder->transform()->position();
+        StartingTShirtHolderSize = TShirtHolder->transform()->localScale;
+    }
+    Breadcrumb("ZQ::LevelController::Awake::End");
+}
+
+void LevelController::Start() {
+    Breadcrumb("ZQ::LevelController::Start::Start");
+    ClearAllGirlModels(nullptr);
+    SetupLevel(LevelSeries->GetGlobalNextLevelIndex(Inventory::ReadLastCompletedLevelLevelIndex()), false,
+               false);
+    Breadcrumb("ZQ::LevelController::Start::End");
+}
+
+void LevelController::SetupLevel(int levelToLoadIndex, bool isVip, bool isRestart) {
+    Breadcrumb("ZQ::LevelController::SetupLevel::Start");
+    if (levelToLoadIndex > 0) SendInitialToolAnalytics();
+    if (isRestart) ClearAllGirlModels(nullptr);
+    IsVip = isVip;
+    CurrentLevelPhases = isVip ? VipPhases : Phases;
+    ClearTShirtModel();
+    CurrentLevel = LevelSeries->GetLevel(levelToLoadIndex);
+    CurrentDay = &LevelSeries->GetDay(levelToLoadIndex);
+    Reset(isRestart);
+    Breadcrumb("ZQ::LevelController::SetupLevel::End");
+}
+
+void LevelController::Reset(bool isRestart) {
+    CurrentPhaseIndex = -1;
+    for (LevelPhase* phase : AllPhases) {
+        phase->Reset(PhaseDistanceFromOutOfScreen);
+        phase->Disable();
+    }
+    if (LevelPhaseProgress) LevelPhaseProgress->Setup(CurrentLevelPhases);
+    TriggerNextPhase(isRestart, true);
+}
+
+void LevelController::LoadLevel(const Level* level) {
+    SetupLevel(LevelSeries->GetGlobalLevelIndex(level), false, false);
+}
+
+void LevelController::RestartLevel() {
+    SetupLevel(GetCurrentGlobalLevelIndex(), false, true);
+}
+
+void LevelController::RestartLevelOutOfGameplay() {
+    SetupLevel(GetCurrentGlobalLevelIndex(), false, false);
+}
+
+void LevelController::TriggerNextPhase(bool restart, bool checkVip) {
+    Breadcrumb("ZQ::LevelController::TriggerNextPhase::Start");
+    int i = CurrentPhaseIndex + 1;
+    int count = static_cast<int>(CurrentLevelPhases.size());
+    while (i < count && CurrentLevelPhases[i]->ShouldSkip(restart)) {
+        LevelPhase* skipped = CurrentLevelPhases[i];
+        skipped->OnSkip();
+        if (LevelPhaseProgress) LevelPhaseProgress->SetCompleted(skipped);
+        ++i;
+    }
+    if (i < count) {
+        StartRoutine(TriggerPhaseCoroutine(i));
+        Breadcrumb("ZQ::LevelController::TriggerNextPhase::End");
+        return;
+    }
+    Debug::Log("Reached the end, gonna start next level", this);
+    LoadNextLevel(checkVip);
+}
+
+Routine LevelController::TriggerPhaseCoroutine(int phaseIndex) {
+    Breadcrumb("ZQ::LevelController::TriggerPhaseCoroutine::Start");
+    LevelPhase* next = CurrentLevelPhases[phaseIndex];
+    float disappear = next->InstantEnterTransition ? 0.0f : PhaseDisappearDuration;
+    float appear = next->InstantEnterTransition ? 0.0f : PhaseAppearDuration;
+    std::vector<Routine> moves;
+    LevelPhase* current = nullptr;
+    if (CurrentPhaseIndex != -1) {
+        current = CurrentLevelPhases[CurrentPhaseIndex];
+        co_await current->OnExit();
+        moves.push_back(current->MoveOutOfFocus(disappear, PhaseDistanceFromOutOfScreen));
+    }
+    CurrentPhaseIndex = phaseIndex;
+    next->Enable();
+    moves.push_back(next->MoveToFocus(appear));
+    if (current && !next->InstantEnterTransition && !next->DontJump)
+        moves.push_back(TShirtJump(!next->DontWobble));
+    if (next->EnterSound) next->EnterSound();
+    co_await WhenAll(std::move(moves));
+    if (current) {
+        if (LevelPhaseProgress) LevelPhaseProgress->SetCompleted(current);
+        current->Disable();
+    }
+    if (LevelPhaseProgress) LevelPhaseProgress->SetCurrent(next);
+    co_await next->OnEnter();
+    next->HasEnteredPhase = true;
+    Breadcrumb("ZQ::LevelController::TriggerPhaseCoroutine::End");
+}
+
+Routine LevelController::TShirtJump(bool wobble) {
+    if (!TShirtHolder) co_return;
+    Transform* holder = TShirtHolder->transform();
+    co_await PhaseMotion::MoveWorldY(holder, TShirtJumpY, TShirtJumpUpDuration);
+    co_await PhaseMotion::MoveWorldY(holder, StartingTShirtPosition.y, TShirtJumpDownDuration);
+    if (TShirtController && wobble) {
+        TShirtController->Wobble();
+        if (LandingSound) LandingSound();
+        if (TShirtJumpHaptic) TShirtJumpHaptic();
+    }
+}
+
+void LevelController::LoadNextLevel(bool checkVip) {
+    Breadcrumb("ZQ::LevelController::LoadNextLevel::Start");
+    int i = GetCurrentGlobalLevelIndex();
+    if (Inventory* inventory = Inventory::Instance()) inventory->SaveLastCompletedLevelIndex(i);
+    if (checkVip && CurrentLevel->VipClientAfterLevel && AdsSdk::Instance().IsRewardedAdReady())
+        SetupLevel(i, true, false);
+    else
+        SetupLevel(GetIndexOfNextLevel(), false, false);
+    Breadcrumb("ZQ::LevelController::LoadNextLevel::End");
+}
+
+int LevelController::GetCurrentGlobalLevelIndex() const {
+    return LevelSeries->GetGlobalLevelIndex(CurrentLevel);
+}
+
+int LevelController::GetDisplayableCurrentDay() const {
+    return LevelSeries->GetDisplayableDay(LevelSeries->GetDayIndex(GetCurrentGlobalLevelIndex()));
+}
+
+int LevelController::GetCurrentLevelInDayIndex() const {
+    return LevelSeries->GetLevelIndexInDay(GetCurrentGlobalLevelIndex());
+}
+
+LevelPhase* LevelController::GetCurrentPhase() const {
+    return CurrentLevelPhases.at(CurrentPhaseIndex);
+}
+
+std::string LevelController::GetCurrentLevelId() const {
+    return Text::Format("Level_{0}{1}", GetCurrentGlobalLevelIndex(), IsVip ? "_VIP" : "");
+}
+
+int LevelController::GetIndexOfNextLevel() const {
+    return LevelSeries->GetGlobalNextLevelIndex(GetCurrentGlobalLevelIndex());
+}
+
+void LevelController::WearShirtOnGirl() {
+    if (!GirlController || !TShirtController) return;
+    GirlController->WearShirt(TShirtController->OutfitInventoryItem, TShirtController->GetFluidTexture(),
+                              TShirtController->OverlayTexture);
+}
+
+void LevelController::ShowRateUsPopupIfApplicable() {
+    if (GetCurrentGlobalLevelIndex() + 1 != RateUsDialogLevel) return;
+    Breadcrumb("ZQ::LevelController::ShowRateUsPopup::Start");
+    AdsSdk::Instance().ShowRateUs();
+    Breadcrumb("ZQ::LevelController::ShowRateUsPopup::End");
+}
+
+void LevelController::HandleAndroidBackButton() {
+    LevelPhase* phase = GetCurrentPhase();
+    if (!phase->ShouldHandleAndroirBackButton()) return;
+    std::string key;
+    std::function<void()> action;
+    if (phase->DoesAndroidBackQuitGame()) {
+        key = "msg_quit_game";
+        action = [this] { gameObject()->world().quitRequested = true; };
+    } else if (IsVip) {
+        key = "msg_quit_vip_level";
+        action = [this] { LoadNextLevel(false); };
+    } else {
+        key = "msg_quit_level";
+        action = [this] { RestartLevelOutOfGameplay(); };
+    }
+    ConfirmationPopup::Builder()
+        .SetMessage(Phrases::Get(key))
+        .SetPositiveButton(Phrases::Get("yes"), action)
+        .SetNegativeButton(Phrases::Get("no"), nullptr)
+        .SetCancelable(true)
+        .Show();
+}
+
+void LevelController::LoadNewTShirtModel(const TShirtTemplate* modelToLoad) {
+    Transform* holder = TShirtHolder->transform();
+    holder->SetPosition(StartingTShirtPosition);
+    holder->localScale = TShirtSizeOverride ? TShirtSizeOverride(modelToLoad->Outfit, modelToLoad->Tie,
+                                                                 StartingTShirtHolderSize)
+                                            : StartingTShirtHolderSize;
+    TShirtController = gameObject()->world().Instantiate(modelToLoad->Build, holder);
+    if (ApplyToolIntensity) ApplyToolIntensity(modelToLoad->Outfit, modelToLoad->Tie);
+    OnTShirtInstantiated.Invoke();
+}
+
+void LevelController::ResetTShirtModelScale() {
+    TShirtHolder->transform()->localScale = StartingTShirtHolderSize;
+}
+
+void LevelController::ClearTShirtModel() {
+    if (!TShirtHolder) return;
+    std::vector<Transform*> children = TShirtHolder->transform()->children();
+    for (Transform* child : children)
+        if (child->gameObject()->GetComponent<::TShirtController>())
+            gameObject()->world().Destroy(child->gameObject());
+    TShirtController = nullptr;
+}
+
+void LevelController::LoadNewGirlModel() {
+    const GirlTemplate* girl = IsVip ? CurrentLevel->VipGirl : CurrentLevel->Girl;
+    GirlController = gameObject()->world().Instantiate(girl->Build, GirlHolder->transform());
+}
+
+void LevelController::ClearAllGirlModels(const ::GirlController* girlControllerToNotDestroy) {
+    if (!GirlHolder) return;
+    std::vector<Transform*> children = GirlHolder->transform()->children();
+    for (Transform* child : children) {
+        auto* girl = child->gameObject()->GetComponent<::GirlController>();
+        if (girl && girl != girlControllerToNotDestroy) {
+            gameObject()->world().Destroy(child->gameObject());
+            if (GirlController.Get() == girl) GirlController = nullptr;
+        }
+    }
+}
+
+void LevelController::ReportMissionStarted(int startedLevelIndex) {
+    Deferred([startedLevelIndex] { AdsSdk::Instance().MissionStarted(startedLevelIndex + 1, {}); });
+}
+
+void LevelController::ReportMissionCompleted(int completedLevelIndex) {
+    Deferred([completedLevelIndex] { AdsSdk::Instance().MissionCompleted(completedLevelIndex + 1, {}); });
+}
+
+void LevelController::ReportToolsCollectionOpened() {
+    Deferred([] {
+        AdsSdk::Instance().LogCustomEvent("ui_interaction", {{"button_name", std::string("tools_menu")}});
+    });
+}
+
+void LevelController::SendInitialToolAnalytics() {
+    if (Prefs::GetInt(KeyInitialUnlockedAnalyticsEventSent, 0) != 0) return;
+    TovanInventory* inventory = TovanInventory::TieInstance();
+    if (!inventory) return;
+    auto unlocked = [](const std::string& category, int number) {
+        AdsSdk::Instance().LogCustomEvent("toolUnlocked",
+                                          {{"toolCategory", category}, {"indexNumber", number}});
+    };
+    auto claimed = [](const std::string& category, int number) {
+        AdsSdk::Instance().LogCustomEvent("toolClaimed",
+                                          {{"toolCategory", category}, {"indexNumber", number}});
+    };
+    if (inventory->InitialInventory)
+        for (const IDisplayableInventoryItem* item :
+             inventory->InitialInventory->InitialReadyToBeUnlockedInventoryItems)
+            inventory->LogToolAnalyticsEvent(item, unlocked);
+    for (const IInventoryItem* item : std::initializer_list<const IInventoryItem*>{
+             inventory->DefaultAquarium, inventory->DefaultBands, inventory->DefaultBottle}) {
+        inventory->LogToolAnalyticsEvent(item, unlocked);
+        inventory->LogToolAnalyticsEvent(item, claimed);
+    }
+    Prefs::SetInt(KeyInitialUnlockedAnalyticsEventSent, 1);
+}

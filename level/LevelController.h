@@ -1,0 +1,104 @@
+#pragma once
+// The spine of the level scene: sets up a level from the catalogue, runs its phases one after another,
+// spawns and clears the shirt and the customer, makes the shirt jump between phases, records a completed
+// level and chooses the next one (or its VIP variant), and reports level analytics and breadcrumbs.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "device/InstanceSlot.h"
+#include "inventory/TShirtTemplate.h"
+#include "level/GirlTemplate.h"
+#include "level/LevelPhase.h"
+#include "level/LevelSeries.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+class GirlController;
+class LevelPhaseProgress;
+class TShirtController;
+class IInventoryItem;
+
+class LevelController : public Behaviour {
+public:
+    static constexpr const char* KeyInitialUnlockedAnalyticsEventSent = "inicijalni_toolovi";
+
+    static LevelController* Instance() { return instance_.Get(); }
+
+    // Configuration.
+    float PhaseAppearDuration = 0.5f;
+    float PhaseDisappearDuration = 0.4f;
+    float PhaseDistanceFromOutOfScreen = 20.0f;
+    float TShirtJumpY = 1.5f;
+    float TShirtJumpUpDuration = 0.2f;
+    float TShirtJumpDownDuration = 0.25f;
+    int RateUsDialogLevel = 4;
+    const ::LevelSeries* LevelSeries = nullptr;
+    // Holder scale for an outfit and tie (the shirt size rules); empty keeps the base scale.
+    std::function<Vec3(const OutfitInventoryItem*, const TieInventoryItem*, const Vec3&)> TShirtSizeOverride;
+    // Applies the dye tool's intensity for the shirt about to be spawned (the intensity rules); may be empty.
+    std::function<void(const OutfitInventoryItem*, const TieInventoryItem*)> ApplyToolIntensity;
+    GameObject* TShirtHolder = nullptr;
+    GameObject* GirlHolder = nullptr;
+    ::LevelPhaseProgress* LevelPhaseProgress = nullptr;
+    std::function<void()> TShirtJumpHaptic;
+    std::function<void()> LandingSound;
+    std::vector<LevelPhase*> Phases;
+    std::vector<LevelPhase*> VipPhases;
+    VoidEvent OnTShirtInstantiated;
+
+    // Run-time state.
+    Ref<::TShirtController> TShirtController;
+    Ref<::GirlController> GirlController;
+    Vec3 StartingTShirtPosition{0.0f};
+    Vec3 StartingTShirtHolderSize{1.0f};
+    const Level* CurrentLevel = nullptr;
+    const LevelDay* CurrentDay = nullptr;
+    bool IsVip = false;
+    std::vector<LevelPhase*> CurrentLevelPhases;
+    std::vector<LevelPhase*> AllPhases;
+    int CurrentPhaseIndex = -1;
+
+    void Awake() override;
+    void Start() override;
+
+    void SetupLevel(int levelToLoadIndex, bool isVip, bool isRestart);
+    void LoadLevel(const Level* level);
+    void RestartLevel();
+    void RestartLevelOutOfGameplay();
+    void LoadNextLevel(bool checkVip);
+    void TriggerNextPhase(bool restart, bool checkVip);
+
+    int GetCurrentGlobalLevelIndex() const;
+    int GetDisplayableCurrentDay() const;
+    int GetCurrentLevelInDayIndex() const;
+    // Throws std::out_of_range before the first phase of a level.
+    LevelPhase* GetCurrentPhase() const;
+    std::string GetCurrentLevelId() const;
+    int GetIndexOfNextLevel() const;
+
+    void WearShirtOnGirl();
+    void ShowRateUsPopupIfApplicable();
+    void HandleAndroidBackButton();
+    void LoadNewTShirtModel(const TShirtTemplate* modelToLoad);
+    void ResetTShirtModelScale();
+    void ClearTShirtModel();
+    void LoadNewGirlModel();
+    void ClearAllGirlModels(const ::GirlController* girlControllerToNotDestroy);
+
+    void ReportMissionStarted(int startedLevelIndex);
+    void ReportMissionCompleted(int completedLevelIndex);
+    void ReportToolsCollectionOpened();
+
+private:
+    void Reset(bool isRestart);
+    void Breadcrumb(const std::string& text);
+    void Deferred(std::function<void()> action);
+    Routine DeferredReport(std::function<void()> action);
+    Routine TriggerPhaseCoroutine(int phaseIndex);
+    Routine TShirtJump(bool wobble);
+    void SendInitialToolAnalytics();
+
+    static inline InstanceSlot<LevelController> instance_;
+};

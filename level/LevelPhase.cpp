@@ -1,0 +1,43 @@
+#include "level/LevelPhase.h"
+
+#include "level/PhaseMotion.h"
+
+void LevelPhase::Awake() {
+    Zoomable = nullptr;
+}
+
+Routine LevelPhase::OnEnter() {
+    co_await NextFrame{};
+}
+
+Routine LevelPhase::OnExit() {
+    co_await NextFrame{};
+}
+
+void LevelPhase::Enable() {
+    gameObject()->SetActive(true);
+}
+
+void LevelPhase::Disable() {
+    gameObject()->SetActive(false);
+}
+
+void LevelPhase::SetLevelController(::LevelController* levelController) {
+    LevelController = levelController;
+    OnLevelControllerSet();
+}
+
+void LevelPhase::Reset(float distanceFromOutOfScreen) {
+    Vec3 p = transform()->position();
+    transform()->SetPosition({distanceFromOutOfScreen, p.y, p.z});
+    HasEnteredPhase = false;
+    Reset();
+}
+
+Routine LevelPhase::MoveToFocus(float appearDuration) {
+    co_await PhaseMotion::MoveWorldX(transform(), 0.0f, appearDuration);
+}
+
+Routine LevelPhase::MoveOutOfFocus(float disappearDuration, float distanceFromOutOfScreen) {
+    co_await PhaseMotion::MoveWorldX(transform(), -distanceFromOutOfScreen, disappearDuration);
+}

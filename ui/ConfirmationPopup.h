@@ -1,0 +1,59 @@
+#pragma once
+// A modal question with a message and up to two buttons, configured through its builder:
+//
+//   ConfirmationPopup::Builder().SetMessage(text).SetPositiveButton(yes, quit).SetNegativeButton(no, {})
+//       .SetCancelable(true).Show();
+//
+// One popup at a time: a request while one is shown is dropped.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "device/InstanceSlot.h"
+#include "platform/Scene.h"
+
+class ConfirmationPopup : public Behaviour {
+public:
+    using Action = std::function<void()>;
+
+    class Builder {
+    public:
+        std::string Message;
+        bool IsCancelable = false;
+        std::optional<std::string> PositiveButtonText, NegativeButtonText;
+        Action PositiveButtonAction, NegativeButtonAction;
+
+        Builder& SetMessage(std::string message);
+        Builder& SetCancelable(bool isCancelable);
+        Builder& SetPositiveButton(std::string positiveButtonText, Action positiveButtonAction);
+        Builder& SetNegativeButton(std::string negativeButtonText, Action negativeButtonAction);
+        // Hands the builder to the one popup (nothing happens when there is none).
+        void Show();
+    };
+
+    static ConfirmationPopup* Instance() { return instance_.Get(); }
+
+    // Scene wiring.
+    Behaviour* Canvas = nullptr;                    // enabled while shown
+    Behaviour* AndroidBackButtonHandler = nullptr;  // enabled while shown; its action is TryHide
+    GameObject* PositiveButton = nullptr;
+    GameObject* NegativeButton = nullptr;
+    // Where the texts go (the message and the two labels); set by the scene.
+    std::function<void(const std::string&)> SetMessageText, SetPositiveButtonText, SetNegativeButtonText;
+
+    // Run-time state.
+    bool IsCancelable = false;
+    Action PositiveAction, NegativeAction;
+    bool Shown = true;
+    std::string MessageText, PositiveButtonLabel, NegativeButtonLabel;
+
+    void Awake() override;
+    void Show(const Builder& builder);
+    void Hide();
+    void TryHide();
+    void HandlePositiveAction();
+    void HandleNegativeAction();
+
+private:
+    static inline InstanceSlot<ConfirmationPopup> instance_;
+};
