@@ -1,0 +1,276 @@
+#include "localization/database/LocaleDatabase.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "localization/common/QuillBehaviour.h"
+#include "localization/common/ToStringExts.h"
+#include "platform/Format.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+
+namespace Quillwerk::Localization::Database {
+
+using Common::QuillBehaviour;
+
+namespace {
+const std::string kEmptyText;
+}
+
+LocaleDatabase& LocaleDatabase::EmptyDatabase() {
+    static LocaleDatabase empty = [] {
+        LocaleDatabase db;
+        db.loaded_ = true;
+        return db;
+    }();
+    return empty;
+}
+
+void LocaleDatabase::LoadFromCollection(const std::vector<Locale>& locales, bool validate) {
+    if (loaded_) {
+        QuillBehaviour::LogLog<LocaleDatabase>(
+            "db already loaded with {0} entries. LocaleDatabases are immutable once loaded.",
+            records_.size());
+        return;
+    }
+    loaded_ = true;
+    records_.reserve(locales.size());
+    byName_.reserve(locales.size());
+    byEnglishName_.reserve(locales.size());
+    for (const Locale& locale : locales) {
+        std::string key = locale.NormalizedName();
+        if (byName_.count(key)) continue;  // the first record with a name wins
+        std::string englishKey = locale.NormalizedEnglishName();
+        if (auto other = byEnglishName_.find(englishKey); other != byEnglishName_.end()) {
+            // Both keys identify a record: a second record with the same English name cannot be held.
+            Debug::LogError(Text::Format("Locale {0} skipped: its English name '{1}' is already used by {2}",
+                                         locale.name, locale.englishName, records_[other->second].name));
+            continue;
+        }
+        auto index = static_cast<uint32_t>(records_.size());
+        records_.push_back(locale);
+        byName_.emplace(std::move(key), index);
+        byEnglishName_.emplace(std::move(englishKey), index);
+        if (!locale.parent.empty())
+            parentToChildren_[Locale::NormalizeLocaleName(locale.parent)].push_back(locale.NormalizedName());
+    }
+    if (!validate || ValidateDatabase())
+        Rebuild();
+    else
+        Clear();
+}
+
+bool LocaleDatabase::LoadFromJson(const std::string& text) {
+    std::string error;
+    std::optional<Json> json = JsonUtil::Parse(text, &error);
+    std::vector<Locale> list;
+    bool ok = true;
+    if (!json || !json->is_array()) {
+        Debug::LogError("locale db JSON does not parse: " +
+                        (json ? std::string("not an array of locales") : error));
+        ok = false;
+    } else {
+        try {
+            list = json->get<std::vector<Locale>>();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("locale db JSON does not parse: ") + e.what());
+            list.clear();
+            ok = false;
+        }
+    }
+    LoadFromCollection(list, true);
+    QuillBehaviour::LogLog<LocaleDatabase>("loaded locale db: {0} entries\n{1}", records_.size(),
+                                           ToListString());
+    return ok;
+}
+
+const Locale* LocaleDatabase::FindLower(std::string_view lower) const {
+    auto it = byName_.find(std::string(lower));
+    return it == byName_.end() ? nullptr : &records_[it->second];
+}
+
+const Locale* LocaleDatabase::FindByEnglishName(std::string_view lower) const {
+    auto it = byEnglishName_.find(std::string(lower));
+    return it == byEnglishName_.end() ? nullptr : &records_[it->second];
+}
+
+const Locale* LocaleDatabase::FindByName(std::string_view text) const {
+    return FindLower(Locale::NormalizeLocaleName(text));
+}
+
+bool LocaleDatabase::ContainsLocale(std::string_view text) const {
+    if (text.empty()) return false;
+    std::string lower = Locale::NormalizeLocaleName(text);
+    return FindLower(lower) || FindByEnglishName(lower);
+}
+
+const Locale& LocaleDatabase::operator[](std::string_view text) const {
+    if (text.empty()) return Locale::EmptyLocale();
+    std::string lower = Locale::NormalizeLocaleName(text);
+    if (const Locale* l = FindLower(lower)) return *l;
+    if (const Locale* l = FindByEnglishName(lower)) return *l;
+    return Locale::EmptyLocale();
+}
+
+const Locale& LocaleDatabase::GetNeutralLocale(const Locale& locale) const {
+    return (*this)[locale.LanguageInName()];
+}
+
+std::string LocaleDatabase::BuildPath(const Locale& locale, std::string_view delimiter, bool english) const {
+    std::vector<std::string> chain{english ? locale.englishName : locale.name};
+    std::string parent = locale.parent;
+    // The walk is bounded so that a loop in an unvalidated set cannot hang it.
+    for (size_t steps = 0; !parent.empty() && steps <= records_.size(); ++steps) {
+        const Locale& p = (*this)[parent];
+        if (p.IsEmpty()) {
+            chain.emplace_back();  // a missing parent: an empty segment ends the chain
+            break;
+        }
+        chain.push_back(english ? p.englishName : p.name);
+        parent = p.parent;
+    }
+    std::reverse(chain.begin(), chain.end());
+    return Text::Join(chain, delimiter);
+}
+
+std::string LocaleDatabase::GetLocaleNamePath(const Locale& locale, std::string_view delimiter) const {
+    return BuildPath(locale, delimiter, false);
+}
+
+std::string LocaleDatabase::GetLocaleEnglishNamePath(const Locale& locale, std::string_view delimiter) const {
+    return BuildPath(locale, delimiter, true);
+}
+
+const std::string& LocaleDatabase::GetLocalePathFromCache(const Locale& locale) const {
+    auto it = byName_.find(locale.NormalizedName());
+    return it == byName_.end() || it->second >= pathCache_.size() ? kEmptyText : pathCache_[it->second];
+}
+
+const std::string& LocaleDatabase::GetLocaleEnglishPathFromCache(const Locale& locale) const {
+    auto it = byName_.find(locale.NormalizedName());
+    return it == byName_.end() || it->second >= englishPathCache_.size() ? kEmptyText
+                                                                         : englishPathCache_[it->second];
+}
+
+bool LocaleDatabase::HasChildren(const Locale& locale) const {
+    auto it = parentToChildren_.find(locale.NormalizedName());
+    return it != parentToChildren_.end() && !it->second.empty();
+}
+
+std::vector<Locale> LocaleDatabase::GetSpecificLocales(const Locale& locale, bool includeNeutral) const {
+    if (!locale.isNeutral)
+        throw std::invalid_argument(Text::Format(
+            "GetSpecificLocales must be called with neutral locales. {0} is specific.", locale.name));
+    std::vector<Locale> out;
+    if (includeNeutral) out.push_back(locale);
+    auto it = parentToChildren_.find(locale.NormalizedName());
+    if (it != parentToChildren_.end())
+        for (const std::string& child : it->second) out.push_back((*this)[child]);
+    return out;
+}
+
+bool LocaleDatabase::ValidateDatabase() const {
+    std::vector<const Locale*> byName;
+    byName.reserve(records_.size());
+    for (const Locale& l : records_) byName.push_back(&l);
+    std::sort(byName.begin(), byName.end(),
+              [](const Locale* a, const Locale* b) { return a->NormalizedName() < b->NormalizedName(); });
+
+    bool loops = false;
+    for (const Locale* locale : byName) {
+        // At most four ancestors: meeting a fifth (or going round a loop) fails.
+        std::string parent = locale->parent;
+        int ancestors = 0;
+        while (!parent.empty()) {
+            if (++ancestors == 5) {
+                Debug::LogError(Text::Format("Locale parent loop starting with {0}", locale->name));
+                loops = true;
+                break;
+            }
+            parent = (*this)[parent].parent;
+        }
+    }
+    bool badParents = false;
+    for (const Locale* locale : byName) {
+        if (locale->parent.empty()) {
+            if (!locale->isNeutral) {
+                Debug::LogError(
+                    Text::Format("Locale {0} is not neutral but doesn't have a parent.", locale->name));
+                badParents = true;
+            }
+        } else if (ContainsLocale(locale->parent)) {
+            if (locale->isNeutral && !(*this)[locale->parent].isNeutral) {
+                Debug::LogError(Text::Format("Neutral locale '{0}' has non-neutral parent '{1}'",
+                                             locale->name, locale->parent));
+                badParents = true;
+            }
+        } else {
+            Debug::LogError(Text::Format("Locale {0} has a non-existing locale as its parent: '{1}'",
+                                         locale->name, locale->parent));
+            badParents = true;
+        }
+    }
+    if (!loops && !badParents) {
+        QuillBehaviour::LogLog<LocaleDatabase>("validation passed.");
+        return true;
+    }
+    std::string text;
+    if (loops) text += "Loops detected among locales.\n";
+    if (badParents) text += "Some locales don't have valid neutral parents.\n";
+    QuillBehaviour::LogError<LocaleDatabase>("validation failed ({0} of {1} rules failed): {2}",
+                                             (loops ? 1 : 0) + (badParents ? 1 : 0), 2, text);
+    return false;
+}
+
+void LocaleDatabase::Clear() {
+    records_.clear();
+    byName_.clear();
+    byEnglishName_.clear();
+    parentToChildren_.clear();
+    Rebuild();
+}
+
+void LocaleDatabase::Rebuild() {
+    for (auto& kind : lists_)
+        for (auto& list : kind) list.clear();
+    std::vector<std::pair<const std::string*, const Locale*>> keyed;
+    for (int order = kByName; order <= kByEnglish; ++order) {
+        const Index& index = order == kByName ? byName_ : byEnglishName_;
+        keyed.clear();
+        keyed.reserve(index.size());
+        for (const auto& [key, at] : index) keyed.emplace_back(&key, &records_[at]);
+        std::sort(keyed.begin(), keyed.end(),
+                  [](const auto& a, const auto& b) { return *a.first < *b.first; });
+        for (int kind = kAll; kind <= kSpecific; ++kind)
+            lists_[kind][order].reserve(kind == kAll ? keyed.size() : 0);
+        for (const auto& [key, locale] : keyed) {
+            lists_[kAll][order].push_back(locale);
+            lists_[locale->isNeutral ? kNeutral : kSpecific][order].push_back(locale);
+        }
+    }
+    pathCache_.clear();
+    englishPathCache_.clear();
+    pathCache_.reserve(records_.size());
+    englishPathCache_.reserve(records_.size());
+    for (const Locale& l : records_) {
+        pathCache_.push_back(BuildPath(l, "/", false));
+        englishPathCache_.push_back(BuildPath(l, "/", true));
+    }
+}
+
+void LocaleDatabase::Dump() const {
+    Debug::Log(ToListString());
+}
+
+std::string LocaleDatabase::ToListString() const {
+    std::vector<std::string> names;
+    names.reserve(records_.size());
+    for (const Locale* l : allLocalesByName()) names.push_back(l->name);
+    return Common::ToStringExts::ToStringExt(names);
+}
+
+int LocaleDatabase::NormalizeAndCompare(std::string_view x, std::string_view y) {
+    return Locale::NormalizeLocaleName(x).compare(Locale::NormalizeLocaleName(y));
+}
+
+}  // namespace Quillwerk::Localization::Database

@@ -1,0 +1,47 @@
+#include "localization/sources/BaseTranslationSource.h"
+
+namespace Quillwerk::Localization::Source {
+
+const std::string* BaseTranslationSource::GetTranslation(const std::string& phrase,
+                                                         const std::string& locale) const {
+    auto p = _translations.find(phrase);
+    if (p == _translations.end()) return nullptr;
+    auto t = p->second.find(locale);
+    return t == p->second.end() ? nullptr : &t->second;
+}
+
+void BaseTranslationSource::OnEnable() {
+    _state._readyToConnect = true;
+    Connect();
+}
+
+void BaseTranslationSource::OnDisable() {
+    Disconnect();
+    _state._readyToConnect = false;
+}
+
+void BaseTranslationSource::Connect() {
+    if (!_state._readyToConnect || !LocalizationService::IsReady()) return;
+    if (IsConnected()) Disconnect();
+    for (const auto& [phrase, byLocale] : _translations)
+        for (const auto& [locale, text] : byLocale)
+            LocalizationService::AddLocalizationSource(phrase, locale, this);
+    _state.SetConnected<LocalizationService>(true);
+}
+
+void BaseTranslationSource::Disconnect() {
+    if (!_state._readyToConnect || !LocalizationService::IsReady()) return;
+    for (const auto& [phrase, byLocale] : _translations)
+        for (const auto& [locale, text] : byLocale)
+            LocalizationService::RemoveLocalizationSource(phrase, locale, this);
+    _state.SetConnected<LocalizationService>(false);
+}
+
+void BaseTranslationSource::Reset() {
+    Init();
+    Disconnect();
+    _translations.clear();
+    Connect();
+}
+
+}  // namespace Quillwerk::Localization::Source

@@ -1,0 +1,42 @@
+#pragma once
+// A component holding translations (phrase -> locale -> text) that offers them to the localization
+// service: while connected it is the registered source of every pair it holds.
+#include <string>
+
+#include "localization/ILocalizationServiceComponent.h"
+#include "localization/ITranslationSource.h"
+#include "localization/LocalizationService.h"
+#include "localization/common/QuillBehaviour.h"
+#include "localization/common/service/IServiceComponent.h"
+#include "localization/sources/TranslationTable.h"
+
+namespace Quillwerk::Localization::Source {
+
+class BaseTranslationSource : public Common::QuillBehaviour,
+                              public ITranslationSource,
+                              public ILocalizationServiceComponent,
+                              public Common::Service::IServiceComponent<LocalizationService> {
+public:
+    const TranslationTable& translations() const { return _translations; }
+
+    // The text for the pair, or none.
+    const std::string* GetTranslation(const std::string& phrase, const std::string& locale) const override;
+
+    Behaviour* behaviour() override { return this; }
+    bool IsConnected() override { return _state.IsConnected<LocalizationService>(); }
+    void Connect() override;
+    void Disconnect() override;
+    virtual void Init() {}
+    // Empties the table, re-registering.
+    virtual void Reset();
+
+    void Awake() override { Init(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    TranslationTable _translations;
+    Common::Service::ServiceConnectionState _state;
+};
+
+}  // namespace Quillwerk::Localization::Source
