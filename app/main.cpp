@@ -9,11 +9,16 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
+#include "platform/RenderPipeline.h"
 #include "platform/Scene.h"
+#include "platform/Screenshot.h"
+#include "platform/Window.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,8 +40,8 @@ int main(int argc, char** argv) {
     if (!scene) {
         std::string names;
         for (const SceneEntry* e : AppRegistry::Scenes()) names += (names.empty() ? "" : ", ") + e->name;
-        std::fprintf(stderr, "dyehouse: unknown scene '%s' (scenes: %s)\n%s", opt.scene.c_str(), names.c_str(),
-                     UsageText().c_str());
+        std::fprintf(stderr, "dyehouse: unknown scene '%s' (scenes: %s)\n%s", opt.scene.c_str(),
+                     names.c_str(), UsageText().c_str());
         return 2;
     }
     std::signal(SIGINT, OnSignal);
@@ -50,11 +55,26 @@ int main(int argc, char** argv) {
     if (opt.seed) Random::Seed(*opt.seed);
     Prefs::Open(Files::Combine(Files::DataFolder(), "settings.db"));
 
+    // The window and its GL context exist before anything that makes textures or shaders.
+    {
+        Window::Options window;
+        window.width = opt.windowWidth;
+        window.height = opt.windowHeight;
+        std::string error;
+        if (!Window::Open(window, &error)) {
+            std::fprintf(stderr, "dyehouse: cannot start graphics (OpenGL ES 3.0 through SDL): %s\n",
+                         error.c_str());
+            Prefs::Close();
+            return 1;
+        }
+    }
+
     for (const StartupStep* step : AppRegistry::StartupSteps()) {
         std::string error;
         if (!step->run(opt, &error)) {
             std::fprintf(stderr, "dyehouse: %s\n", error.c_str());
             Prefs::Close();
+            Window::Close();
             return 1;
         }
     }
@@ -63,13 +83,25 @@ int main(int argc, char** argv) {
     {
         World world;
         if (opt.fixedStep > 0) world.SetFixedStep(opt.fixedStep);
+        world.System<RenderPipeline>();
         {
             ConstructionScope building(world);
             scene->build(world, opt);
         }
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
-        for (int frame = 0; !g_stop && !world.quitRequested && (opt.frames < 0 || frame < opt.frames); ++frame) {
+        bool captured = false;
+        auto capture = [&] {
+            std::string error;
+            if (!Screenshot::Capture(opt.screenshot, &error)) {
+                std::fprintf(stderr, "dyehouse: %s\n", error.c_str());
+                exitCode = 1;
+            }
+            captured = true;
+        };
+        for (int frame = 0; !g_stop && !world.quitRequested && (opt.frames < 0 || frame < opt.frames);
+             ++frame) {
+            if (!Window::PumpEvents()) world.quitRequested = true;
             float dt = opt.fixedStep;
             if (dt <= 0) {
                 auto now = Clock::now();
@@ -78,8 +110,14 @@ int main(int argc, char** argv) {
                 if (frame == 0 || dt <= 0) dt = 1.0f / 60.0f;
             }
             world.Step(dt);
+            // The last frame is read back before it is presented (the back buffer is undefined after).
+            const bool lastFrame = g_stop || world.quitRequested || frame + 1 == opt.frames;
+            if (lastFrame && !opt.screenshot.empty()) capture();
+            Window::Present();
         }
+        if (!opt.screenshot.empty() && !captured) capture();
     }
+    Window::Close();
     Prefs::Close();
     return exitCode;
 }

@@ -2,9 +2,11 @@
 
 #include "platform/Gl.h"
 #include "platform/Material.h"
+#include "platform/Mesh.h"
 #include "platform/RenderTexture.h"
 #include "platform/Shader.h"
 #include "platform/Texture2D.h"
+#include "platform/Time.h"
 #include "platform/Window.h"
 
 namespace Graphics {
@@ -114,6 +116,12 @@ void Clear(const Color& color, bool clearDepth) {
     glClear(mask);
 }
 
+void ClearDepth() {
+    if (!Ready()) return;
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 void Clear(RenderTexture& target, const Color& color) {
     RenderTexture* previous = ActiveRenderTarget();
     SetRenderTarget(&target);
@@ -153,6 +161,39 @@ void ApplyState(const RenderState& st) {
         glEnable(GL_CULL_FACE);
         glCullFace(st.Cull == CullMode::Back ? GL_BACK : GL_FRONT);
     }
+}
+
+void DrawMesh(const Mesh& mesh, const Mat4& model, const Material& material, const RenderView& view) {
+    if (!Ready() || !material.Apply()) return;
+    const Shader& shader = *material.GetShader();
+    const Shader::EngineUniforms& u = shader.Engine();
+    if (u.model >= 0) glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+    if (u.view >= 0) glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(view.view));
+    if (u.projection >= 0) glUniformMatrix4fv(u.projection, 1, GL_FALSE, glm::value_ptr(view.projection));
+    if (u.viewProjection >= 0) {
+        const Mat4 vp = view.projection * view.view;
+        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(vp));
+    }
+    if (u.normalMatrix >= 0) {
+        const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(model)));
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(n));
+    }
+    if (u.cameraPosition >= 0) glUniform3fv(u.cameraPosition, 1, glm::value_ptr(view.position));
+    if (u.lightDirection >= 0) {
+        const Vec3 l = glm::normalize(RenderSettings::lightDirection);
+        glUniform3fv(u.lightDirection, 1, glm::value_ptr(l));
+    }
+    const Color& lc = RenderSettings::lightColor;
+    const Color& ac = RenderSettings::ambientColor;
+    if (u.lightColor >= 0) glUniform3f(u.lightColor, lc.r, lc.g, lc.b);
+    if (u.ambientColor >= 0) glUniform3f(u.ambientColor, ac.r, ac.g, ac.b);
+    if (u.time >= 0) glUniform1f(u.time, World::Current() ? World::Current()->time : 0.0f);
+    RenderState state = shader.State();
+    // The view mirrors z (screen right = +x with forward = +z), which turns clockwise fronts into
+    // clockwise window-space fronts.
+    glFrontFace(GL_CW);
+    ApplyState(state);
+    mesh.Draw();
 }
 
 void DrawFullTextureQuad() {

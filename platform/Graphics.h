@@ -15,10 +15,29 @@
 #include <vector>
 
 class Material;
+class Mesh;
 class RenderTexture;
 class Texture;
 class Texture2D;
 struct RenderState;
+
+// What a draw needs to know about the camera it is seen through.
+struct RenderView {
+    Mat4 view{1.0f};
+    Mat4 projection{1.0f};
+    Vec3 position{0.0f};
+    Vec3 right{1, 0, 0};
+    Vec3 up{0, 1, 0};
+    Vec3 forward{0, 0, 1};
+};
+
+// Scene lighting: one directional light and an ambient term.
+namespace RenderSettings {
+// Direction towards the light (normalised on use).
+inline Vec3 lightDirection{-0.35f, 0.8f, -0.5f};
+inline Color lightColor{0.62f, 0.6f, 0.56f, 1};
+inline Color ambientColor{0.48f, 0.5f, 0.55f, 1};
+}  // namespace RenderSettings
 
 namespace Graphics {
 // Name of the graphics interface in use ("OpenGLES3"), and the driver's own description.
@@ -41,6 +60,7 @@ int WindowHeight();
 
 // Clears the active target (colour, and depth when it has a depth buffer and clearDepth).
 void Clear(const Color& color, bool clearDepth = true);
+void ClearDepth();
 // Clears a render texture to a colour; the active target is unchanged.
 void Clear(RenderTexture& target, const Color& color);
 
@@ -62,6 +82,9 @@ std::vector<Color> ReadColors(RenderTexture& source);
 
 // A 1x1 white texture (unset texture properties sample it).
 Texture& WhiteTexture();
+
+// Draws a mesh with a material as seen through `view` into the active target (engine uniforms set).
+void DrawMesh(const Mesh& mesh, const Mat4& model, const Material& material, const RenderView& view);
 
 // Applies blending, depth and culling for a draw.
 void ApplyState(const RenderState& state);

@@ -100,8 +100,9 @@ bool Material::Apply() const {
             if (!tex || !tex->Bind(uni.TextureUnit)) Graphics::WhiteTexture().Bind(uni.TextureUnit);
             continue;
         }
-        if (!p) continue;  // engine-provided uniforms and unset properties keep their program values
-        const float* v = &p->Value.x;
+        // Unset properties get the shader's default, so no value leaks over from the last material drawn.
+        if (!p && uni.Engine) continue;
+        const float* v = p ? &p->Value.x : &uni.Default.x;
         switch (uni.Type) {
             case GL_FLOAT:
                 glUniform1f(uni.Location, v[0]);
@@ -120,7 +121,8 @@ bool Material::Apply() const {
                 glUniform1i(uni.Location, static_cast<int>(v[0]));
                 break;
             case GL_FLOAT_MAT4:
-                glUniformMatrix4fv(uni.Location, 1, GL_FALSE, &p->Matrix[0][0]);
+                if (p && p->Type == PropertyKind::Matrix)
+                    glUniformMatrix4fv(uni.Location, 1, GL_FALSE, &p->Matrix[0][0]);
                 break;
             default:
                 break;

@@ -3,7 +3,8 @@
 //
 // Copying a Material makes an instance with its own property values; the original is untouched. That
 // is how a renderer gets its own material (Renderer::GetMaterial) while others keep the shared one.
-// Properties may be set whether or not the shader uses them; unset ones read as zero, and an unset
+// Properties may be set whether or not the shader uses them; unset ones read as the shader's
+// default (#pragma default, else zero), and an unset
 // texture samples as white. Colours, vectors and floats reach vec2/vec3/vec4/float/int/bool uniforms
 // with as many components as the uniform has.
 //

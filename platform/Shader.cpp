@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -189,6 +190,15 @@ GLuint Compile(GLenum type, const std::string& source, std::string& log) {
     return s;
 }
 
+bool IsEngineUniform(const std::string& name) {
+    static const char* names[] = {
+        "uModel",          "uView",           "uProjection", "uViewProjection", "uNormalMatrix",
+        "uCameraPosition", "uLightDirection", "uLightColor", "uAmbientColor",   "uTime"};
+    for (const char* n : names)
+        if (name == n) return true;
+    return false;
+}
+
 struct CacheEntry {
     uint64_t generation;
     std::shared_ptr<Shader> shader;
@@ -215,6 +225,7 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, std::string_
     bool fragmentOnly = true;
     int current = 0, line = 1;
     std::string pragmaError;
+    std::vector<std::pair<std::string, Vec4>> defaults;
     size_t pos = 0;
     while (pos <= source.size()) {
         size_t end = source.find('\n', pos);
@@ -230,6 +241,16 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, std::string_
         } else {
             if (!words.empty() && !ParsePragma(words, state, pragmaError))
                 return fail("line " + std::to_string(line) + ": " + pragmaError);
+            if (words.size() >= 4 && words[1] == "default") {
+                Vec4 value(0.0f);
+                for (size_t i = 3; i < words.size() && i < 7; ++i) {
+                    char* endp = nullptr;
+                    value[static_cast<int>(i - 3)] = std::strtof(words[i].c_str(), &endp);
+                    if (!endp || *endp)
+                        return fail("line " + std::to_string(line) + ": bad number in #pragma default");
+                }
+                defaults.emplace_back(words[2], value);
+            }
             // Lines outside the current section stay blank so the driver's line numbers match the file.
             for (int i = 0; i < 3; ++i) {
                 if (i == current) sections[i].append(raw);
@@ -314,6 +335,10 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, std::string_
     shader->program_ = program;
     shader->generation_ = Gl::ContextGeneration();
     shader->Introspect();
+    for (auto& [uniformName, value] : defaults) {
+        const int i = shader->UniformIndex(uniformName);
+        if (i >= 0) shader->uniforms_[static_cast<size_t>(i)].Default = value;
+    }
     return shader;
 }
 
@@ -367,6 +392,7 @@ void Shader::Introspect() {
             u.Name.resize(u.Name.size() - 3);
         u.Location = glGetUniformLocation(program_, u.Name.c_str());
         if (u.Location < 0) continue;  // members of uniform blocks
+        u.Engine = IsEngineUniform(u.Name);
         if (u.Type == GL_SAMPLER_2D) {
             u.TextureUnit = unit++;
             glUniform1i(u.Location, u.TextureUnit);
@@ -374,6 +400,16 @@ void Shader::Introspect() {
         uniforms_.push_back(std::move(u));
     }
     glUseProgram(0);
+    engine_.model = Location("uModel");
+    engine_.view = Location("uView");
+    engine_.projection = Location("uProjection");
+    engine_.viewProjection = Location("uViewProjection");
+    engine_.normalMatrix = Location("uNormalMatrix");
+    engine_.cameraPosition = Location("uCameraPosition");
+    engine_.lightDirection = Location("uLightDirection");
+    engine_.lightColor = Location("uLightColor");
+    engine_.ambientColor = Location("uAmbientColor");
+    engine_.time = Location("uTime");
 }
 
 int Shader::UniformIndex(std::string_view name) const {

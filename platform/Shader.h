@@ -8,6 +8,7 @@
 //   #pragma blend off|alpha|premultiplied|additive
 //   #pragma zwrite on|off     #pragma ztest less|lequal|always     #pragma cull back|front|off
 //   #pragma queue background|geometry|transparent|overlay|<number>
+//   #pragma default _Color 1 1 1 1   value of a property a material leaves unset (else zero)
 // "#version 300 es" and highp precision are added; each stage also sees VERTEX or FRAGMENT defined.
 // A file without a vertex stage is a full-texture pass: it gets the standard pass vertex stage, which
 // passes the texture coordinate as `in vec2 vUv` (0..1 over the target).
@@ -18,6 +19,7 @@
 // (mat4), uNormalMatrix (mat3), uCameraPosition, uLightDirection (towards the light), uLightColor,
 // uAmbientColor (vec3), uTime (float, seconds).
 #include "platform/Gl.h"
+#include "platform/Math.h"
 
 #include <filesystem>
 #include <memory>
@@ -52,6 +54,13 @@ public:
         GLenum Type = 0;
         GLint Size = 1;
         int TextureUnit = -1;  // for samplers
+        Vec4 Default{0.0f};    // for materials that leave the property unset
+        bool Engine = false;   // set by the renderer, not by materials
+    };
+    // Locations of the uniforms the renderer sets (-1 when the shader does not use one).
+    struct EngineUniforms {
+        GLint model = -1, view = -1, projection = -1, viewProjection = -1, normalMatrix = -1;
+        GLint cameraPosition = -1, lightDirection = -1, lightColor = -1, ambientColor = -1, time = -1;
     };
 
     // The shader "<name>.glsl" of the assets' shaders folder, loaded once per GL context. On a missing or
@@ -82,6 +91,7 @@ public:
     int UniformIndex(std::string_view name) const;
     GLint Location(std::string_view name) const;
     bool HasProperty(std::string_view name) const { return UniformIndex(name) >= 0; }
+    const EngineUniforms& Engine() const { return engine_; }
 
 private:
     Shader() = default;
@@ -92,4 +102,5 @@ private:
     GLuint program_ = 0;
     uint64_t generation_ = 0;
     std::vector<Uniform> uniforms_;
+    EngineUniforms engine_;
 };

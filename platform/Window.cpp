@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -47,6 +48,11 @@ bool Window::Open(const Options& o, std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     };
+#if defined(__linux__) && !defined(__ANDROID__)
+    // No display to show a window on: render offscreen rather than fail (CI, servers).
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#endif
     // Desktop GL drivers may offer ES through EGL only; SDL picks it with this hint.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");

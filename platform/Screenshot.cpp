@@ -1,0 +1,19 @@
+#include "platform/Screenshot.h"
+
+#include "platform/Files.h"
+#include "platform/Window.h"
+
+namespace Screenshot {
+bool Capture(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = "cannot write the screenshot " + path + ": " + why;
+        return false;
+    };
+    if (!Window::IsOpen()) return fail("no window");
+    Image image = Window::Capture();
+    std::vector<uint8_t> png = image.EncodePng();
+    if (png.empty()) return fail("the frame could not be encoded");
+    if (!Files::WriteBytes(path, png)) return fail("the file could not be written");
+    return true;
+}
+}  // namespace Screenshot

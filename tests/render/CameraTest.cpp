@@ -1,0 +1,90 @@
+#include "platform/Camera.h"
+#include "platform/Graphics.h"
+#include "platform/MeshRenderer.h"
+#include "platform/RenderTexture.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Texture2D.h"
+#include "support/GlTest.h"
+
+namespace {
+class CameraTest : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        target = std::make_unique<RenderTexture>(32, 32, 24, RenderTextureFormat::RGBA8);
+        camera = Make<Camera>("camera");
+        camera->transform()->localPosition = Vec3(0, 0, -5);
+        camera->targetTexture = target.get();
+        camera->backgroundColor = Color(0, 0, 1, 1);
+    }
+    Color Pixel(int x, int y) { return Graphics::ReadColors(*target)[static_cast<size_t>(y * 32 + x)]; }
+
+    std::unique_ptr<RenderTexture> target;
+    Camera* camera = nullptr;
+};
+
+std::shared_ptr<Sprite> SolidSprite() {
+    auto tex = std::make_shared<Texture2D>(2, 2);
+    tex->Fill(Color::White());
+    return Sprite::Create(tex);
+}
+}  // namespace
+
+TEST_F(CameraTest, RendersTheSceneIntoItsTargetWithScreenRightAlongX) {
+    // A red quad on the right half only: x from 0 to 4 at z = 0.
+    auto* quad = Make<MeshRenderer>("quad");
+    quad->mesh = Mesh::Quad(4, 4);
+    quad->transform()->localPosition = Vec3(2, 0, 0);
+    quad->SetSharedMaterial(MeshRenderer::LitMaterial(Color(1, 0, 0, 1)));
+    camera->Render();
+    const Color right = Pixel(24, 16), left = Pixel(6, 16);
+    EXPECT_GT(right.r, 0.5f);
+    EXPECT_LT(right.b, 0.2f);
+    EXPECT_EQ(left, Color(0, 0, 1, 1));  // background
+
+    // The same point through the math: projected to the right half, and the ray back through it hits z=0 there.
+    const Vec3 screen = camera->WorldToScreenPoint(Vec3(2, 0, 0));
+    EXPECT_GT(screen.x, 16.0f);
+    EXPECT_NEAR(screen.y, 16.0f, 1e-3f);
+    EXPECT_NEAR(screen.z, 5.0f, 1e-4f);
+    const Ray ray = camera->ScreenPointToRay(screen);
+    const Vec3 hit = ray.GetPoint(-ray.origin.z / ray.direction.z);
+    EXPECT_NEAR(hit.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(hit.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(camera->ScreenToWorldPoint(Vec3(screen.x, screen.y, 5)).x, 2.0f, 1e-3f);
+}
+
+TEST_F(CameraTest, TransparentSpritesDrawBySortingOrderThenBackToFront) {
+    auto sprite = SolidSprite();
+    auto make = [&](const char* name, Color c, float z, int order) {
+        auto* s = Make<SpriteRenderer>(name);
+        s->sprite = sprite;
+        s->size = Vec2(10, 10);
+        s->color = c;
+        s->sortingOrder = order;
+        s->transform()->localPosition = Vec3(0, 0, z);
+        return s;
+    };
+    // Green is nearer but has the lower order, so red (farther, higher order) covers it.
+    make("green", Color(0, 1, 0, 1), 0, 0);
+    auto* red = make("red", Color(1, 0, 0, 1), 2, 1);
+    camera->Render();
+    EXPECT_EQ(Pixel(16, 16), Color(1, 0, 0, 1));
+    // Same order: back to front, so the nearer green wins.
+    red->sortingOrder = 0;
+    camera->Render();
+    EXPECT_EQ(Pixel(16, 16), Color(0, 1, 0, 1));
+}
+
+TEST_F(CameraTest, RendererMaterialIsAnInstanceAndTheSharedOneStaysUntouched) {
+    auto shared = MeshRenderer::LitMaterial(Color::White());
+    auto* a = Make<MeshRenderer>("a");
+    auto* b = Make<MeshRenderer>("b");
+    a->SetSharedMaterial(shared);
+    b->SetSharedMaterial(shared);
+    a->material()->SetColor("_Color", Color(1, 0, 0, 1));
+    EXPECT_EQ(a->material(), a->material());  // one instance per renderer
+    EXPECT_NE(a->drawMaterial(), b->drawMaterial());
+    EXPECT_EQ(b->drawMaterial(), shared.get());
+    EXPECT_EQ(shared->GetColor("_Color"), Color::White());
+}
