@@ -23,17 +23,20 @@ void BaseTranslationSource::OnDisable() {
 void BaseTranslationSource::Connect() {
     if (!_state._readyToConnect || !LocalizationService::IsReady()) return;
     if (IsConnected()) Disconnect();
+    _registered.clear();
     for (const auto& [phrase, byLocale] : _translations)
-        for (const auto& [locale, text] : byLocale)
+        for (const auto& [locale, text] : byLocale) {
             LocalizationService::AddLocalizationSource(phrase, locale, this);
+            _registered.emplace_back(phrase, locale);
+        }
     _state.SetConnected<LocalizationService>(true);
 }
 
 void BaseTranslationSource::Disconnect() {
     if (!_state._readyToConnect || !LocalizationService::IsReady()) return;
-    for (const auto& [phrase, byLocale] : _translations)
-        for (const auto& [locale, text] : byLocale)
-            LocalizationService::RemoveLocalizationSource(phrase, locale, this);
+    for (const auto& [phrase, locale] : _registered)
+        LocalizationService::RemoveLocalizationSource(phrase, locale, this);
+    _registered.clear();
     _state.SetConnected<LocalizationService>(false);
 }
 

@@ -2,6 +2,8 @@
 // A component holding translations (phrase -> locale -> text) that offers them to the localization
 // service: while connected it is the registered source of every pair it holds.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "localization/ILocalizationServiceComponent.h"
 #include "localization/ITranslationSource.h"
@@ -37,6 +39,11 @@ public:
 protected:
     TranslationTable _translations;
     Common::Service::ServiceConnectionState _state;
+
+private:
+    // The pairs registered by the last Connect: a pair taken out of the table since then is still
+    // unregistered by Disconnect.
+    std::vector<std::pair<std::string, std::string>> _registered;
 };
 
 }  // namespace Quillwerk::Localization::Source
