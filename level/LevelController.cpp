@@ -131,8 +131,10 @@ Routine LevelController::TriggerPhaseCoroutine(int phaseIndex) {
 Routine LevelController::TShirtJump(bool wobble) {
     if (!TShirtHolder) co_return;
     Transform* holder = TShirtHolder->transform();
-    co_await PhaseMotion::MoveWorldY(holder, TShirtJumpY, TShirtJumpUpDuration);
-    co_await PhaseMotion::MoveWorldY(holder, StartingTShirtPosition.y, TShirtJumpDownDuration);
+    Sequence jump = Tweens::Sequence();
+    jump.Append(DOMoveY(holder, TShirtJumpY, TShirtJumpUpDuration));
+    jump.Append(DOMoveY(holder, StartingTShirtPosition.y, TShirtJumpDownDuration));
+    co_await PhaseMotion::Play(jump, TShirtJumpUpDuration + TShirtJumpDownDuration);
     if (TShirtController && wobble) {
         TShirtController->Wobble();
         if (LandingSound) LandingSound();

@@ -35,9 +35,13 @@ void LevelPhase::Reset(float distanceFromOutOfScreen) {
 }
 
 Routine LevelPhase::MoveToFocus(float appearDuration) {
-    co_await PhaseMotion::MoveWorldX(transform(), 0.0f, appearDuration);
+    // The camera framing joins this sequence once phases carry their framing component.
+    Sequence sequence = Tweens::Sequence();
+    sequence.Append(DOMoveX(transform(), 0.0f, appearDuration));
+    co_await PhaseMotion::Play(sequence, appearDuration);
 }
 
 Routine LevelPhase::MoveOutOfFocus(float disappearDuration, float distanceFromOutOfScreen) {
-    co_await PhaseMotion::MoveWorldX(transform(), -distanceFromOutOfScreen, disappearDuration);
+    co_await PhaseMotion::Play(DOMoveX(transform(), -distanceFromOutOfScreen, disappearDuration),
+                               disappearDuration);
 }

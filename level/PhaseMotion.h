@@ -1,15 +1,9 @@
 #pragma once
-// Eased moves of one world axis of a transform, as routines. A duration of 0 moves at once and the routine
-// is finished when the call returns.
+// Runs a tween to its end as a routine. A tween of no duration jumps to its end inside the call, so the
+// routine is already finished when the call returns (an instant phase transition stays in one frame).
 #include "platform/Routine.h"
-#include "platform/Scene.h"
+#include "platform/Tween.h"
 
 namespace PhaseMotion {
-Routine MoveWorldAxis(Ref<GameObject> target, int axis, float to, float duration);
-inline Routine MoveWorldX(Transform* t, float to, float duration) {
-    return MoveWorldAxis(t->gameObject(), 0, to, duration);
-}
-inline Routine MoveWorldY(Transform* t, float to, float duration) {
-    return MoveWorldAxis(t->gameObject(), 1, to, duration);
-}
+Routine Play(Tween tween, float duration);
 }  // namespace PhaseMotion
