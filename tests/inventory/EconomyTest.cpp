@@ -1,0 +1,91 @@
+// Economy formulas and the tool-box reward order.
+#include "inventory/AquariumInventoryItem.h"
+#include "inventory/BottleInventoryItem.h"
+#include "inventory/DyeInventoryItem.h"
+#include "inventory/EconomySettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+// A catalogue of one day per entry of `dayLengths`, with tool-box flags at the given global indices.
+struct Catalogue {
+    std::vector<std::unique_ptr<Level>> levels;
+    LevelSeries series;
+    Catalogue(std::vector<int> dayLengths, std::vector<int> toolBoxAt, std::vector<int> vipAt = {}) {
+        for (int length : dayLengths) {
+            LevelDay day;
+            for (int i = 0; i < length; ++i) {
+                auto level = std::make_unique<Level>();
+                int index = static_cast<int>(levels.size());
+                level->ToolBoxAfterLevel = std::count(toolBoxAt.begin(), toolBoxAt.end(), index) > 0;
+                level->VipClientAfterLevel = std::count(vipAt.begin(), vipAt.end(), index) > 0;
+                day.Levels.push_back(level.get());
+                levels.push_back(std::move(level));
+            }
+            series.Days.push_back(day);
+        }
+    }
+};
+}  // namespace
+
+TEST(EconomySettingsTest, LevelDayAndVipRewards) {
+    EconomySettings s;
+    s.BaseLevelReward = 10;
+    s.StepLevelReward = 5;
+    s.DayEndMultiplier = 1.5f;
+    s.BaseVipReward = 100;
+    s.BaseStepVipReward = 20;
+    s.StepVipReward = 5;
+    EXPECT_EQ(s.GetLevelReward(0), 10);
+    EXPECT_EQ(s.GetLevelReward(4), 30);
+    EXPECT_EQ(s.GetDayReward({4, 5, 6}), 158);  // 1.5 * 105 = 157.5
+    EXPECT_EQ(s.GetDayReward({}), 0);
+    EXPECT_EQ(s.GetVipReward(0), 100);
+    EXPECT_EQ(s.GetVipReward(1), 125);
+
+    struct Case {
+        int base;
+        float multiplier;
+        int expected;
+    } cases[] = {{5, 0.5f, 2}, {7, 0.5f, 4}, {1, 2.5f, 2}, {3, 0.5f, 2}, {10, 0.1f, 1}};
+    for (const Case& c : cases) {
+        s.BaseLevelReward = c.base;
+        s.StepLevelReward = 0;
+        s.DayEndMultiplier = c.multiplier;
+        EXPECT_EQ(s.GetDayReward({0}), c.expected) << c.base << " x " << c.multiplier;
+    }
+}
+
+TEST(EconomySettingsTest, BoxRewardBeforeWithinAndPastTheList) {
+    Catalogue cat({3, 4}, {1, 3, 5});
+    BottleInventoryItem b1{"b1", {}}, b2{"b2", {}};
+    EconomySettings s;
+    s.BoxRewards = {&b1, &b2};
+    const auto& levels = cat.series.GetLevels();
+    struct Case {
+        int current;
+        const IDisplayableInventoryItem* expected;
+    } cases[] = {{0, nullptr}, {1, &b1}, {2, &b1}, {3, &b2}, {4, &b2}, {5, nullptr}, {99, nullptr}};
+    for (const Case& c : cases) EXPECT_EQ(s.GetNextBoxReward(levels, c.current), c.expected) << c.current;
+    EXPECT_EQ(s.GetBoxRewardForIndex(2), nullptr);
+    // A level index past the end counts all levels.
+    s.BoxRewards.push_back(&b2);
+    EXPECT_EQ(s.GetNextBoxReward(levels, 99), &b2);
+}
+
+TEST(EconomySettingsTest, UnlockablesOfOneKindInTheOrderEarned) {
+    Catalogue cat({2, 3}, {0, 1, 3, 4});
+    BottleInventoryItem b1{"b1", {}}, b2{"b2", {}};
+    AquariumInventoryItem a1{"a1", {}};
+    EconomySettings s;
+    s.BoxRewards = {&b1, &a1, &b2, &b1};
+    auto bottles = s.GetUnlockablesInOrderUnlocked<BottleInventoryItem>(cat.series);
+    using Entry = std::pair<const BottleInventoryItem*, int>;
+    EXPECT_EQ(bottles, (std::vector<Entry>{{&b1, 4}, {&b2, 3}}));
+    EXPECT_TRUE(s.GetUnlockablesInOrderUnlocked<DyeInventoryItem>(cat.series).empty());
+    s.BoxRewards = {&a1};  // shorter than the tool-box levels: the rest give nothing
+    EXPECT_EQ(s.GetUnlockablesInOrderUnlocked<AquariumInventoryItem>(cat.series).size(), 1u);
+}
