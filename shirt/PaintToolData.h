@@ -1,10 +1,9 @@
 #pragma once
 // One dye: the colour it paints and the dye item it belongs to. Levels request colours as lists of these;
-// the game inventory lists the owned dyes as these.
-#include <vector>
-
+// the game inventory lists the owned dyes as these; the tool selector hands ColorToPaint to the paint tool.
 #include "inventory/DyeInventoryItem.h"
 #include "platform/Math.h"
+#include "shirt/PaintToolDataCollection.h"
 
 class PaintToolData {
 public:
@@ -12,8 +11,4 @@ public:
     const DyeInventoryItem* InventoryItem = nullptr;
 
     bool IsValid() const { return InventoryItem != nullptr; }
-};
-
-struct PaintToolDataCollection {
-    std::vector<const PaintToolData*> Paints;
 };

@@ -1,0 +1,40 @@
+// Lays dye over the colour field around _Center. The outline is shaped by the noise (soft blobs of the
+// drop, the cloth's grain and weave), the edge fades the dye out towards a pale tint, and dye meeting
+// other dye mixes the way pigments do (a blend of reflectances in log space and in linear space).
+#include "fluid_common.glsl"
+#include "fluid_noise.glsl"
+uniform sampler2D _Field;
+uniform vec2 _Center;
+uniform float _Radius;
+uniform vec4 _Color;
+in vec2 vUv;
+
+const float kMinReflectance = 0.004;
+
+vec3 MixDye(vec3 cloth, vec3 dye, float amount) {
+    vec3 a = max(cloth, vec3(kMinReflectance));
+    vec3 b = max(dye, vec3(kMinReflectance));
+    vec3 pigment = exp(mix(log(a), log(b), amount));
+    vec3 linear = mix(cloth, dye, amount);
+    return mix(pigment, linear, 0.35 * amount * (1.0 - amount) * 4.0);
+}
+
+void main() {
+    vec4 field = texture(_Field, vUv);
+    float radius = max(_Radius, 1e-5);
+    vec2 fromCenter = vUv - _Center;
+    float dist = length(fromCenter) / radius;
+    if (dist > 1.6) {
+        fragColor = field;
+        return;
+    }
+    vec4 drop = DropNoise(fromCenter, radius);
+    vec4 cloth = ClothNoise(vUv);
+    // Distance to the outline, pushed in and out by the noise.
+    float edge = dist * (1.0 - 0.45 * (drop.r - 0.5)) - 0.22 * (cloth.g - 0.5) - 0.08 * (cloth.b - 0.5);
+    float core = 1.0 - smoothstep(0.45, 1.0, edge);
+    // A thin wet rim where dye wicks along the threads just outside the outline.
+    float rim = (1.0 - smoothstep(0.95, 1.3, edge)) * (0.35 + 0.4 * cloth.b);
+    float amount = clamp(max(core, 0.3 * rim), 0.0, 1.0);
+    fragColor = vec4(MixDye(field.rgb, _Color.rgb, amount), mix(field.a, _Color.a, amount));
+}

@@ -1,0 +1,188 @@
+#include "shirt/FluidSimulation.h"
+
+#include "device/AdsSdk.h"
+#include "platform/Graphics.h"
+#include "platform/Time.h"
+#include "shirt/FluidNoiseTexture.h"
+
+namespace {
+std::shared_ptr<Shader> LoadIfUnset(const std::shared_ptr<Shader>& shader, const char* name) {
+    return shader ? shader : Shader::Find(name);
+}
+
+Vec4 Center(const Vec2& c) {
+    return {c.x, c.y, 0.0f, 0.0f};
+}
+}  // namespace
+
+void FluidSimulation::Awake() {
+    AdsSdk::Instance().AddBreadcrumb("ZQ::FluidSimulation::Awake::Start");
+    SupportsFloatTextures = RenderTexture::SupportsFormat(RenderTextureFormat::RGBA16F) ||
+                            RenderTexture::SupportsFormat(RenderTextureFormat::RGBA32F);
+    Impulses = {};
+    Splats = {};
+    Epsilon = 1.0f / static_cast<float>(TextureSize);
+
+    AdvectShader = LoadIfUnset(AdvectShader, AdvectShaderName);
+    DivergenceShader = LoadIfUnset(DivergenceShader, DivergenceShaderName);
+    JacobiShader = LoadIfUnset(JacobiShader, JacobiShaderName);
+    GradientShader = LoadIfUnset(GradientShader, GradientShaderName);
+    AddSplatShader = LoadIfUnset(AddSplatShader, AddSplatShaderName);
+    AddVelocityShader = LoadIfUnset(AddVelocityShader, AddVelocityShaderName);
+    ClearShader = LoadIfUnset(ClearShader, ClearShaderName);
+    if (!NoiseTexture) NoiseTexture = FluidNoiseTexture::Shared();
+
+    AdvectVelocityMat = std::make_shared<Material>(AdvectShader);
+    AdvectColorMat = std::make_shared<Material>(AdvectShader);
+    Divergence = std::make_shared<Material>(DivergenceShader);
+    Jacobi = std::make_shared<Material>(JacobiShader);
+    Gradient = std::make_shared<Material>(GradientShader);
+    AddSplat = std::make_shared<Material>(AddSplatShader);
+    AddVelocity = std::make_shared<Material>(AddVelocityShader);
+    Clear = std::make_shared<Material>(ClearShader);
+
+    RenderTextureFormat format = RenderTextureFormat::Default;
+    if (SupportsFloatTextures)
+        format = RenderTexture::SupportsFormat(RenderTextureFormat::RGBA16F) ? RenderTextureFormat::RGBA16F
+                                                                             : RenderTextureFormat::RGBA32F;
+    for (int slot = 0; slot < TEXTURE_COUNT; ++slot) {
+        auto texture = std::make_shared<RenderTexture>(TextureSize, TextureSize, 0, format);
+        texture->SetFilterMode(FilterMode::Point);
+        texture->SetWrapMode(WrapMode::Clamp);
+        Textures[slot] = std::move(texture);
+    }
+    Textures[VELOCITY_LINEAR]->SetFilterMode(FilterMode::Bilinear);
+    Textures[COLOR]->SetFilterMode(FilterMode::Bilinear);
+    for (auto& texture : Textures) texture->Create();
+    ResetTextures();
+    SetMaterialProperties();
+    AdsSdk::Instance().AddBreadcrumb("ZQ::FluidSimulation::Awake::End");
+}
+
+void FluidSimulation::OnDestroy() {
+    AdsSdk::Instance().AddBreadcrumb("ZQ::FluidSimulation::OnDestroy::Start");
+    for (auto& texture : Textures)
+        if (texture) texture->Release();
+    for (auto* material : {&AdvectVelocityMat, &AdvectColorMat, &Divergence, &Jacobi, &Gradient, &AddSplat,
+                           &AddVelocity, &Clear})
+        material->reset();
+    AdsSdk::Instance().AddBreadcrumb("ZQ::FluidSimulation::OnDestroy::End");
+}
+
+void FluidSimulation::Reset() {
+    ResetTextures();
+    SetMaterialProperties();
+}
+
+void FluidSimulation::ClearTexture(TextureType slot, const Color& color) {
+    Clear->SetColor("_Color", color);
+    Graphics::DrawPass(*Clear, *Textures[slot]);
+}
+
+void FluidSimulation::ResetTextures() {
+    if (!Clear) return;
+    for (int slot = 0; slot < TEXTURE_COUNT; ++slot)
+        ClearTexture(static_cast<TextureType>(slot), slot == COLOR ? Color::White() : Color::Clear());
+    Clear->SetColor("_Color", Color::Clear());
+}
+
+void FluidSimulation::SetMaterialProperties() {
+    if (!Clear) return;
+    AdvectVelocityMat->SetFloat("_Dissipation", VelocityLongevity);
+    AdvectVelocityMat->SetTexture("_Velocity", Textures[VELOCITY]);
+    AdvectVelocityMat->SetTexture("_Field", Textures[VELOCITY_LINEAR]);
+
+    AdvectColorMat->SetFloat("_Dissipation", ColorLongevity);
+    AdvectColorMat->SetTexture("_Velocity", Textures[VELOCITY]);
+    AdvectColorMat->SetTexture("_Field", Textures[COLOR]);
+
+    Divergence->SetFloat("_Density", Density);
+    Divergence->SetFloat("_Epsilon", Epsilon);
+    Divergence->SetFloat("_Rdx", Rdx);
+    Divergence->SetTexture("_Velocity", Textures[VELOCITY]);
+
+    Jacobi->SetFloat("_Epsilon", Epsilon);
+    Jacobi->SetFloat("_Alpha", Alpha);
+    Jacobi->SetFloat("_Beta", Beta);
+    Jacobi->SetTexture("_Divergence", Textures[DIVERGENCE]);
+    Jacobi->SetTexture("_Pressure", Textures[PRESSURE]);
+
+    Gradient->SetFloat("_Density", Density);
+    Gradient->SetFloat("_Epsilon", Epsilon);
+    Gradient->SetFloat("_Rdx", Rdx);
+    Gradient->SetTexture("_Velocity", Textures[VELOCITY]);
+    Gradient->SetTexture("_Pressure", Textures[PRESSURE]);
+
+    AddSplat->SetTexture("_Field", Textures[COLOR]);
+    AddSplat->SetTexture("_Noise", NoiseTexture);
+    AddVelocity->SetTexture("_Field", Textures[VELOCITY_LINEAR]);
+    AddVelocity->SetTexture("_Noise", NoiseTexture);
+}
+
+void FluidSimulation::Update() {
+    Step(Time::deltaTime() * TimeScale);
+}
+
+void FluidSimulation::Step(float dt) {
+    if (!Clear) return;
+    if (SupportsFloatTextures)
+        FloatStep(dt);
+    else
+        FallbackStep();
+}
+
+void FluidSimulation::DrawInto(const Material& material, TextureType buffer, TextureType field, int linear) {
+    Graphics::DrawPass(material, *Textures[buffer]);
+    Graphics::CopyTexture(*Textures[buffer], *Textures[field]);
+    if (linear >= 0) Graphics::CopyTexture(*Textures[buffer], *Textures[linear]);
+}
+
+void FluidSimulation::DrawSplat(const ColorSplat& splat, float radius) {
+    AddSplat->SetVector("_Center", Center(splat.SplatCenter));
+    AddSplat->SetFloat("_Radius", radius);
+    AddSplat->SetFloat("_Random", Time::time());
+    AddSplat->SetVector("_Color", splat.SplatColor.ToVec4());
+    DrawInto(*AddSplat, COLOR_BUFFER, COLOR);
+}
+
+void FluidSimulation::FloatStep(float dt) {
+    if (AdvectVelocity) {
+        AdvectVelocityMat->SetFloat("_Timestep", dt);
+        DrawInto(*AdvectVelocityMat, VELOCITY_BUFFER, VELOCITY, VELOCITY_LINEAR);
+    }
+    while (!Impulses.empty()) {
+        const VelocityImpulse impulse = Impulses.front();
+        Impulses.pop();
+        AddVelocity->SetVector("_Center", Center(impulse.ImpulseCenter));
+        AddVelocity->SetFloat("_Radius", impulse.ImpulseRadius);
+        AddVelocity->SetFloat("_Random", Time::time());
+        AddVelocity->SetFloat("_Strength", impulse.ImpulseStrength);
+        DrawInto(*AddVelocity, VELOCITY_BUFFER, VELOCITY, VELOCITY_LINEAR);
+    }
+    while (!Splats.empty()) {
+        const ColorSplat splat = Splats.front();
+        Splats.pop();
+        DrawSplat(splat, splat.SplatRadius);
+    }
+    if (ApplyPreassure) {
+        Divergence->SetFloat("_Timestep", dt);
+        Graphics::DrawPass(*Divergence, *Textures[DIVERGENCE]);
+        if (ClearPreassureEachStep) ClearTexture(PRESSURE, Color::Clear());
+        for (int i = 0; i < PoisonIterations; ++i) DrawInto(*Jacobi, PRESSURE_BUFFER, PRESSURE);
+        Gradient->SetFloat("_Timestep", dt);
+        DrawInto(*Gradient, VELOCITY_BUFFER, VELOCITY, VELOCITY_LINEAR);
+    }
+    if (AdvectColor) {
+        AdvectColorMat->SetFloat("_Timestep", dt);
+        DrawInto(*AdvectColorMat, COLOR_BUFFER, COLOR);
+    }
+}
+
+void FluidSimulation::FallbackStep() {
+    Impulses = {};
+    while (!Splats.empty()) {
+        const ColorSplat splat = Splats.front();
+        Splats.pop();
+        DrawSplat(splat, splat.SplatRadius * FallbackColorRadiusMultiplyer);
+    }
+}

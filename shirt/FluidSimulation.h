@@ -1,0 +1,112 @@
+#pragma once
+// The dye on the shirt: a 2-D fluid on the GPU in the shirt's texture space (stable fluids:
+// semi-Lagrangian advection, divergence, Jacobi pressure iterations, gradient subtraction). Every step
+// is a full-texture pass into a render texture; a field updated from itself is written into its buffer
+// and copied back. The colour texture is what the shirt shows; it is white where no dye has landed.
+//
+// The paint tool queues colour splats and velocity impulses; the next frame step consumes all of them,
+// in the order queued, impulses before splats. Without float render targets the simulation only stamps
+// each splat (at FallbackColorRadiusMultiplyer times its radius) and discards the impulses.
+#include "platform/Material.h"
+#include "platform/Math.h"
+#include "platform/RenderTexture.h"
+#include "platform/Scene.h"
+#include "platform/Shader.h"
+#include "platform/Texture.h"
+
+#include <array>
+#include <memory>
+#include <queue>
+
+enum TextureType {
+    VELOCITY = 0,
+    VELOCITY_BUFFER = 1,
+    VELOCITY_LINEAR = 2,
+    DIVERGENCE = 3,
+    PRESSURE = 4,
+    PRESSURE_BUFFER = 5,
+    COLOR = 6,
+    COLOR_BUFFER = 7,
+    TEXTURE_COUNT = 8,
+};
+
+struct VelocityImpulse {
+    Vec2 ImpulseCenter{0.0f};  // texture coordinates 0..1
+    float ImpulseRadius = 0;
+    float ImpulseStrength = 0;
+};
+
+struct ColorSplat {
+    Vec2 SplatCenter{0.0f};  // texture coordinates 0..1
+    float SplatRadius = 0;
+    Color SplatColor;
+};
+
+class FluidSimulation : public Behaviour {
+public:
+    // The pass shaders; Awake loads the game's own ("fluid_*.glsl") for any left unset.
+    std::shared_ptr<Shader> AdvectShader, DivergenceShader, JacobiShader, GradientShader, AddSplatShader,
+        AddVelocityShader, ClearShader;
+
+    int TextureSize = 512;
+    float TimeScale = 1;
+    float VelocityLongevity = 1;
+    float ColorLongevity = 1;
+    float Density = 1;
+    int PoisonIterations = 50;
+    float Alpha = -1;
+    float Beta = 0.25f;
+    float Rdx = 0.7f;
+    bool AdvectVelocity = true;
+    bool AdvectColor = true;
+    bool ApplyPreassure = true;
+    bool ClearPreassureEachStep = true;
+    // Noise that shapes drops and impulses; Awake uses the generated cloth noise when unset.
+    std::shared_ptr<Texture> NoiseTexture;
+    float FallbackColorRadiusMultiplyer = 2;
+    // One texel in texture coordinates; set to 1 / TextureSize on creation.
+    float Epsilon = 0;
+
+    // Run-time state.
+    std::array<std::shared_ptr<RenderTexture>, TEXTURE_COUNT> Textures;
+    std::shared_ptr<Material> AdvectVelocityMat, AdvectColorMat, Divergence, Jacobi, Gradient, AddSplat,
+        AddVelocity, Clear;
+    std::queue<VelocityImpulse> Impulses;
+    std::queue<ColorSplat> Splats;
+    bool SupportsFloatTextures = false;
+
+    void AddImpulse(const VelocityImpulse& impulse) { Impulses.push(impulse); }
+    void AddColor(const ColorSplat& splat) { Splats.push(splat); }
+    // The colour texture: the same object for the component's whole life.
+    std::shared_ptr<RenderTexture> GetFluidTexture() const { return Textures[COLOR]; }
+
+    void Reset();
+    // Clears every field: colour to white, all others to black.
+    void ResetTextures();
+    void SetMaterialProperties();
+
+    // One frame step with a simulation time step of dt seconds (Update passes the frame time times
+    // TimeScale); the fallback step when there are no float render targets.
+    void Step(float dt);
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The shader files of the passes.
+    static constexpr const char* AdvectShaderName = "fluid_advect";
+    static constexpr const char* DivergenceShaderName = "fluid_divergence";
+    static constexpr const char* JacobiShaderName = "fluid_jacobi";
+    static constexpr const char* GradientShaderName = "fluid_gradient";
+    static constexpr const char* AddSplatShaderName = "fluid_add_splat";
+    static constexpr const char* AddVelocityShaderName = "fluid_add_velocity";
+    static constexpr const char* ClearShaderName = "fluid_clear";
+
+private:
+    void FloatStep(float dt);
+    void FallbackStep();
+    void DrawSplat(const ColorSplat& splat, float radius);
+    // Draws into `buffer` and copies it to `field` (and `linear` when given).
+    void DrawInto(const Material& material, TextureType buffer, TextureType field, int linear = -1);
+    void ClearTexture(TextureType slot, const Color& color);
+};

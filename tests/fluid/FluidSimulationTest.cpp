@@ -1,0 +1,237 @@
+#include "fluid/FluidTestSupport.h"
+
+#include "platform/Time.h"
+
+namespace {
+constexpr float kDt = 1.0f / 60.0f;
+const Color kRed{0.9f, 0.1f, 0.15f, 1};
+const Color kBlue{0.1f, 0.2f, 0.9f, 1};
+
+bool IsZero(const Field& f) {
+    for (const Color& c : f.Texels)
+        if (c.r != 0 || c.g != 0 || c.b != 0 || c.a != 0) return false;
+    return true;
+}
+
+bool AllWhite(const Field& f) {
+    for (const Color& c : f.Texels)
+        if (!IsWhite(c)) return false;
+    return true;
+}
+
+float Distance(const Color& a, const Color& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// How far the dye reaches from `center` along +x, in texture coordinates.
+float DyeReach(const Field& colour, Vec2 center) {
+    float reach = 0;
+    for (int x = 0; x < colour.Size; ++x) {
+        float u = (x + 0.5f) / colour.Size;
+        if (u >= center.x && !IsWhite(colour.AtUv({u, center.y}), 0.02f)) reach = u - center.x;
+    }
+    return reach;
+}
+}  // namespace
+
+TEST_F(FluidTest, SetUpMakesEightTexturesWithTheirFilteringAndAWhiteCanvas) {
+    FluidSimulation* fluid = MakeFluid(16);
+    ASSERT_TRUE(fluid->SupportsFloatTextures);
+    EXPECT_FLOAT_EQ(fluid->Epsilon, 1.0f / 16);
+    for (int slot = 0; slot < TEXTURE_COUNT; ++slot) {
+        SCOPED_TRACE(slot);
+        const auto& t = fluid->Textures[slot];
+        ASSERT_TRUE(t && t->IsCreated());
+        EXPECT_EQ(t->Width(), 16);
+        EXPECT_EQ(t->Height(), 16);
+        EXPECT_EQ(t->DepthBits(), 0);
+        EXPECT_EQ(t->Format(), RenderTexture::SupportsFormat(RenderTextureFormat::RGBA16F)
+                                   ? RenderTextureFormat::RGBA16F
+                                   : RenderTextureFormat::RGBA32F);
+        EXPECT_EQ(t->GetWrapMode(), WrapMode::Clamp);
+        const bool filtered = slot == VELOCITY_LINEAR || slot == COLOR;
+        EXPECT_EQ(t->GetFilterMode(), filtered ? FilterMode::Bilinear : FilterMode::Point);
+        if (slot == COLOR)
+            EXPECT_TRUE(AllWhite(Read(*fluid, COLOR)));
+        else
+            EXPECT_TRUE(IsZero(Read(*fluid, static_cast<TextureType>(slot))));
+    }
+    EXPECT_EQ(fluid->GetFluidTexture(), fluid->Textures[COLOR]);
+    EXPECT_EQ(fluid->AdvectVelocityMat->GetShader(), fluid->AdvectColorMat->GetShader());
+    EXPECT_EQ(fluid->Clear->GetColor("_Color"), Color::Clear());
+    EXPECT_EQ(fluid->AddSplat->GetTexture("_Noise"), fluid->NoiseTexture);
+    EXPECT_EQ(fluid->Jacobi->GetTexture("_Pressure"), fluid->Textures[PRESSURE]);
+    EXPECT_EQ(
+        (std::vector<std::string>{"ZQ::FluidSimulation::Awake::Start", "ZQ::FluidSimulation::Awake::End"}),
+        sdk_.Breadcrumbs);
+}
+
+TEST_F(FluidTest, ResetClearsPaintAndVelocityButKeepsTheColourTexture) {
+    FluidSimulation* fluid = MakeFluid(16);
+    auto colour = fluid->GetFluidTexture();
+    fluid->AddImpulse({{0.5f, 0.5f}, 0.4f, 2.0f});
+    fluid->AddColor({{0.5f, 0.5f}, 0.3f, kRed});
+    fluid->Step(kDt);
+    ASSERT_FALSE(AllWhite(Read(*fluid, COLOR)));
+    ASSERT_GT(MaxSpeed(Read(*fluid, VELOCITY)), 0.0f);
+
+    fluid->Reset();
+    EXPECT_TRUE(AllWhite(Read(*fluid, COLOR)));
+    for (TextureType slot : {VELOCITY, VELOCITY_LINEAR, PRESSURE, DIVERGENCE})
+        EXPECT_TRUE(IsZero(Read(*fluid, slot))) << slot;
+    EXPECT_EQ(fluid->GetFluidTexture(), colour);
+    EXPECT_EQ(fluid->Clear->GetColor("_Color"), Color::Clear());
+}
+
+TEST_F(FluidTest, AllQueuedDropsLandInTheNextStepInOrder) {
+    FluidSimulation* fluid = MakeFluid(32, [](FluidSimulation& f) { f.AdvectColor = false; });
+    // Two drops on the same spot: the later colour is the one at its core. A third drop elsewhere.
+    fluid->AddColor({{0.3f, 0.3f}, 0.15f, kRed});
+    fluid->AddColor({{0.3f, 0.3f}, 0.15f, kBlue});
+    fluid->AddColor({{0.75f, 0.7f}, 0.15f, kRed});
+    fluid->AddImpulse({{0.3f, 0.3f}, 0.2f, 1.0f});
+    fluid->AddImpulse({{0.75f, 0.7f}, 0.2f, 1.0f});
+    fluid->Step(kDt);
+    EXPECT_TRUE(fluid->Splats.empty());
+    EXPECT_TRUE(fluid->Impulses.empty());
+    Field colour = Read(*fluid, COLOR);
+    EXPECT_LT(Distance(colour.AtUv({0.3f, 0.3f}), kBlue), 0.05f);
+    EXPECT_LT(Distance(colour.AtUv({0.75f, 0.7f}), kRed), 0.05f);
+    EXPECT_TRUE(IsWhite(colour.AtUv({0.05f, 0.95f})));
+}
+
+TEST_F(FluidTest, PressureStartsFromZeroOrFromLastFrame) {
+    // A frame with a drop leaves pressure behind; the next frame without Jacobi iterations either clears
+    // it or keeps it, and the gradient pass still runs against whatever is there.
+    for (bool clearEachStep : {true, false}) {
+        SCOPED_TRACE(clearEachStep);
+        FluidSimulation* fluid = MakeFluid(32, [&](FluidSimulation& f) {
+            f.ClearPreassureEachStep = clearEachStep;
+            f.AdvectVelocity = false;
+        });
+        fluid->AddImpulse({{0.5f, 0.5f}, 0.3f, 1.0f});
+        fluid->Step(kDt);
+        Field pressure = Read(*fluid, PRESSURE);
+        Field velocity = Read(*fluid, VELOCITY);
+        ASSERT_FALSE(IsZero(pressure));
+
+        fluid->PoisonIterations = 0;
+        fluid->Step(kDt);
+        Field after = Read(*fluid, PRESSURE);
+        Field velocityAfter = Read(*fluid, VELOCITY);
+        if (clearEachStep) {
+            EXPECT_TRUE(IsZero(after));
+            EXPECT_EQ(velocityAfter.Texels, velocity.Texels);
+        } else {
+            EXPECT_EQ(after.Texels, pressure.Texels);
+            // The old pressure's gradient was subtracted once more.
+            EXPECT_NE(velocityAfter.Texels, velocity.Texels);
+        }
+        Destroy(fluid->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(FluidTest, ProjectionRemovesMostOfTheDivergence) {
+    auto divergenceAfterOneDrop = [&](bool project) {
+        FluidSimulation* fluid = MakeFluid(32, [&](FluidSimulation& f) {
+            f.ApplyPreassure = project;
+            f.AdvectVelocity = false;
+        });
+        fluid->AddImpulse({{0.5f, 0.5f}, 0.15f, 1.0f});
+        fluid->Step(kDt);
+        float d = MaxDivergence(Read(*fluid, VELOCITY));
+        Destroy(fluid->gameObject());
+        Frames(1);
+        return d;
+    };
+    const float before = divergenceAfterOneDrop(false);
+    const float after = divergenceAfterOneDrop(true);
+    ASSERT_GT(before, 0.0f);
+    EXPECT_LT(after, before * 0.25f) << before << " -> " << after;
+}
+
+TEST_F(FluidTest, ColourStaysWhereItFellWithoutColourAdvection) {
+    for (bool advect : {false, true}) {
+        SCOPED_TRACE(advect);
+        FluidSimulation* fluid = MakeFluid(32, [&](FluidSimulation& f) { f.AdvectColor = advect; });
+        fluid->AddImpulse({{0.5f, 0.5f}, 0.3f, 1.5f});
+        fluid->AddColor({{0.5f, 0.5f}, 0.2f, kRed});
+        fluid->Step(kDt);
+        Field landed = Read(*fluid, COLOR);
+        EXPECT_FALSE(IsWhite(landed.AtUv({0.5f, 0.5f})));
+        for (int i = 0; i < 10; ++i) fluid->Step(kDt);
+        Field later = Read(*fluid, COLOR);
+        if (advect)
+            EXPECT_NE(later.Texels, landed.Texels);
+        else
+            EXPECT_EQ(later.Texels, landed.Texels);
+        Destroy(fluid->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(FluidTest, WithoutFloatTargetsDropsAreStampedLargerAndImpulsesDiscarded) {
+    const Vec2 center{0.4f, 0.5f};
+    FluidSimulation* still = MakeFluid(64, [](FluidSimulation& f) {
+        f.AdvectColor = false;
+        f.ApplyPreassure = false;
+    });
+    still->AddColor({center, 0.1f, kBlue});
+    still->Step(kDt);
+    const float floatReach = DyeReach(Read(*still, COLOR), center);
+
+    RenderTexture::OverrideFormatSupport(RenderTextureFormat::RGBA16F, false);
+    RenderTexture::OverrideFormatSupport(RenderTextureFormat::RGBA32F, false);
+    FluidSimulation* fallback = MakeFluid(64);
+    ASSERT_FALSE(fallback->SupportsFloatTextures);
+    EXPECT_EQ(fallback->Textures[COLOR]->Format(), RenderTextureFormat::RGBA8);
+    fallback->AddImpulse({center, 0.3f, 2.0f});
+    fallback->AddColor({center, 0.1f, kBlue});
+    fallback->Step(kDt);
+    EXPECT_TRUE(fallback->Impulses.empty());
+    EXPECT_TRUE(fallback->Splats.empty());
+    EXPECT_TRUE(IsZero(Read(*fallback, VELOCITY)));
+    const float fallbackReach = DyeReach(Read(*fallback, COLOR), center);
+    EXPECT_NEAR(fallbackReach / floatReach, 2.0f, 0.35f) << floatReach << " vs " << fallbackReach;
+    // Nothing flows afterwards.
+    Field stamped = Read(*fallback, COLOR);
+    fallback->Step(kDt);
+    EXPECT_EQ(Read(*fallback, COLOR).Texels, stamped.Texels);
+}
+
+TEST_F(FluidTest, OneFrameDrawsTheBudgetedPasses) {
+    // Velocity advection 3, one impulse 3, one splat 2, divergence 1, clear 1, Jacobi 2 per iteration,
+    // gradient 3, colour advection 2.
+    FluidSimulation* fluid = MakeFluid(16);
+    fluid->AddImpulse({{0.5f, 0.5f}, 0.2f, 1.0f});
+    fluid->AddColor({{0.5f, 0.5f}, 0.2f, kRed});
+    Graphics::ResetStatistics();
+    fluid->Step(kDt);
+    EXPECT_EQ(Graphics::DrawCallCount(), 3 + 3 + 2 + 1 + 1 + 100 + 3 + 2);
+}
+
+TEST_F(FluidTest, DestroyReleasesTexturesAndMaterials) {
+    FluidSimulation* fluid = MakeFluid(16);
+    auto textures = fluid->Textures;
+    sdk_.Breadcrumbs.clear();
+    Destroy(fluid->gameObject());
+    Frames(1);
+    for (const auto& t : textures) EXPECT_FALSE(t->IsCreated());
+    EXPECT_EQ((std::vector<std::string>{"ZQ::FluidSimulation::OnDestroy::Start",
+                                        "ZQ::FluidSimulation::OnDestroy::End"}),
+              sdk_.Breadcrumbs);
+}
+
+TEST_F(FluidTest, LongFramesStayFinite) {
+    FluidSimulation* fluid = MakeFluid(32);
+    for (int i = 0; i < 20; ++i) {
+        fluid->AddImpulse({{0.5f, 0.5f}, 0.3f, 3.0f});
+        fluid->AddColor({{0.5f, 0.5f}, 0.2f, kRed});
+        fluid->Step(i % 2 ? 1.0f / 3.0f : 0.0f);
+    }
+    for (TextureType slot : {VELOCITY, PRESSURE, COLOR})
+        for (const Color& c : Read(*fluid, slot).Texels)
+            ASSERT_TRUE(std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b)) << slot;
+    for (const Color& c : Read(*fluid, COLOR).Texels) ASSERT_TRUE(c.r >= -0.01f && c.r <= 1.01f);
+}
