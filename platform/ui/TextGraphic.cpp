@@ -1,0 +1,73 @@
+#include "platform/ui/TextGraphic.h"
+
+#include <cmath>
+
+#include "platform/Texture2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiMesh.h"
+
+TextStyle TextGraphic::StyleAt(float size, float pixelScale) const {
+    TextStyle s;
+    s.font = font;
+    s.pixelSize = std::max(1, static_cast<int>(std::lround(size * pixelScale)));
+    s.color = Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, 1.0f);
+    s.richText = richText;
+    s.horizontalAlign = HorizontalAlign();
+    s.lineSpacing = lineSpacing;
+    return s;
+}
+
+float TextGraphic::EffectiveFontSize() {
+    if (!autoSize) return fontSize;
+    Rect r = rectTransform()->rect();
+    float lo = std::min(fontSizeMin, fontSize), hi = fontSize;
+    auto fits = [&](float size) {
+        TextStyle s = StyleAt(size, 1.0f);
+        s.wrapWidth = wrap ? r.width : 0;
+        Vec2 m = TextRasterizer::Measure(text, s);
+        return m.x <= r.width + 0.5f && m.y <= r.height + 0.5f;
+    };
+    if (fits(hi)) return hi;
+    for (int i = 0; i < 8 && hi - lo > 0.5f; ++i) {
+        float mid = (lo + hi) * 0.5f;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return std::floor(lo);
+}
+
+std::shared_ptr<RenderedText> TextGraphic::Rendered() {
+    RectTransform* rt = rectTransform();
+    float scale = std::abs(rt->ScreenScale().y);
+    TextStyle s = StyleAt(EffectiveFontSize(), scale);
+    if (wrap) s.wrapWidth = rt->ScreenRect().width;
+    return TextRasterizer::Render(text, s);
+}
+
+Rect TextGraphic::TextScreenRect() {
+    auto r = Rendered();
+    Rect box = rectTransform()->ScreenRect();
+    float w = static_cast<float>(r->width), h = static_cast<float>(r->height);
+    float x = box.x + (box.width - w) * HorizontalAlign() * 0.5f;
+    float y = box.yMax() - h - (box.height - h) * VerticalAlign() * 0.5f;
+    return {std::round(x), std::round(y), w, h};
+}
+
+void TextGraphic::Populate(UiMesh& mesh) {
+    if (text.empty()) return;
+    auto r = Rendered();
+    if (r->image.Empty()) return;
+    auto texture = r->Texture();
+    mesh.keepAlive.push_back(r);
+    mesh.SetTexture(texture.get());
+    mesh.AddQuad(TextScreenRect(), Rect(0, 0, 1, 1), Color(1, 1, 1, color.a * tint.a));
+}
+
+float TextGraphic::PreferredWidth() const {
+    return TextRasterizer::Measure(text, StyleAt(fontSize, 1.0f)).x;
+}
+
+float TextGraphic::PreferredHeight() const {
+    TextStyle s = StyleAt(fontSize, 1.0f);
+    if (wrap) s.wrapWidth = const_cast<TextGraphic*>(this)->rectTransform()->rect().width;
+    return TextRasterizer::Measure(text, s).y;
+}

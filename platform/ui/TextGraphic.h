@@ -1,0 +1,41 @@
+#pragma once
+// What the two kinds of UI text share: the string (with optional <color=#RRGGBB> tags), font, size in
+// canvas units, colour, wrapping and auto-sizing. Text and TextMeshText differ only in the numbering of
+// their alignment.
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextRasterizer.h"
+
+#include <memory>
+#include <string>
+
+class Font;
+
+class TextGraphic : public Graphic {
+public:
+    std::string text;
+    std::shared_ptr<Font> font;  // none: the default font
+    float fontSize = 36.0f;
+    bool richText = true;
+    bool wrap = true;  // wrap lines at the rectangle's width
+    float lineSpacing = 1.0f;
+    // Shrinks the size (down to fontSizeMin) until the text fits its rectangle.
+    bool autoSize = false;
+    float fontSizeMin = 12.0f;
+
+    void Populate(UiMesh& mesh) override;
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+
+    // Alignment inside the rectangle: 0 left/top, 1 centre/middle, 2 right/bottom.
+    virtual int HorizontalAlign() const = 0;
+    virtual int VerticalAlign() const = 0;
+
+    // The pixels it shows now (rendered on demand, cached), and the screen rectangle they cover.
+    std::shared_ptr<RenderedText> Rendered();
+    Rect TextScreenRect();
+    // The font size it draws at after auto-sizing (canvas units).
+    float EffectiveFontSize();
+
+private:
+    TextStyle StyleAt(float size, float pixelScale) const;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// A control that flips on and off when clicked; its graphic (the check mark) shows while on.
+#include "platform/Event.h"
+#include "platform/ui/Selectable.h"
+
+class ToggleGroup;
+
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    Ref<Graphic> graphic;
+    BoolEvent onValueChanged;
+
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on);
+    void SetIsOnWithoutNotify(bool on);
+    void SetGroup(ToggleGroup* group);
+    ToggleGroup* group() const { return group_.Get(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnPointerClick(PointerEventData& e) override;
+
+private:
+    friend class ToggleGroup;
+    void Set(bool on, bool notify);
+    void UpdateGraphic();
+    bool isOn_ = false;
+    Ref<ToggleGroup> group_;
+};
