@@ -104,9 +104,12 @@ void RoutinePromise::FinalAwaiter::await_suspend(std::coroutine_handle<RoutinePr
     auto s = h.promise().state;  // keep alive through Finish
     s->running = false;
     if (s->initialRun) {
-        // Finished inside the call that created it: nothing awaits it yet.
+        // Finished inside the call that created it: nothing awaits it yet, and nothing will resume the
+        // frame, so it goes now (a finished routine handed to StartRoutine would otherwise never be freed).
         s->initialRun = false;
         s->done = true;
+        s->handle = {};
+        h.destroy();
         return;
     }
     Finish(s);
@@ -157,8 +160,9 @@ Routine WhenAll(std::vector<RoutineHandle> handles) {
 
 void RoutineScheduler::Add(const std::shared_ptr<RoutineState>& s, PolledWait&& wait) {
     World* w = World::Current();
-    Entry e{s, std::move(wait.ready), w ? w->frameCount : 0};
-    (wait.endOfFrame ? endWaits_ : waits_).push_back(std::move(e));
+    auto& list = wait.endOfFrame ? endWaits_ : waits_;
+    (ticking_ == &list ? incoming_ : list)
+        .push_back({s, s.get(), std::move(wait.ready), w ? w->frameCount : 0});
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
@@ -178,24 +182,42 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
 void RoutineScheduler::Tick(bool endOfFrame) {
     auto& list = endOfFrame ? endWaits_ : waits_;
     unsigned long long frame = World::Current() ? World::Current()->frameCount : 0;
-    // Entries added while ticking (by resumed routines) wait for a later tick.
-    std::vector<Entry> current;
-    current.swap(list);
-    for (size_t i = 0; i < current.size(); ++i) {
-        auto& e = current[i];
-        auto s = e.state.lock();
-        if (!s || s->Finished() || !s->handle) continue;
-        if ((endOfFrame || e.frame < frame) && e.ready()) {
-            Resume(s);
-        } else {
-            list.push_back(std::move(e));
+    // Compacts the list in place, keeping the order; waits registered meanwhile (by resumed routines)
+    // go behind it and are first checked on a later tick.
+    ticking_ = &list;
+    size_t n = list.size(), kept = 0, i = 0;
+    auto finish = [&] {
+        for (; i < n; ++i, ++kept)
+            if (kept != i) list[kept] = std::move(list[i]);
+        list.erase(list.begin() + static_cast<long>(kept), list.end());
+        list.insert(list.end(), std::make_move_iterator(incoming_.begin()),
+                    std::make_move_iterator(incoming_.end()));
+        incoming_.clear();
+        ticking_ = nullptr;
+        Bury();
+    };
+    try {
+        for (; i < n; ++i) {
+            Entry& e = list[i];
+            if (e.state.expired() || e.raw->Finished() || !e.raw->handle) continue;
+            if ((endOfFrame || e.frame < frame) && e.ready()) {
+                Resume(e.state.lock());
+                continue;
+            }
+            if (kept != i) list[kept] = std::move(e);
+            ++kept;
         }
+    } catch (...) {
+        ++i;  // a predicate that throws drops its wait
+        finish();
+        throw;
     }
-    Bury();
+    finish();
 }
 
 void RoutineScheduler::Clear() {
     waits_.clear();
     endWaits_.clear();
+    incoming_.clear();
     Bury();
 }

@@ -160,8 +160,12 @@ public:
 private:
     struct Entry {
         std::weak_ptr<RoutineState> state;
+        RoutineState* raw;  // valid while `state` has not expired
         std::function<bool()> ready;
         unsigned long long frame;
     };
     std::vector<Entry> waits_, endWaits_;
+    // While a list is being ticked, waits registered for it are collected here and appended afterwards.
+    std::vector<Entry>* ticking_ = nullptr;
+    std::vector<Entry> incoming_;
 };
