@@ -16,13 +16,24 @@ void LevelController::Breadcrumb(const std::string& text) {
     Deferred([text] { AdsSdk::Instance().AddBreadcrumb(text); });
 }
 
+// Reports wait in one queue until the SDK's core is up, so that they reach it in the order they were made
+// (separate routines would be resumed in the order they last started waiting).
 void LevelController::Deferred(std::function<void()> action) {
-    StartRoutine(DeferredReport(std::move(action)));
+    if (pendingReports_.empty() && AdsSdk::Instance().IsCoreInitialized()) {
+        action();
+        return;
+    }
+    pendingReports_.push_back(std::move(action));
+    if (!reportPump_.IsRunning()) reportPump_ = StartRoutine(DeferredReport());
 }
 
-Routine LevelController::DeferredReport(std::function<void()> action) {
+Routine LevelController::DeferredReport() {
     while (!AdsSdk::Instance().IsCoreInitialized()) co_await NextFrame{};
-    action();
+    while (!pendingReports_.empty()) {
+        std::function<void()> action = std::move(pendingReports_.front());
+        pendingReports_.pop_front();
+        action();
+    }
 }
 
 void LevelController::Awake() {

@@ -2,6 +2,7 @@
 // The spine of the level scene: sets up a level from the catalogue, runs its phases one after another,
 // spawns and clears the shirt and the customer, makes the shirt jump between phases, records a completed
 // level and chooses the next one (or its VIP variant), and reports level analytics and breadcrumbs.
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,10 +96,12 @@ private:
     void Reset(bool isRestart);
     void Breadcrumb(const std::string& text);
     void Deferred(std::function<void()> action);
-    Routine DeferredReport(std::function<void()> action);
+    Routine DeferredReport();
     Routine TriggerPhaseCoroutine(int phaseIndex);
     Routine TShirtJump(bool wobble);
     void SendInitialToolAnalytics();
 
+    std::deque<std::function<void()>> pendingReports_;
+    RoutineHandle reportPump_;
     static inline InstanceSlot<LevelController> instance_;
 };
