@@ -1,4 +1,5 @@
-// Sprites: the sprite texture x vertex colour (the renderer's colour) x "_Color", alpha blended.
+// Sprites and particles: the picture x vertex colour (the renderer's or particle's colour) x "_Color",
+// alpha blended, unlit.
 #pragma blend alpha
 #pragma zwrite off
 #pragma cull off
