@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "platform/Physics.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 #include "platform/ui/Canvas.h"
@@ -75,6 +76,20 @@ Quat FluidPaintTool::SmoothDamp(const Quat& rot, const Quat& target, Quat& deriv
 }
 
 // --- interface -------------------------------------------------------------------------------------------
+
+std::optional<PourHit> FluidPaintTool::CastDown(const Ray& ray, float radius) const {
+    if (radius <= 0 && Raycast) return Raycast(ray, PaintLayer);
+    if (radius > 0 && SphereCast) return SphereCast(ray, radius, PaintLayer);
+    RaycastHit hit;
+    const bool found = radius > 0 ? Physics::SphereCast(ray, radius, hit, Physics::Infinity, PaintLayer)
+                                  : Physics::Raycast(ray, hit, Physics::Infinity, PaintLayer);
+    if (!found) return std::nullopt;
+    return PourHit{hit.point, hit.textureCoord, hit.collider != nullptr};
+}
+
+void FluidPaintTool::Awake() {
+    Input::Attach(gameObject()->world());
+}
 
 void FluidPaintTool::OnEnable() {
     LastHitPosition = Vec3(0.0f);
@@ -246,8 +261,8 @@ void FluidPaintTool::Update() {
         PointerTargetPosition = *p + v;
     }
     const Ray pour(ToolTargetPosition + Vec3(v.x, 0.0f, v.z) + PaintOffset, kDown);
-    std::optional<PourHit> hit = Raycast ? Raycast(pour, PaintLayer) : std::nullopt;
-    if (!hit && SphereCast) hit = SphereCast(pour, PaintRaycastRadius, PaintLayer);
+    std::optional<PourHit> hit = CastDown(pour, 0);
+    if (!hit) hit = CastDown(pour, PaintRaycastRadius);
 
     const Vec3 drawRotation = ToolController ? ToolController->GetModelDrawRotation() : Vec3(0.0f);
     if (hit) {
@@ -323,8 +338,7 @@ void FluidPaintTool::Drop(const PourHit& first, const Vec3& direction) {
             FluidSimulation->AddImpulse(
                 {hit->TextureCoord, ToolIntensityData.ImpulseRadius, ToolIntensityData.ImpulseStrength});
         }
-        if (!Raycast) break;
-        hit = Raycast(Ray(hit->Point - Vec3(0.0f, kLayerStep, 0.0f), direction), PaintLayer);
+        hit = CastDown(Ray(hit->Point - Vec3(0.0f, kLayerStep, 0.0f), direction), 0);
     }
 }
 

@@ -73,8 +73,7 @@ public:
     IContinuousHaptics* Haptics = nullptr;
     bool AlwaysShowTarget = false;
 
-    // Physics queries against a layer mask, along a ray of unlimited length; the scene wires them to the
-    // physics world.
+    // Physics queries against a layer mask along a ray of unlimited length; unset, the physics world's.
     std::function<std::optional<PourHit>(const Ray& ray, int layerMask)> Raycast;
     std::function<std::optional<PourHit>(const Ray& ray, float radius, int layerMask)> SphereCast;
     // Pointer input: a press that began this frame inside the safe area (and, with notOverUI, not over
@@ -112,6 +111,7 @@ public:
     // Writes GetPaintedTexture() as "Painting.png" in the working directory (a development aid).
     bool SavePainting() const;
 
+    void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
@@ -124,6 +124,8 @@ public:
 
 private:
     void Move();
+    // A thin ray (radius 0) or a sphere cast down against PaintLayer.
+    std::optional<PourHit> CastDown(const Ray& ray, float radius) const;
     void Drop(const PourHit& first, const Vec3& direction);
     std::optional<Vec3> OnMovementPlane(const Vec3& screenPoint) const;
     void SetMarkerEnabled(bool enabled);
