@@ -1,0 +1,146 @@
+// The authored data: what it holds, strict loading, and a stored game played through a few levels.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "LevelScene.h"
+#include "content/ContentError.h"
+#include "content/GameContent.h"
+
+namespace {
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string RunCommand(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    pclose(pipe);
+    return out;
+}
+
+class ContentTest : public LevelScene {};
+}  // namespace
+
+TEST_F(ContentTest, TheAuthoredDataHoldsAWholeGame) {
+    auto content = GameContent::Load(TemplateRegistry::StandIns());
+    const auto& days = content->Levels.Days;
+    ASSERT_GE(days.size(), 6u);
+    EXPECT_TRUE(days[0].DontShowDayUI);
+    EXPECT_EQ(days[0].Levels.size(), 2u);
+    int vip = 0, toolBoxes = 0;
+    for (size_t d = 1; d < days.size(); ++d) {
+        EXPECT_FALSE(days[d].DontShowDayUI);
+        EXPECT_GE(days[d].Levels.size(), 3u);
+        EXPECT_LE(days[d].Levels.size(), 5u);
+        for (const Level* l : days[d].Levels) {
+            vip += l->VipClientAfterLevel;
+            toolBoxes += l->ToolBoxAfterLevel;
+        }
+    }
+    EXPECT_GE(vip, 4);
+    EXPECT_EQ(toolBoxes, static_cast<int>(content->Economy.BoxRewards.size()));
+    EXPECT_GE(content->Dyes.Items.size(), 10u);
+    EXPECT_EQ(content->Outfits.Items.size(), 3u);
+    EXPECT_EQ(content->Ties.Items.size(), 4u);
+    EXPECT_EQ(content->Bottles.Items.size(), 4u);
+    EXPECT_EQ(content->Bands.Items.size(), 4u);
+    EXPECT_EQ(content->Aquariums.Items.size(), 3u);
+    // A shirt for every outfit and tie the VIP customer can choose.
+    TovanInventory probe;
+    probe.TShirtCollection = &content->TShirtCollection;
+    for (const OutfitInventoryItem* o : content->Outfits.Items)
+        for (const TieInventoryItem* t : content->Ties.Items)
+            EXPECT_NE(probe.GetTShirtControllerForOutfitAndTie(o, t), nullptr)
+                << o->UniqueId << " " << t->UniqueId;
+    // The first day of play (the opening day and the first full day, with its day-end bonus) earns enough
+    // for the first shop upgrade (250 coins).
+    std::vector<int> dayOne;
+    int earned = content->InitialInventory.InitialMoney;
+    for (int i = 0; i < static_cast<int>(days[0].Levels.size() + days[1].Levels.size()); ++i) {
+        earned += content->Economy.GetLevelReward(i);
+        if (i >= static_cast<int>(days[0].Levels.size())) dayOne.push_back(i);
+    }
+    earned += content->Economy.GetDayReward(dayOne);
+    EXPECT_GE(earned, 250);
+    EXPECT_LE(earned, 400);
+}
+
+TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
+    std::filesystem::path source = std::filesystem::path(Files::AssetPath("data"));
+    struct Case {
+        const char* file;
+        std::string from, to;
+        std::string path, value;
+    } cases[] = {
+        {"levels.json", R"("model": "shirt_tee_stripes")", R"("model": "shirt_tee_stripez")",
+         "/days/1/levels/2/model", "\"shirt_tee_stripez\""},
+        {"levels.json", R"("reward": "dye_pink",)", R"("reward": "dye_pinq",)", "/days/0/levels/1/reward",
+         "\"dye_pinq\""},
+        {"economy.json", R"("stepLevelReward": 5,)", "", "", "missing field \"stepLevelReward\""},
+        {"items.json", R"("tint": "#E53935")", R"("tint": "red")", "/dyes/0/tint", "\"red\""},
+        {"workshop.json", R"("template": "basin_wood")", R"("template": "basin_wod")", "/basins/1/template",
+         "\"basin_wod\""},
+        {"initial_inventory.json", R"("defaultBands": "band_white")", R"("defaultBands": "bottle_classic")",
+         "/defaultBands", "another kind"},
+        {"levels.json", R"("dontShowDayUI": true,)", R"("dontShowDayUI": true,,)", "line 4 column 29",
+         "near"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.to);
+        auto dir = MakeTempDir("dyehouse-data");
+        for (auto& f : std::filesystem::directory_iterator(source))
+            std::filesystem::copy(f.path(), dir / f.path().filename());
+        std::string text = ReadAll(dir / c.file);
+        size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.from.size(), c.to);
+        std::ofstream(dir / c.file) << text;
+        try {
+            GameContent::Load(TemplateRegistry::StandIns(), dir.string());
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            std::string message = e.what();
+            EXPECT_EQ(e.File, c.file);
+            EXPECT_NE(message.find(c.path), std::string::npos) << message;
+            EXPECT_NE(message.find(c.value), std::string::npos) << message;
+        }
+        std::filesystem::remove_all(dir);
+    }
+}
+
+TEST_F(ContentTest, AStoredGamePlayedThroughThreeLevelsHoldsExactlyTheDocumentedKeys) {
+    auto content = GameContent::Load(TemplateRegistry::StandIns());
+    series = &content->Levels;
+    wireInventory = [&](TovanInventory& inv) { content->Wire(inv); };
+    configure = [&] { content->Wire(*economy); };
+    Build(3);
+    // The last phase pays the level and unlocks its reward, as the end of a level does.
+    phases[2]->OnEntered = [&](TestPhase&) {
+        inventory->UpdateMoney(economy->GetLevelReward());
+        if (controller->CurrentLevel->LevelReward)
+            inventory->Unlock(std::vector<const IInventoryItem*>{controller->CurrentLevel->LevelReward});
+    };
+    Frames(1);
+    for (int i = 0; i < 3; ++i) PlayLevel();
+    inventory->SetSelectedBands(content->FindItem("band_pink"));
+    Prefs::Close();
+
+    std::string dump = RunCommand("sqlite3 -separator ' = ' '" + (DataDir() / "settings.db").string() +
+                                  "' \"SELECT key, typeof(value), value FROM prefs ORDER BY key\"");
+    EXPECT_EQ(
+        dump,
+        "inicijalni_toolovi = integer = 1\n"
+        R"(inventory = text = ["dye_orange","dye_pink","bottle_classic","band_white","aquarium_tin","tie_spiral","outfit_tee","dye_blue","dye_yellow","dye_red"])"
+        "\n"
+        "keshkolica = integer = 75\n"
+        "lastici = text = band_pink\n"
+        R"(viewed_inventory = text = ["dye_red","dye_yellow","dye_blue","outfit_tee","tie_spiral","aquarium_tin","band_white","bottle_classic"])"
+        "\n"
+        "zadnjo_nivo = integer = 2\n");
+    Prefs::Open((DataDir() / "settings.db").string());
+}
