@@ -1,5 +1,7 @@
 #include "device/Phrases.h"
 
+#include "localization/LocalizationService.h"
+
 namespace {
 Phrases::Translator& Current() {
     static Phrases::Translator translator;
@@ -9,7 +11,7 @@ Phrases::Translator& Current() {
 
 std::string Phrases::Get(const std::string& key) {
     const Translator& t = Current();
-    if (!t) return key;
+    if (!t) return Quillwerk::Localization::LocalizationService::GetPhraseTranslation(key);
     try {
         return t(key);
     } catch (...) {

@@ -1,6 +1,6 @@
 #pragma once
-// Translated texts of the game's phrase keys, as the game's screens ask for them. The localization
-// service answers once it is installed; until then a key reads as itself.
+// Translated texts of the game's phrase keys, as the game's screens ask for them: the localization service
+// answers, unless a translator was installed (tests install one).
 #include <functional>
 #include <string>
 

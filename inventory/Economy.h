@@ -4,22 +4,20 @@
 #include <utility>
 #include <vector>
 
-#include "device/InstanceSlot.h"
+#include "common/SingletonBehaviour.h"
 #include "inventory/EconomySettings.h"
 #include "platform/Scene.h"
 
 class LevelController;
 
-class Economy : public Behaviour {
+class Economy : public SingletonBehaviour<Economy> {
 public:
-    static Economy* Instance() { return instance_.Get(); }
-
     ::LevelController* LevelController = nullptr;
     const EconomySettings* Settings = nullptr;
     // The catalogue the box rewards are counted over (the controller's).
     const ::LevelSeries* LevelSeries = nullptr;
 
-    void Awake() override { instance_.Register(this); }
+    void Awake() override { SingletonBehaviour::Awake(); }
 
     int GetLevelReward() const;
     int GetDayReward() const;
@@ -35,5 +33,4 @@ public:
 
 private:
     int CurrentIndex() const;
-    static inline InstanceSlot<Economy> instance_;
 };

@@ -13,7 +13,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 }  // namespace
 
 void Inventory::Awake() {
-    instance_.Register(this);
+    SingletonBehaviour::Awake();
     Prefs::EnsureOpen();
     unlockedInventoryIds_ = LoadList(KeyInventory);
     viewedInventoryIds_ = LoadList(KeyViewedInventory);

@@ -6,22 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "device/InstanceSlot.h"
+#include "common/SingletonBehaviour.h"
 #include "inventory/IInventoryItem.h"
 #include "inventory/InitialInventory.h"
 #include "platform/Event.h"
 #include "platform/Object.h"
 #include "platform/Scene.h"
 
-class Inventory : public Behaviour {
+class Inventory : public SingletonBehaviour<Inventory> {
 public:
     static constexpr const char* KeyInventory = "inventory";
     static constexpr const char* KeyViewedInventory = "viewed_inventory";
     static constexpr const char* KeyMoney = "keshkolica";
     static constexpr const char* KeyLastCompletedLevel = "zadnjo_nivo";
-
-    // The one inventory of the running game, or none.
-    static Inventory* Instance() { return instance_.Get(); }
 
     // Starting content (not owned).
     const ::InitialInventory* InitialInventory = nullptr;
@@ -86,5 +83,4 @@ private:
     std::vector<std::string> unlockedInventoryIds_;
     std::vector<std::string> viewedInventoryIds_;
     int currentMoney_ = 0;
-    static inline InstanceSlot<Inventory> instance_;
 };

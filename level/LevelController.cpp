@@ -37,7 +37,7 @@ Routine LevelController::DeferredReport() {
 }
 
 void LevelController::Awake() {
-    instance_.Register(this);
+    SingletonBehaviour::Awake();
     Breadcrumb("ZQ::LevelController::Awake::Start");
     AllPhases = GetComponentsInChildren<LevelPhase>();
     for (LevelPhase* phase : AllPhases) phase->SetLevelController(this);

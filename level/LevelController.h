@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "device/InstanceSlot.h"
+#include "common/SingletonBehaviour.h"
 #include "inventory/TShirtTemplate.h"
 #include "level/GirlTemplate.h"
 #include "level/LevelPhase.h"
@@ -21,11 +21,9 @@ class LevelPhaseProgress;
 class TShirtController;
 class IInventoryItem;
 
-class LevelController : public Behaviour {
+class LevelController : public SingletonBehaviour<LevelController> {
 public:
     static constexpr const char* KeyInitialUnlockedAnalyticsEventSent = "inicijalni_toolovi";
-
-    static LevelController* Instance() { return instance_.Get(); }
 
     // Configuration.
     float PhaseAppearDuration = 0.5f;
@@ -103,5 +101,4 @@ private:
 
     std::deque<std::function<void()>> pendingReports_;
     RoutineHandle reportPump_;
-    static inline InstanceSlot<LevelController> instance_;
 };

@@ -4,12 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "device/InstanceSlot.h"
+#include "common/SingletonBehaviour.h"
 #include "platform/Scene.h"
 
-class AutoDisposeMessage : public Behaviour {
+class AutoDisposeMessage : public SingletonBehaviour<AutoDisposeMessage> {
 public:
-    static AutoDisposeMessage* Instance() { return instance_.Get(); }
     // Shows the phrase through the one toast, if there is one.
     static void ShowPhrase(const std::string& phraseKey);
 
@@ -20,9 +19,8 @@ public:
     std::string MessageText;
     int ShowCount = 0;
 
-    void Awake() override { instance_.Register(this); }
+    void Awake() override { SingletonBehaviour::Awake(); }
     void Show(const std::string& msg);
 
 private:
-    static inline InstanceSlot<AutoDisposeMessage> instance_;
 };

@@ -29,7 +29,7 @@ void ConfirmationPopup::Builder::Show() {
 }
 
 void ConfirmationPopup::Awake() {
-    instance_.Register(this);
+    SingletonBehaviour::Awake();
     Hide();
 }
 

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "device/InstanceSlot.h"
+#include "common/SingletonBehaviour.h"
 #include "platform/Scene.h"
 
-class ConfirmationPopup : public Behaviour {
+class ConfirmationPopup : public SingletonBehaviour<ConfirmationPopup> {
 public:
     using Action = std::function<void()>;
 
@@ -30,8 +30,6 @@ public:
         // Hands the builder to the one popup (nothing happens when there is none).
         void Show();
     };
-
-    static ConfirmationPopup* Instance() { return instance_.Get(); }
 
     // Scene wiring.
     Behaviour* Canvas = nullptr;                    // enabled while shown
@@ -55,5 +53,4 @@ public:
     void HandleNegativeAction();
 
 private:
-    static inline InstanceSlot<ConfirmationPopup> instance_;
 };

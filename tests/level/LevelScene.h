@@ -58,6 +58,7 @@ protected:
         Prefs::Open((DataDir() / "settings.db").string());
         sdk.InitDelaySeconds = 0;
         AdsSdk::Install(&sdk);
+        Phrases::SetTranslator([](const std::string& key) { return key; });
         girl = {"girl",
                 [](Transform* p) { return GameObject::Create("Girl", p)->AddComponent<GirlController>(); }};
         vipGirl = {"vip",
@@ -68,6 +69,7 @@ protected:
     }
     void TearDown() override {
         AdsSdk::Install(nullptr);
+        Phrases::SetTranslator({});
         Prefs::Close();
         TestWorld::TearDown();
     }
