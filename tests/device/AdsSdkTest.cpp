@@ -1,0 +1,125 @@
+// The SDK stand-in: start-up delay, JSON Lines files and advert outcomes per mode.
+#include "device/LocalAdsSdk.h"
+#include "platform/Format.h"
+#include "support/TestWorld.h"
+
+namespace {
+// A placeholder that the test closes by hand.
+class FakePresenter : public AdPlaceholderPresenter {
+public:
+    void Present(const AdPlaceholderRequest& r, std::function<void(bool)> onClosed) override {
+        request = r;
+        closed = std::move(onClosed);
+    }
+    bool IsPresenting() const override { return static_cast<bool>(closed); }
+    void CloseEarly() override { Close(false); }
+    void Close(bool watched) {
+        auto fn = std::move(closed);
+        closed = nullptr;
+        fn(watched);
+    }
+    AdPlaceholderRequest request;
+    std::function<void(bool)> closed;
+};
+
+class AdsSdkTest : public TestWorld {
+protected:
+    std::vector<Json> Lines(const char* file) {
+        std::vector<Json> out;
+        auto text = Files::ReadText((DataDir() / file).string());
+        for (const std::string& line : Text::Split(text.value_or(""), '\n'))
+            if (!line.empty()) out.push_back(Json::parse(line));
+        return out;
+    }
+};
+}  // namespace
+
+TEST_F(AdsSdkTest, CoreIsInitialisedAfterTheDelayAndAnnouncesTheBanner) {
+    LocalAdsSdk sdk;
+    sdk.InitDelaySeconds = 0.1f;
+    std::vector<int> banner;
+    sdk.OnBannerStatus.AddListener([&](int h) { banner.push_back(h); });
+    EXPECT_FALSE(sdk.IsCoreInitialized());
+    Frames(7);
+    EXPECT_TRUE(sdk.IsCoreInitialized());
+    EXPECT_TRUE(sdk.IsCoreInitialized());
+    EXPECT_EQ(banner, std::vector<int>{0});
+}
+
+TEST_F(AdsSdkTest, EventsAreAppendedAsJsonLinesInCallOrder) {
+    LocalAdsSdk sdk;
+    sdk.AddBreadcrumb("ZQ::A::Start");
+    sdk.MissionStarted(3, {});
+    sdk.LogCustomEvent("toolUnlocked", {{"toolCategory", std::string("band")}, {"indexNumber", 301}});
+    sdk.MissionCompleted(3, {});
+    sdk.AddBreadcrumb("ZQ::A::End");
+    auto crumbs = Lines(LocalAdsSdk::BreadcrumbsFile);
+    ASSERT_EQ(crumbs.size(), 2u);
+    EXPECT_EQ(crumbs[0]["breadcrumb"], "ZQ::A::Start");
+    std::vector<std::string> events;
+    for (const Json& j : Lines(LocalAdsSdk::AnalyticsFile)) {
+        Json copy = j;
+        copy.erase("frame");
+        copy.erase("time");
+        events.push_back(copy.dump());
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          R"({"event":"missionStarted","mission":3,"params":{}})",
+                          R"({"event":"toolUnlocked","params":{"indexNumber":301,"toolCategory":"band"}})",
+                          R"({"event":"missionCompleted","mission":3,"params":{}})"}));
+}
+
+TEST_F(AdsSdkTest, RewardedOutcomesPerModeAndEarlyClose) {
+    struct Case {
+        AdsMode mode;
+        bool presenter, watched;
+        bool ready, reward;
+    } cases[] = {
+        {AdsMode::Ready, false, true, true, true},    {AdsMode::Ready, true, true, true, true},
+        {AdsMode::Ready, true, false, true, false},   {AdsMode::Decline, true, true, true, false},
+        {AdsMode::Decline, false, true, true, false}, {AdsMode::Never, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        LocalAdsSdk sdk(c.mode);
+        FakePresenter presenter;
+        if (c.presenter) sdk.Presenter = &presenter;
+        std::vector<bool> music;
+        sdk.OnPauseMusic.AddListener([&](bool pause) { music.push_back(pause); });
+        EXPECT_EQ(sdk.IsRewardedAdReady(), c.ready);
+        int calls = 0;
+        bool reward = true;
+        sdk.ShowRewarded("TipJar", [&](bool r) {
+            ++calls;
+            reward = r;
+        });
+        if (presenter.IsPresenting()) {
+            EXPECT_EQ(presenter.request.placement, "TipJar");
+            EXPECT_EQ(presenter.request.declines, c.mode == AdsMode::Decline);
+            if (c.watched)
+                presenter.Close(true);
+            else
+                EXPECT_TRUE(sdk.HandleBackPressed());
+            EXPECT_EQ(music, (std::vector<bool>{true, false}));
+        }
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(reward, c.reward);
+        EXPECT_FALSE(sdk.HandleBackPressed());
+    }
+}
+
+TEST_F(AdsSdkTest, InterstitialsContinueOnceAndASecondAdvertIsNotStacked) {
+    LocalAdsSdk sdk;
+    FakePresenter presenter;
+    sdk.Presenter = &presenter;
+    int continued = 0;
+    sdk.ShowInterstitial("postPaint", [&] { ++continued; });
+    bool second = true;
+    sdk.ShowRewarded("Vip", [&](bool r) { second = r; });
+    EXPECT_FALSE(second);
+    presenter.Close(true);
+    EXPECT_EQ(continued, 1);
+    sdk.Mode = AdsMode::Never;
+    sdk.ShowInterstitial("postLevel", [&] { ++continued; });
+    EXPECT_EQ(continued, 2);
+    EXPECT_FALSE(presenter.IsPresenting());
+}

@@ -1,0 +1,80 @@
+// The confirmation popup and its builder, and the toast.
+#include "support/TestWorld.h"
+#include "ui/AutoDisposeMessage.h"
+#include "ui/ConfirmationPopup.h"
+
+namespace {
+class PopupTest : public TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        ConstructionScope scope(world());
+        popup = Make<ConfirmationPopup>("Popup");
+        popup->PositiveButton = world().CreateObject("Yes", popup->transform());
+        popup->NegativeButton = world().CreateObject("No", popup->transform());
+    }
+    ConfirmationPopup* popup = nullptr;
+};
+}  // namespace
+
+TEST_F(PopupTest, BuilderCases) {
+    struct Case {
+        bool positive, negative;
+        const char* negativeText;
+    } cases[] = {{true, true, "no"}, {true, false, nullptr}, {false, true, ""}, {false, false, nullptr}};
+    for (const Case& c : cases) {
+        ConfirmationPopup::Builder b;
+        b.SetMessage("msg");
+        if (c.positive) b.SetPositiveButton("yes", {});
+        if (c.negative) b.SetNegativeButton(c.negativeText, {});
+        b.Show();
+        EXPECT_TRUE(popup->Shown);
+        EXPECT_EQ(popup->MessageText, "msg");
+        EXPECT_EQ(popup->PositiveButton->activeSelf(), c.positive);
+        EXPECT_EQ(popup->NegativeButton->activeSelf(), c.negative);  // an empty text still shows the button
+        popup->Hide();
+    }
+}
+
+TEST_F(PopupTest, BackHidesOnlyCancelablePopupsAndASecondPopupIsDropped) {
+    int negatives = 0;
+    ConfirmationPopup::Builder().SetMessage("first").SetNegativeButton("no", [&] { ++negatives; }).Show();
+    ConfirmationPopup::Builder().SetMessage("second").SetCancelable(true).Show();
+    EXPECT_EQ(popup->MessageText, "first");
+    popup->TryHide();
+    EXPECT_TRUE(popup->Shown);
+    popup->Hide();
+    ConfirmationPopup::Builder()
+        .SetMessage("third")
+        .SetCancelable(true)
+        .SetNegativeButton("no", [&] { ++negatives; })
+        .Show();
+    popup->TryHide();
+    EXPECT_FALSE(popup->Shown);
+    EXPECT_EQ(negatives, 0);
+}
+
+TEST_F(PopupTest, ThePositiveActionRunsBeforeThePopupHides) {
+    bool shownDuringAction = false;
+    ConfirmationPopup::Builder()
+        .SetMessage("m")
+        .SetPositiveButton("yes", [&] { shownDuringAction = popup->Shown; })
+        .Show();
+    popup->HandlePositiveAction();
+    EXPECT_TRUE(shownDuringAction);
+    EXPECT_FALSE(popup->Shown);
+}
+
+TEST_F(PopupTest, ANewToastReplacesTheText) {
+    AutoDisposeMessage* toast = nullptr;
+    {
+        ConstructionScope scope(world());
+        toast = Make<AutoDisposeMessage>("Toast");
+    }
+    std::vector<std::string> triggers;
+    toast->SetAnimatorTrigger = [&](const std::string& t) { triggers.push_back(t); };
+    toast->Show("one");
+    toast->Show("two");
+    EXPECT_EQ(toast->MessageText, "two");
+    EXPECT_EQ(triggers, (std::vector<std::string>{"NotEnough", "NotEnough"}));
+}
