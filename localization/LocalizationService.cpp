@@ -15,6 +15,10 @@ using Database::LanguagesData;
 using Database::LocalesData;
 
 namespace {
+std::string TextOf(const std::string* text) {
+    return text ? *text : std::string();
+}
+
 std::string NameOf(const ITranslationSource* source) {
     auto* object = dynamic_cast<const Object*>(source);
     return object ? object->GetName() : std::string("null");
@@ -248,17 +252,17 @@ std::string LocalizationService::DoGetPhraseTranslation(const std::string& phras
     auto p = _translationSources.find(phrase);
     if (p == _translationSources.end()) return Text::Format("Error: phrase '{0}' not found.", phrase);
     const auto& byLocale = p->second;
-    const Locale* locale = &_currentLocale;
-    // Each step moves to the parent; the walk is bounded so that a loop in an unvalidated custom
-    // database cannot hang the game.
-    for (size_t steps = 0; steps <= _localeDatabase->Count() + 1; ++steps) {
-        std::string key = locale->NormalizedName();
-        if (auto it = byLocale.find(key); it != byLocale.end()) {
-            const std::string* text = it->second->GetTranslation(phrase, key);
-            return text ? *text : std::string();
-        }
-        locale = &(*_localeDatabase)[locale->parent];
-        if (locale->name.empty()) break;
+    // The current locale first, then each ancestor by its position in the database (the walk is
+    // bounded so that a loop in an unvalidated custom database cannot hang the game).
+    std::string key = _currentLocale.NormalizedName();
+    if (auto it = byLocale.find(key); it != byLocale.end())
+        return TextOf(it->second->GetTranslation(phrase, key));
+    int index = _localeDatabase->IndexOf(_currentLocale.parent);
+    for (size_t steps = 0; index >= 0 && steps <= _localeDatabase->Count(); ++steps) {
+        const std::string& parentKey = _localeDatabase->NormalizedNameAt(index);
+        if (auto it = byLocale.find(parentKey); it != byLocale.end())
+            return TextOf(it->second->GetTranslation(phrase, parentKey));
+        index = _localeDatabase->ParentIndexAt(index);
     }
     return Text::Format("Error: phrase '{0} has no translation in {1} nor its neutral locales.", phrase,
                         _currentLocale.name);

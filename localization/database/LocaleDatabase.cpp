@@ -35,6 +35,9 @@ void LocaleDatabase::LoadFromCollection(const std::vector<Locale>& locales, bool
     }
     loaded_ = true;
     records_.reserve(locales.size());
+    normalizedNames_.reserve(locales.size());
+    normalizedEnglishNames_.reserve(locales.size());
+    normalizedParents_.reserve(locales.size());
     byName_.reserve(locales.size());
     byEnglishName_.reserve(locales.size());
     for (const Locale& locale : locales) {
@@ -49,10 +52,13 @@ void LocaleDatabase::LoadFromCollection(const std::vector<Locale>& locales, bool
         }
         auto index = static_cast<uint32_t>(records_.size());
         records_.push_back(locale);
-        byName_.emplace(std::move(key), index);
-        byEnglishName_.emplace(std::move(englishKey), index);
-        if (!locale.parent.empty())
-            parentToChildren_[Locale::NormalizeLocaleName(locale.parent)].push_back(locale.NormalizedName());
+        normalizedNames_.push_back(std::move(key));
+        normalizedEnglishNames_.push_back(std::move(englishKey));
+        normalizedParents_.push_back(Locale::NormalizeLocaleName(locale.parent));
+        // The indexes view the per-record texts, which never move (their storage is reserved above).
+        if (!locale.parent.empty()) parentToChildren_[normalizedParents_.back()].push_back(index);
+        byName_.emplace(normalizedNames_.back(), index);
+        byEnglishName_.emplace(normalizedEnglishNames_.back(), index);
     }
     if (!validate || ValidateDatabase())
         Rebuild();
@@ -84,13 +90,23 @@ bool LocaleDatabase::LoadFromJson(const std::string& text) {
     return ok;
 }
 
+int LocaleDatabase::IndexOfLower(std::string_view lower) const {
+    if (auto it = byName_.find(lower); it != byName_.end()) return static_cast<int>(it->second);
+    if (auto it = byEnglishName_.find(lower); it != byEnglishName_.end()) return static_cast<int>(it->second);
+    return -1;
+}
+
+int LocaleDatabase::IndexOf(std::string_view text) const {
+    return text.empty() ? -1 : IndexOfLower(Locale::NormalizeLocaleName(text));
+}
+
 const Locale* LocaleDatabase::FindLower(std::string_view lower) const {
-    auto it = byName_.find(std::string(lower));
+    auto it = byName_.find(lower);
     return it == byName_.end() ? nullptr : &records_[it->second];
 }
 
 const Locale* LocaleDatabase::FindByEnglishName(std::string_view lower) const {
-    auto it = byEnglishName_.find(std::string(lower));
+    auto it = byEnglishName_.find(lower);
     return it == byEnglishName_.end() ? nullptr : &records_[it->second];
 }
 
@@ -105,11 +121,8 @@ bool LocaleDatabase::ContainsLocale(std::string_view text) const {
 }
 
 const Locale& LocaleDatabase::operator[](std::string_view text) const {
-    if (text.empty()) return Locale::EmptyLocale();
-    std::string lower = Locale::NormalizeLocaleName(text);
-    if (const Locale* l = FindLower(lower)) return *l;
-    if (const Locale* l = FindByEnglishName(lower)) return *l;
-    return Locale::EmptyLocale();
+    int index = IndexOf(text);
+    return index < 0 ? Locale::EmptyLocale() : records_[index];
 }
 
 const Locale& LocaleDatabase::GetNeutralLocale(const Locale& locale) const {
@@ -165,7 +178,7 @@ std::vector<Locale> LocaleDatabase::GetSpecificLocales(const Locale& locale, boo
     if (includeNeutral) out.push_back(locale);
     auto it = parentToChildren_.find(locale.NormalizedName());
     if (it != parentToChildren_.end())
-        for (const std::string& child : it->second) out.push_back((*this)[child]);
+        for (uint32_t child : it->second) out.push_back(records_[child]);
     return out;
 }
 
@@ -224,37 +237,63 @@ bool LocaleDatabase::ValidateDatabase() const {
 
 void LocaleDatabase::Clear() {
     records_.clear();
+    normalizedNames_.clear();
+    normalizedEnglishNames_.clear();
+    normalizedParents_.clear();
     byName_.clear();
     byEnglishName_.clear();
     parentToChildren_.clear();
     Rebuild();
 }
 
+// The path of a record: its parent's path (built first) and its own name. A missing parent gives an
+// empty first segment; a loop (possible only without validation) falls back to the bounded walk.
+void LocaleDatabase::BuildCachedPath(int index, bool english, std::vector<uint8_t>& state) {
+    std::vector<std::string>& cache = english ? englishPathCache_ : pathCache_;
+    if (state[index] == 2) return;
+    const Locale& l = records_[index];
+    const std::string& own = english ? l.englishName : l.name;
+    int parent = parentIndex_[index];
+    if (l.parent.empty()) {
+        cache[index] = own;
+    } else if (parent < 0) {
+        cache[index] = "/" + own;
+    } else if (state[parent] == 1 || parent == index) {
+        cache[index] = BuildPath(l, "/", english);
+    } else {
+        state[index] = 1;
+        BuildCachedPath(parent, english, state);
+        cache[index] = cache[parent] + "/" + own;
+    }
+    state[index] = 2;
+}
+
 void LocaleDatabase::Rebuild() {
     for (auto& kind : lists_)
         for (auto& list : kind) list.clear();
-    std::vector<std::pair<const std::string*, const Locale*>> keyed;
-    for (int order = kByName; order <= kByEnglish; ++order) {
-        const Index& index = order == kByName ? byName_ : byEnglishName_;
-        keyed.clear();
-        keyed.reserve(index.size());
-        for (const auto& [key, at] : index) keyed.emplace_back(&key, &records_[at]);
-        std::sort(keyed.begin(), keyed.end(),
-                  [](const auto& a, const auto& b) { return *a.first < *b.first; });
-        for (int kind = kAll; kind <= kSpecific; ++kind)
-            lists_[kind][order].reserve(kind == kAll ? keyed.size() : 0);
-        for (const auto& [key, locale] : keyed) {
-            lists_[kAll][order].push_back(locale);
-            lists_[locale->isNeutral ? kNeutral : kSpecific][order].push_back(locale);
+    const size_t n = records_.size();
+    parentIndex_.assign(n, -1);
+    for (size_t i = 0; i < n; ++i)
+        if (!normalizedParents_[i].empty()) parentIndex_[i] = IndexOfLower(normalizedParents_[i]);
+
+    std::vector<uint32_t> order(n);
+    for (int by = kByName; by <= kByEnglish; ++by) {
+        const std::vector<std::string>& keys = by == kByName ? normalizedNames_ : normalizedEnglishNames_;
+        for (uint32_t i = 0; i < n; ++i) order[i] = i;
+        auto less = [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; };
+        if (!std::is_sorted(order.begin(), order.end(), less)) std::sort(order.begin(), order.end(), less);
+        lists_[kAll][by].reserve(n);
+        for (uint32_t i : order) {
+            const Locale* locale = &records_[i];
+            lists_[kAll][by].push_back(locale);
+            lists_[locale->isNeutral ? kNeutral : kSpecific][by].push_back(locale);
         }
     }
-    pathCache_.clear();
-    englishPathCache_.clear();
-    pathCache_.reserve(records_.size());
-    englishPathCache_.reserve(records_.size());
-    for (const Locale& l : records_) {
-        pathCache_.push_back(BuildPath(l, "/", false));
-        englishPathCache_.push_back(BuildPath(l, "/", true));
+    pathCache_.assign(n, std::string());
+    englishPathCache_.assign(n, std::string());
+    for (bool english : {false, true}) {
+        std::vector<uint8_t> state(n, 0);
+        for (size_t i = 0; i < n; ++i) BuildCachedPath(static_cast<int>(i), english, state);
     }
 }
 

@@ -2,6 +2,7 @@
 // A set of locales indexed and sorted by name and by English name (both ignoring case), split into
 // neutral and specific locales, with each locale's parent chain. Filled once; read-only afterwards.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,14 @@ public:
     const Locale* FindByName(std::string_view text) const;
     size_t Count() const { return records_.size(); }
 
+    // Records by position (load order), for walks that must not look texts up at every step.
+    const Locale& At(int index) const { return records_[index]; }
+    const std::string& NormalizedNameAt(int index) const { return normalizedNames_[index]; }
+    // Position of the record that a text (code or English name, any case) names; -1 when none.
+    int IndexOf(std::string_view text) const;
+    // Position of the record's parent; -1 when it has none or the database lacks it.
+    int ParentIndexAt(int index) const { return parentIndex_[index]; }
+
     using LocaleList = std::vector<const Locale*>;
     const LocaleList& allLocalesByName() const { return lists_[kAll][kByName]; }
     const LocaleList& allLocalesByEnglishName() const { return lists_[kAll][kByEnglish]; }
@@ -68,10 +77,12 @@ public:
 private:
     enum { kAll = 0, kNeutral = 1, kSpecific = 2 };
     enum { kByName = 0, kByEnglish = 1 };
-    using Index = std::unordered_map<std::string, uint32_t>;
+    using Index = std::unordered_map<std::string_view, uint32_t>;
 
     const Locale* FindByEnglishName(std::string_view lower) const;
     const Locale* FindLower(std::string_view lower) const;
+    int IndexOfLower(std::string_view lower) const;
+    void BuildCachedPath(int index, bool english, std::vector<uint8_t>& state);
     std::string BuildPath(const Locale& locale, std::string_view delimiter, bool english) const;
     void Rebuild();
 
@@ -79,9 +90,11 @@ private:
     std::vector<Locale> records_;  // in load order
     Index byName_;                 // lower-case name -> record
     Index byEnglishName_;          // lower-case English name -> record
-    std::unordered_map<std::string, std::vector<std::string>> parentToChildren_;
+    std::unordered_map<std::string_view, std::vector<uint32_t>> parentToChildren_;
     LocaleList lists_[3][2];
-    std::vector<std::string> pathCache_, englishPathCache_;  // per record
+    std::vector<std::string> pathCache_, englishPathCache_;                                  // per record
+    std::vector<std::string> normalizedNames_, normalizedEnglishNames_, normalizedParents_;  // per record
+    std::vector<int> parentIndex_;                                                           // per record
 };
 
 struct NormalizedLocaleNameComparer {

@@ -857,5 +857,7 @@ constexpr LocalesData::Row kRows[] = {
 // clang-format on
 }  // namespace
 
-std::span<const LocalesData::Row> LocalesData::rows() { return kRows; }
+std::span<const LocalesData::Row> LocalesData::rows() {
+    return kRows;
+}
 }  // namespace Quillwerk::Localization::Database

@@ -156,3 +156,11 @@ TEST_F(LocalizationServiceTest, CustomDatabaseFromJson) {
     missing->Awake();
     EXPECT_EQ(log.Count(LogType::Warning, "cannot load locales database file."), 1);
 }
+
+TEST_F(LocalizationServiceTest, CommandLineLocaleWinsOverTheStoredChoice) {
+    Prefs::SetString(LocalizationService::PlayerPrefKeyLocale, "de");
+    LocalizationService::StartupLocaleOverride() = "ar-EG";
+    auto* s = MakeService({{"en", "de", "ar"}, "en", "en", true, false});
+    LocalizationService::StartupLocaleOverride().clear();
+    EXPECT_EQ(s->currentLocale().name, "ar");
+}

@@ -1,0 +1,36 @@
+#include "localization/GameLocalization.h"
+
+#include "localization/common/TextAsset.h"
+#include "localization/sources/CSVTranslationSource.h"
+#include "platform/Log.h"
+#include "variables/VariablesService.h"
+
+namespace Quillwerk::Localization {
+
+const std::vector<std::string>& GameLocalization::EnabledLocales() {
+    static const std::vector<std::string> codes{"en", "de", "es", "fr", "pt-BR", "ar"};
+    return codes;
+}
+
+LocalizationService* GameLocalization::Build(World& world, Transform* parent) {
+    ConstructionScope scope(world);
+    GameObject* root = world.CreateObject("Localization", parent);
+    auto* service = root->AddComponent<LocalizationService>();
+    service->_databasePreset = DatabasePreset::Locales;
+    for (const std::string& code : EnabledLocales()) service->_locales.push_back(Locale::FromString(code));
+    service->_defaultLocale = Locale::FromString(kDefaultLocale);
+    service->_currentLocale = Locale::FromString(kDefaultLocale);
+    service->_autoDetectLocale = true;
+    service->_saveLocale = true;
+
+    root->AddComponent<Variables::VariablesService>();
+
+    GameObject* sources = world.CreateObject("Translations", root->transform());
+    auto* csv = sources->AddComponent<Source::CSVTranslationSource>();
+    csv->_delimiters = {";"};
+    csv->_textAsset = Common::TextAsset::Load(kTranslationsFile);
+    if (!csv->_textAsset) Debug::LogError(std::string("cannot read the translations ") + kTranslationsFile);
+    return service;
+}
+
+}  // namespace Quillwerk::Localization

@@ -1,0 +1,26 @@
+#pragma once
+// The game's localization set-up: the localization and variables services with the built-in locale
+// table, the locales the game ships translations for, and the game's translation file.
+#include <string>
+#include <vector>
+
+#include "localization/LocalizationService.h"
+#include "platform/Scene.h"
+
+namespace Quillwerk::Localization {
+
+class GameLocalization {
+public:
+    // Relative to the assets folder.
+    static constexpr const char* kTranslationsFile = "translations/game.csv";
+    static constexpr const char* kDefaultLocale = "en";
+    // The locales with translations: en, de, es, fr, pt-BR, ar.
+    static const std::vector<std::string>& EnabledLocales();
+
+    // Builds the services and the translation source under one object "Localization" (inside the
+    // caller's construction scope, or its own). The current locale comes from the system language,
+    // else the stored choice's default fallback, and a locale given on the command line wins.
+    static LocalizationService* Build(World& world, Transform* parent = nullptr);
+};
+
+}  // namespace Quillwerk::Localization
