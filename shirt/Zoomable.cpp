@@ -1,0 +1,35 @@
+#include "shirt/Zoomable.h"
+
+#include <stdexcept>
+
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "shirt/MainCameraZoomable.h"
+
+void Zoomable::Awake() {
+    MainCamera = Camera::main();
+}
+
+void Zoomable::Start() {
+    auto* main = MainCamera ? MainCamera->GetComponent<MainCameraZoomable>() : nullptr;
+    if (!main) {
+        Debug::LogError("Zoomable '" + name() + "' found no main camera with a MainCameraZoomable");
+        return;
+    }
+    OriginalZoomData = main->ZoomData;
+}
+
+Tween Zoomable::Zoom(float zoomAnimationDuration) {
+    return Zoom(HasCustomZoom ? ZoomData : OriginalZoomData, zoomAnimationDuration);
+}
+
+Tween Zoomable::Zoom(const ::ZoomData& zoomData, float zoomAnimationDuration) {
+    Camera* camera = MainCamera;
+    if (!camera) throw std::logic_error("Zoomable '" + name() + "' has no main camera");
+    Transform* t = camera->transform();
+    Sequence s = Tweens::Sequence();
+    s.Append(DOMove(t, zoomData.Position, zoomAnimationDuration))
+        .Join(DORotate(t, zoomData.Rotation, zoomAnimationDuration));
+    if (zoomData.FieldOfView > 0) s.Join(DOFieldOfView(camera, zoomData.FieldOfView, zoomAnimationDuration));
+    return s.SetTarget(camera).SetLink(camera->gameObject());
+}
