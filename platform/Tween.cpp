@@ -56,6 +56,8 @@ void TweenCore::GoTo(float t) {
     if (!forever && local >= duration * static_cast<float>(loops)) {
         atEnd = true;
         loop = loops - 1;
+    } else if (loops == 1) {
+        inLoop = local;
     } else if (duration > 0) {
         loop = static_cast<int>(std::floor(local / duration));
         inLoop = local - static_cast<float>(loop) * duration;
@@ -594,13 +596,9 @@ Tween DOShakeScale(Transform* t, float duration, const Vec3& strength, int vibra
 
 Tween DOFieldOfView(Camera* camera, float to, float duration) {
     if (!camera) throw std::invalid_argument("tween of a missing camera");
-    Tween t = Tweens::To([camera] { return camera->fieldOfView; },
-                         [camera](float v) { camera->fieldOfView = v; }, to, duration);
-    if (auto c = t.Core()) {
-        c->target = camera;
-        c->Guard(camera);
-    }
-    return t;
+    return Tweens::To([camera] { return camera->fieldOfView; },
+                      [camera](float v) { camera->fieldOfView = v; }, to, duration)
+        .BindTo(camera);
 }
 
 // ---- routine waits ----

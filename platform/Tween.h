@@ -33,7 +33,7 @@ class TweenCore {
 public:
     virtual ~TweenCore() = default;
 
-    // Configuration.
+    // Configuration and state that every frame reads come first, so they share a cache line.
     float delay = 0;
     float duration = 0;  // one loop
     int loops = 1;       // -1 = forever
@@ -41,18 +41,22 @@ public:
     Ease ease = Easing::kDefault;
     float easeParam = Easing::kUsual;  // overshoot (Back) or amplitude (Elastic)
     float period = 0;
+    float elapsed = 0;      // seconds since it began, delay included
     bool realtime = false;  // advances by real time, independent of the time scale
     bool snapping = false;  // whole numbers only
-    const void* target = nullptr;
-    std::function<void()> onStart, onUpdate, onComplete, onKill;
-
-    // State.
-    float elapsed = 0;  // seconds since it began, delay included
     bool started = false;
     bool completed = false;
     bool killed = false;
     bool paused = false;
     bool nested = false;  // owned and advanced by a sequence
+
+private:
+    bool hasGuard_ = false, hasLink_ = false;
+    int loop_ = 0;
+
+public:
+    const void* target = nullptr;
+    std::function<void()> onStart, onUpdate, onComplete, onKill;
 
     // Killed when this object is deleted (the starters' own target) ...
     void Guard(const Object* o);
@@ -87,8 +91,6 @@ protected:
 private:
     std::weak_ptr<int> guard_, link_;
     const Object* linkObject_ = nullptr;
-    bool hasGuard_ = false, hasLink_ = false;
-    int loop_ = 0;
 };
 
 namespace TweenDetail {
@@ -277,6 +279,16 @@ public:
     }
     Self& SetTarget(const void* target) {
         return Edit([&](TweenCore& c) { c.target = target; });
+    }
+    // Targets a scene object (a component, a game object) and dies with it: killed once the object is
+    // deleted, so the setter never writes into freed memory. What the DO... starters do for their target.
+    template <class T>
+    Self& BindTo(T* object) {
+        static_assert(std::is_base_of_v<Object, T>, "BindTo takes a scene object");
+        return Edit([&](TweenCore& c) {
+            c.target = object;
+            c.Guard(object);
+        });
     }
     // Killed as soon as `owner` is destroyed.
     Self& SetLink(const GameObject* owner) {
