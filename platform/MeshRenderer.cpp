@@ -2,7 +2,7 @@
 
 #include "platform/Graphics.h"
 
-void MeshRenderer::BakeMesh(Mesh& out) const {
+void MeshRenderer::BakeMesh(Mesh& out) {
     if (mesh)
         out = *mesh;
     else

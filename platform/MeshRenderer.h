@@ -9,7 +9,7 @@ public:
     std::shared_ptr<Mesh> mesh;
 
     // A copy of the mesh in its current shape (vertices in the object's local space).
-    void BakeMesh(Mesh& out) const;
+    virtual void BakeMesh(Mesh& out);
 
     Bounds worldBounds() const override;
     void Draw(const RenderView& view) override;

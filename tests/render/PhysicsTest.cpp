@@ -1,5 +1,6 @@
 #include "platform/BoxCollider.h"
 #include "platform/MeshCollider.h"
+#include "platform/SkinnedMeshRenderer.h"
 #include "platform/SphereCollider.h"
 #include "support/TestWorld.h"
 
@@ -159,4 +160,40 @@ TEST_F(PhysicsTest, TriggersRaiseEnterAndExitOnceEach) {
     shirt->gameObject()->SetActive(false);
     Frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"enter shirt", "shirt entered water", "exit shirt"}));
+}
+
+TEST_F(PhysicsTest, ABakedSkinnedFoldGivesTheColliderBothLayers) {
+    // A 2 x 1 cloth facing -z; its right half hangs on a hinge bone at x = 0 that folds it behind.
+    SkinnedMeshRenderer* skin = nullptr;
+    Transform* hinge = nullptr;
+    {
+        ConstructionScope building(world());
+        skin = Make<SkinnedMeshRenderer>("shirt");
+        hinge = world().CreateObject("hinge", skin->transform())->transform();
+        hinge->localPosition = Vec3(0, 0, 0.02f);
+        skin->sharedMesh = Mesh::Grid(2, 1, 4, 2);
+        skin->bones = {skin->transform(), hinge};
+        for (const Vec3& p : skin->sharedMesh->vertices()) {
+            SkinnedMeshRenderer::BoneWeight w;
+            w.bone = {p.x > 1e-4f ? 1 : 0, 0, 0, 0};
+            skin->boneWeights.push_back(w);
+        }
+        skin->BindToCurrentPose();
+    }
+    hinge->SetLocalEulerAngles(Vec3(0, 180, 0));
+    Frames(1);
+    auto baked = std::make_shared<Mesh>();
+    skin->BakeMesh(*baked);
+    auto* collider = skin->gameObject()->AddComponent<MeshCollider>();
+    collider->SetSharedMesh(baked);
+
+    RaycastHit hit;
+    Ray ray(Vec3(-0.5f, 0.25f, -5), Vec3(0, 0, 1));
+    ASSERT_TRUE(Physics::Raycast(ray, hit));
+    EXPECT_NEAR(hit.point.z, 0.0f, kEps);
+    EXPECT_NEAR(hit.textureCoord.x, 0.25f, kEps);
+    ASSERT_TRUE(Physics::Raycast(Ray(hit.point + Vec3(0, 0, 0.00001f), ray.direction), hit));
+    EXPECT_NEAR(hit.point.z, 0.04f, kEps);
+    EXPECT_NEAR(hit.textureCoord.x, 0.75f, kEps) << "the folded half, mirrored";
+    EXPECT_NEAR(hit.textureCoord.y, 0.75f, kEps);
 }
