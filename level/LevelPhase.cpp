@@ -1,6 +1,7 @@
 #include "level/LevelPhase.h"
 
 #include "level/PhaseMotion.h"
+#include "shirt/Zoomable.h"
 
 void LevelPhase::Awake() {
     Zoomable = nullptr;
@@ -35,9 +36,9 @@ void LevelPhase::Reset(float distanceFromOutOfScreen) {
 }
 
 Routine LevelPhase::MoveToFocus(float appearDuration) {
-    // The camera framing joins this sequence once phases carry their framing component.
     Sequence sequence = Tweens::Sequence();
     sequence.Append(DOMoveX(transform(), 0.0f, appearDuration));
+    if (Zoomable) sequence.Join(Zoomable->Zoom(appearDuration));
     co_await PhaseMotion::Play(sequence, appearDuration);
 }
 
