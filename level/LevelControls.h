@@ -1,0 +1,28 @@
+#pragma once
+// The level's confirm and reset buttons, which slide in from the screen edges.
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+
+class Button;
+class RectTransform;
+
+class LevelControls : public Behaviour {
+public:
+    float ControlsHideDistance = 400.0f;
+    float ControlsAppearDuration = 0.3f;
+    float ControlsDisappearDuration = 0.25f;
+    Button* ResetButton = nullptr;
+    Button* ConfirmButton = nullptr;
+
+    RectTransform* ResetButtonRect = nullptr;
+    RectTransform* ConfirmButtonRect = nullptr;
+    float ResetButtonInitialXPosition = 0;
+    float ConfirmButtonInitialXPosition = 0;
+
+    void Awake() override;
+    void InstantHide();
+    Routine SlideIn(bool showReset);
+    Routine SlideOut(bool keepConfirm);
+    void Hide() { StartRoutine(SlideOut(false)); }
+    void ToggleOnOff(bool on);
+};

@@ -1,0 +1,18 @@
+#include "level/LevelSelect.h"
+
+#include "level/LevelController.h"
+#include "platform/ui/Button.h"
+
+void LevelSelect::Start() {
+    if (!LevelController || !ButtonTemplate || !Holder) return;
+    for (const Level* level : LevelController->LevelSeries->GetLevels()) {
+        std::string label = level->Name + (level->VipClientAfterLevel ? "_VIP" : "");
+        Button* button = ButtonTemplate(Holder->transform(), label);
+        if (button) button->onClick.AddListener([this, level] { ChangeLevel(level); });
+    }
+}
+
+void LevelSelect::ChangeLevel(const Level* level) {
+    LevelController->LoadLevel(level);
+    if (DevMenu) DevMenu->SetActive(false);
+}

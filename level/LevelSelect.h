@@ -1,0 +1,22 @@
+#pragma once
+// A developer menu that lists every level of the catalogue and jumps to it.
+#include <functional>
+#include <string>
+
+#include "platform/Scene.h"
+
+class Button;
+class Level;
+class LevelController;
+
+class LevelSelect : public Behaviour {
+public:
+    ::LevelController* LevelController = nullptr;
+    GameObject* DevMenu = nullptr;
+    // Builds one button with its label under the parent.
+    std::function<Button*(Transform* parent, const std::string& label)> ButtonTemplate;
+    GameObject* Holder = nullptr;
+
+    void Start() override;
+    void ChangeLevel(const Level* level);
+};
