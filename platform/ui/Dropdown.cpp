@@ -5,8 +5,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 void Dropdown::Awake() {
     Selectable::Awake();
@@ -124,7 +124,7 @@ void Dropdown::Show() {
         lr->Stretch();
         lr->SetOffsetMin({24, 0});
         lr->SetOffsetMax({-16, 0});
-        auto* t = label->AddComponent<Text>();
+        auto* t = label->AddComponent<UiText>();
         t->text = options[i].text;
         t->alignment = TextAnchor::MiddleLeft;
         t->wrap = false;

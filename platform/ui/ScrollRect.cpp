@@ -118,7 +118,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!content) return;
     velocity = Vec2(0);
     dragging_ = true;
-    pointerStart_ = PointerLocal(e.position);
+    // From where the press began, so the content stays under the finger past the drag threshold.
+    pointerStart_ = PointerLocal(e.pressPosition);
     contentStart_ = content->anchoredPosition;
 }
 

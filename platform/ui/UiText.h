@@ -14,7 +14,7 @@ enum class TextAnchor {
     LowerRight = 8
 };
 
-class Text : public TextGraphic {
+class UiText : public TextGraphic {
 public:
     TextAnchor alignment = TextAnchor::UpperLeft;
 

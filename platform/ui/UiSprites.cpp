@@ -1,0 +1,120 @@
+#include "platform/ui/UiSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/Texture2D.h"
+#include "platform/ui/Sprite.h"
+
+namespace {
+// Coverage of a signed distance (negative inside) for a one-texel soft edge.
+float Coverage(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
+
+// A white texture whose alpha is alpha(x + 0.5, y + 0.5).
+std::shared_ptr<Texture2D> Paint(int w, int h, const std::function<float(float, float)>& alpha) {
+    Image img(w, h, 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* t = img.Texel(x, y);
+            t[0] = t[1] = t[2] = 255;
+            t[3] = static_cast<uint8_t>(std::lround(std::clamp(alpha(x + 0.5f, y + 0.5f), 0.0f, 1.0f) * 255));
+        }
+    return Texture2D::FromImage(std::move(img));
+}
+
+// Distance from p to a rounded box centred at c with half size h and corner radius r.
+float RoundedBox(float px, float py, float cx, float cy, float hx, float hy, float r) {
+    float qx = std::abs(px - cx) - (hx - r), qy = std::abs(py - cy) - (hy - r);
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+float Segment(float px, float py, float ax, float ay, float bx, float by) {
+    float dx = bx - ax, dy = by - ay;
+    float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    float ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
+    static std::map<std::string, std::shared_ptr<Sprite>> cache;
+    auto& s = cache[key];
+    if (!s) s = make();
+    return s;
+}
+}  // namespace
+
+namespace UiSprites {
+
+std::shared_ptr<Sprite> RoundedRect(int radius) {
+    radius = std::max(1, radius);
+    return Cached("rounded" + std::to_string(radius), [radius] {
+        int size = radius * 2 + 2;
+        float c = size * 0.5f, h = size * 0.5f;
+        auto tex = Paint(size, size,
+                         [&](float x, float y) { return Coverage(RoundedBox(x, y, c, c, h, h, radius)); });
+        float b = static_cast<float>(radius);
+        return Sprite::Create(tex, Vec4(b, b, b, b), "rounded");
+    });
+}
+
+std::shared_ptr<Sprite> SoftShadow(int radius, int blur) {
+    radius = std::max(1, radius);
+    blur = std::max(1, blur);
+    return Cached("shadow" + std::to_string(radius) + "_" + std::to_string(blur), [radius, blur] {
+        int edge = radius + blur;
+        int size = edge * 2 + 2;
+        float c = size * 0.5f, h = size * 0.5f - blur;
+        auto tex = Paint(size, size, [&](float x, float y) {
+            float d = RoundedBox(x, y, c, c, h, h, static_cast<float>(radius));
+            float t = std::clamp(0.5f - d / blur, 0.0f, 1.0f);
+            return t * t * (3 - 2 * t);
+        });
+        float b = static_cast<float>(edge);
+        return Sprite::Create(tex, Vec4(b, b, b, b), "shadow");
+    });
+}
+
+std::shared_ptr<Sprite> Circle(int diameter) {
+    diameter = std::max(2, diameter);
+    return Cached("circle" + std::to_string(diameter), [diameter] {
+        float r = diameter * 0.5f;
+        auto tex = Paint(diameter, diameter, [&](float x, float y) {
+            return Coverage(std::sqrt((x - r) * (x - r) + (y - r) * (y - r)) - (r - 1));
+        });
+        return Sprite::Create(tex, Vec4(0.0f), "circle");
+    });
+}
+
+std::shared_ptr<Sprite> CheckMark(int size) {
+    size = std::max(8, size);
+    return Cached("check" + std::to_string(size), [size] {
+        float s = static_cast<float>(size), w = s * 0.09f;
+        auto tex = Paint(size, size, [&](float x, float y) {
+            float d = std::min(Segment(x, y, s * 0.2f, s * 0.52f, s * 0.42f, s * 0.3f),
+                               Segment(x, y, s * 0.42f, s * 0.3f, s * 0.8f, s * 0.72f));
+            return Coverage(d - w);
+        });
+        return Sprite::Create(tex, Vec4(0.0f), "check");
+    });
+}
+
+std::shared_ptr<Sprite> Chevron(int size) {
+    size = std::max(8, size);
+    return Cached("chevron" + std::to_string(size), [size] {
+        float s = static_cast<float>(size), w = s * 0.08f;
+        auto tex = Paint(size, size, [&](float x, float y) {
+            float d = std::min(Segment(x, y, s * 0.22f, s * 0.62f, s * 0.5f, s * 0.34f),
+                               Segment(x, y, s * 0.5f, s * 0.34f, s * 0.78f, s * 0.62f));
+            return Coverage(d - w);
+        });
+        return Sprite::Create(tex, Vec4(0.0f), "chevron");
+    });
+}
+
+}  // namespace UiSprites

@@ -1,0 +1,147 @@
+#include <SDL2/SDL_ttf.h>
+
+#include "UiFixture.h"
+#include "platform/Log.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextMeshText.h"
+#include "platform/ui/TextRasterizer.h"
+#include "platform/ui/UiText.h"
+
+namespace {
+std::u16string U16(const std::string& s) {
+    std::u16string out;
+    // The test strings are BMP-only.
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp;
+        int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : 3;
+        cp = n == 1 ? c : n == 2 ? (c & 0x1f) : (c & 0x0f);
+        for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+        out.push_back(static_cast<char16_t>(cp));
+        i += n;
+    }
+    return out;
+}
+
+// Columns of the image that hold any ink.
+int InkColumns(const Image& img) {
+    int n = 0;
+    for (int x = 0; x < img.Width; ++x)
+        for (int y = 0; y < img.Height; ++y)
+            if (img.Texel(x, y)[3] > 64) {
+                ++n;
+                break;
+            }
+    return n;
+}
+}  // namespace
+
+TEST(TextRasterizer, RunsAreInVisualOrder) {
+    struct Case {
+        std::string text;
+        std::vector<std::pair<std::string, bool>> runs;  // text, right to left
+    };
+    const Case cases[] = {
+        {"Hello", {{"Hello", false}}},
+        {"Hi مرحبا", {{"Hi ", false}, {"مرحبا", true}}},
+        // An Arabic paragraph: the Latin word and the digits sit on the left, after the Arabic on the right.
+        {"مرحبا abc", {{"abc", false}, {" ", true}, {"مرحبا", true}}},
+    };
+    for (const Case& c : cases) {
+        std::u16string line = U16(c.text);
+        auto runs = TextRasterizer::VisualRuns(line, std::vector<Color>(line.size(), Color::White()));
+        std::vector<std::pair<std::u16string, bool>> got, want;
+        for (auto& r : runs) got.push_back({r.text, r.rightToLeft});
+        for (auto& [t, rtl] : c.runs) want.push_back({U16(t), rtl});
+        // Neighbouring right-to-left runs may come merged; compare the concatenated visual order.
+        std::u16string gotAll, wantAll;
+        for (auto& [t, rtl] : got) gotAll += rtl ? std::u16string(t.rbegin(), t.rend()) : t;
+        for (auto& [t, rtl] : want) wantAll += rtl ? std::u16string(t.rbegin(), t.rend()) : t;
+        EXPECT_EQ(gotAll, wantAll) << c.text;
+    }
+}
+
+TEST(TextRasterizer, ColourTagsSplitTheText) {
+    auto spans = TextRasterizer::ParseRichText("a<color=#FF0000>b<color=#00ff0080>c</color>d</color>e<b>",
+                                               Color::White());
+    ASSERT_EQ(spans.size(), 5u);
+    EXPECT_EQ(spans[0].text, "a");
+    EXPECT_EQ(spans[1].color, Color::FromHex(0xFF0000));
+    EXPECT_EQ(spans[2].text, "c");
+    EXPECT_NEAR(spans[2].color.a, 128 / 255.0f, 1e-6f);
+    EXPECT_EQ(spans[3].text, "d");
+    EXPECT_EQ(spans[4].text, "e<b>");  // not a colour tag: shown as written
+    EXPECT_EQ(TextRasterizer::StripTags("<color=#123456>x</color> <color=bad>y"), "x <color=bad>y");
+}
+
+TEST(TextRasterizer, ArabicIsShapedIntoJoinedLetters) {
+    TextStyle style;
+    style.pixelSize = 40;
+    // Joined, the word is narrower than its letters set apart.
+    auto word = TextRasterizer::Render("مرحبا", style);
+    auto apart = TextRasterizer::Render("م ر ح ب ا", style);
+    ASSERT_GT(word->width, 0);
+    EXPECT_LT(word->width, apart->width);
+    EXPECT_GT(InkColumns(word->image), word->width / 2);
+}
+
+TEST(TextRasterizer, MissingGlyphsAndFontsStillDrawSomething) {
+    TextStyle style;
+    style.pixelSize = 32;
+    auto cjk = TextRasterizer::Render("染", style);
+    auto replacement = TextRasterizer::Render("\xEF\xBF\xBD", style);
+    EXPECT_GT(InkColumns(cjk->image), 0);
+    EXPECT_EQ(cjk->image.Pixels, replacement->image.Pixels);
+
+    std::vector<std::string> warnings;
+    auto previous = Debug::SetSink([&](LogType t, const std::string& m, const Object*) {
+        if (t == LogType::Warning) warnings.push_back(m);
+    });
+    style.font = Font::Load("/nonexistent/NoSuchFont.ttf");
+    auto boxes = TextRasterizer::Render("Hi there", style);
+    Debug::SetSink(previous);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_GT(InkColumns(boxes->image), 10);
+}
+
+TEST(TextRasterizer, WrapsAtTheWidthAndCaches) {
+    TextStyle style;
+    style.pixelSize = 30;
+    Vec2 one = TextRasterizer::Measure("The quick brown fox jumps", style);
+    style.wrapWidth = one.x * 0.7f;
+    auto wrapped = TextRasterizer::Render("The quick brown fox jumps", style);
+    EXPECT_EQ(wrapped->lineCount, 2);
+    EXPECT_LE(wrapped->width, style.wrapWidth);
+    EXPECT_EQ(TextRasterizer::Render("The quick brown fox jumps", style), wrapped);
+}
+
+TEST_F(UiTest, BothAlignmentNumberingsPlaceTheText) {
+    struct Case {
+        int meshAlignment;
+        TextAnchor anchor;
+        int h, v;
+    };
+    const Case cases[] = {
+        {TextAlignmentOptions::MidlineLeft, TextAnchor::MiddleLeft, 0, 1},
+        {TextAlignmentOptions::MidlineRight, TextAnchor::MiddleRight, 2, 1},
+        {TextAlignmentOptions::TopLeft, TextAnchor::UpperLeft, 0, 0},
+        {TextAlignmentOptions::Center, TextAnchor::MiddleCenter, 1, 1},
+        {TextAlignmentOptions::BottomRight, TextAnchor::LowerRight, 2, 2},
+    };
+    auto* mesh = MakeRect<TextMeshText>("Mesh", {0, 0}, {100, 100}, {600, 200});
+    auto* plain = MakeRect<UiText>("Plain", {0, 0}, {100, 100}, {600, 200});
+    mesh->text = plain->text = "Hello";
+    for (const Case& c : cases) {
+        mesh->alignment = c.meshAlignment;
+        plain->alignment = c.anchor;
+        EXPECT_EQ(mesh->HorizontalAlign(), c.h);
+        EXPECT_EQ(mesh->VerticalAlign(), c.v);
+        EXPECT_EQ(plain->HorizontalAlign(), c.h);
+        EXPECT_EQ(plain->VerticalAlign(), c.v);
+        EXPECT_EQ(mesh->TextScreenRect(), plain->TextScreenRect());
+    }
+    mesh->alignment = TextAlignmentOptions::MidlineRight;
+    Rect r = mesh->TextScreenRect();
+    EXPECT_NEAR(r.xMax(), 100 + 600, 1.0f);
+    EXPECT_NEAR(r.center().y, 100 + 100, 1.0f);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Matches the canvas to the screen's width on narrow screens (aspect below 9:16) and to its height
+// otherwise, checked on creation and every frame.
+#include "platform/Object.h"
+#include "platform/Scene.h"
+
+class Camera;
+class CanvasScaler;
+
+class CanvasScaleController : public Behaviour {
+public:
+    static constexpr float kReferenceAspect = 0.5625f;
+    Ref<Camera> Camera_;       // default: the main camera
+    Ref<CanvasScaler> Scaler;  // default: the one on its own object
+
+    void Awake() override;
+    void Update() override { Apply(); }
+    void Apply();
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Marks an object that only serves while editing: the running game deactivates it on creation.
+#include "platform/Scene.h"
+
+class EnabledOnlyInEditor : public Behaviour {
+public:
+    void Awake() override { gameObject()->SetActive(false); }
+};

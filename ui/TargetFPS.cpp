@@ -1,0 +1,7 @@
+#include "ui/TargetFPS.h"
+
+#include "platform/Input.h"
+
+void TargetFPS::Start() {
+    Application::SetTargetFrameRate(Target);
+}
