@@ -11,10 +11,10 @@
 #include "platform/ui/UiImage.h"
 
 namespace {
-Text* MakeText(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize) {
+UiText* MakeText(Transform* parent, const std::string& name, Vec2 anchor, Vec2 size, float fontSize) {
     GameObject* o = GameObject::Create(name, parent);
     RectTransform::Of(o)->Place(anchor, {0, 0}, size);
-    Text* t = o->AddComponent<Text>();
+    UiText* t = o->AddComponent<UiText>();
     t->fontSize = fontSize;
     t->alignment = TextAnchor::MiddleCenter;
     t->color = Color::White();

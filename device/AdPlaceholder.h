@@ -9,7 +9,7 @@
 #include "platform/Scene.h"
 
 class Canvas;
-class Text;
+class UiText;
 class Button;
 
 class AdPlaceholder : public Behaviour, public AdPlaceholderPresenter {
@@ -26,8 +26,8 @@ public:
     void Update() override;
 
     Canvas* Screen = nullptr;
-    Text* Title = nullptr;
-    Text* Countdown = nullptr;
+    UiText* Title = nullptr;
+    UiText* Countdown = nullptr;
     Button* CloseButton = nullptr;
 
     float Remaining() const { return remaining_; }
