@@ -1,6 +1,7 @@
 #include "platform/RenderDemo.h"
 
 #include "platform/Camera.h"
+#include "platform/Graphics.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/SpriteRenderer.h"
@@ -43,7 +44,7 @@ std::shared_ptr<Texture2D> WallTexture() {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const float v = static_cast<float>(y) / h;
-            Color c = Color::Lerp(Color::FromHex(0xf6c9a8), Color::FromHex(0x9fd3d6), v);
+            Color c = Color::Lerp(Color::FromHex(0xfde8cf), Color::FromHex(0xf4b6c2), v);
             if (x % 16 == 0 || y % 16 == 0) c = c * 0.93f;
             c.a = 1;
             t->SetPixel(x, y, c);
@@ -63,7 +64,9 @@ struct RippleCloth : Behaviour {
             const float d = std::sqrt(p.x * p.x + p.z * p.z);
             const float wave = std::sin(p.x * 3.1f + t * 2.2f) * std::cos(p.z * 2.3f - t * 1.7f);
             // A soft hump in the middle, waves growing towards the edges, always above the table.
-            p.y = 0.1f + 0.32f * std::exp(-d * d * 1.2f) + 0.08f * wave * (0.4f + d * 0.5f);
+            const float folds = 0.05f * std::sin(p.z * 9.0f + p.x * 2.0f);
+            p.y = 0.1f + 0.42f * std::exp(-d * d * 1.6f) + 0.1f * wave * (0.3f + d * 0.6f) + folds * d;
+            p.y = std::max(p.y, 0.02f);  // where it sinks, it lies on the table
         }
         mesh->SetVertices(std::move(v));
         mesh->RecalculateNormals();
@@ -94,6 +97,8 @@ MeshRenderer* Prop(const char* name, std::shared_ptr<Mesh> mesh, const Color& co
 }  // namespace
 
 void RenderDemo::Build(World&) {
+    // Light from the upper left, low enough to show the cloth's relief.
+    RenderSettings::lightDirection = Vec3(-0.7f, 0.6f, -0.25f);
     auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
     cam->gameObject()->tag = "MainCamera";
     cam->transform()->localPosition = Vec3(0, 4.2f, -4.6f);
@@ -119,10 +124,10 @@ void RenderDemo::Build(World&) {
         Prop("Bottle", Mesh::Cylinder(0.16f, 0.6f, 16), Color::FromHex(bottleColors[i]), Vec3(x, 0.3f, 1.5f));
         Prop("Cap", Mesh::Cylinder(0.07f, 0.22f, 12, 0.03f), Color::FromHex(0xfafafa), Vec3(x, 0.71f, 1.5f));
     }
-    Prop("Ball", Mesh::Sphere(0.25f, 16, 10), Color::FromHex(0x8ecae6), Vec3(-1.55f, 0.2f, -2.6f));
+    Prop("Ball", Mesh::Sphere(0.25f, 16, 10), Color::FromHex(0x8ecae6), Vec3(1.05f, 0.25f, -2.45f));
 
     // The cloth.
-    auto cloth = Mesh::Grid(3.0f, 3.0f, 40, 40);
+    auto cloth = Mesh::Grid(2.6f, 2.6f, 40, 40);
     std::vector<Vec3> rest;
     for (const Vec3& p : cloth->vertices()) rest.emplace_back(p.x, 0, p.y);  // onto the table's plane
     auto* renderer = GameObject::Create("Cloth")->AddComponent<MeshRenderer>();
