@@ -1,9 +1,12 @@
 #include "platform/Camera.h"
 #include "platform/Graphics.h"
 #include "platform/MeshRenderer.h"
+#include "platform/RenderDemo.h"
+#include "platform/RenderPipeline.h"
 #include "platform/RenderTexture.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture2D.h"
+#include "platform/Window.h"
 #include "support/GlTest.h"
 
 namespace {
@@ -42,7 +45,8 @@ TEST_F(CameraTest, RendersTheSceneIntoItsTargetWithScreenRightAlongX) {
     EXPECT_LT(right.b, 0.2f);
     EXPECT_EQ(left, Color(0, 0, 1, 1));  // background
 
-    // The same point through the math: projected to the right half, and the ray back through it hits z=0 there.
+    // The same point through the math: projected to the right half, and the ray back through it hits z=0
+    // there.
     const Vec3 screen = camera->WorldToScreenPoint(Vec3(2, 0, 0));
     EXPECT_GT(screen.x, 16.0f);
     EXPECT_NEAR(screen.y, 16.0f, 1e-3f);
@@ -87,4 +91,31 @@ TEST_F(CameraTest, RendererMaterialIsAnInstanceAndTheSharedOneStaysUntouched) {
     EXPECT_NE(a->drawMaterial(), b->drawMaterial());
     EXPECT_EQ(b->drawMaterial(), shared.get());
     EXPECT_EQ(shared->GetColor("_Color"), Color::White());
+}
+
+TEST_F(CameraTest, RenderDemoDrawsTheTableTheClothAndTheDroplets) {
+    camera->SetEnabled(false);
+    const Vec3 light = RenderSettings::lightDirection;  // the scene sets its own
+    RenderPipeline& pipeline = world().System<RenderPipeline>();
+    {
+        ConstructionScope building(world());
+        RenderDemo::Build(world());
+    }
+    Frames(20);
+    EXPECT_EQ(pipeline.framesRendered(), 20);
+    const Image frame = Window::Capture();
+    ASSERT_EQ(frame.Width, Window::Width());
+    // Count pixels near the table's brown, near white (cloth) and strongly pink or blue (droplets).
+    int table = 0, cloth = 0, droplets = 0;
+    for (int y = 0; y < frame.Height; ++y)
+        for (int x = 0; x < frame.Width; ++x) {
+            const uint8_t* p = frame.Texel(x, y);
+            if (p[0] > 150 && p[1] > 90 && p[1] < 150 && p[2] < 110) ++table;
+            if (p[0] > 225 && p[1] > 225 && p[2] > 225) ++cloth;
+            if ((p[0] > 200 && p[1] < 90) || (p[2] > 200 && p[0] < 120)) ++droplets;
+        }
+    EXPECT_GT(table, 100);
+    EXPECT_GT(cloth, 20);
+    EXPECT_GT(droplets, 3);
+    RenderSettings::lightDirection = light;
 }
