@@ -102,6 +102,7 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const {
 void Camera::Render() {
     if (!Graphics::HasContext()) return;
     RenderTexture* previous = Graphics::ActiveRenderTarget();
+    if (targetTexture) targetTexture->EnsureDepthBuffer();
     Graphics::SetRenderTarget(targetTexture);
     if (clearColor)
         Graphics::Clear(backgroundColor, true);

@@ -108,7 +108,7 @@ void Clear(const Color& color, bool clearDepth) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     GLbitfield mask = GL_COLOR_BUFFER_BIT;
-    const bool hasDepth = S().target ? S().target->DepthBits() > 0 : true;
+    const bool hasDepth = S().target ? S().target->HasDepth() : true;
     if (clearDepth && hasDepth) {
         glDepthMask(GL_TRUE);
         mask |= GL_DEPTH_BUFFER_BIT;

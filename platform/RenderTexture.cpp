@@ -185,6 +185,20 @@ void RenderTexture::Release() {
     DeleteName();
 }
 
+bool RenderTexture::EnsureDepthBuffer() {
+    if (!Create()) return false;
+    if (depth_) return true;
+    GLint prevFbo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prevFbo);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prevFbo));
+    return Gl::CheckErrors("RenderTexture::EnsureDepthBuffer");
+}
+
 GLuint RenderTexture::Framebuffer() {
     return Create() ? fbo_ : 0;
 }

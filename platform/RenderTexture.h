@@ -39,6 +39,11 @@ public:
         return format_ == RenderTextureFormat::RGBA16F || format_ == RenderTextureFormat::RGBA32F;
     }
     int DepthBits() const { return depthBits_; }
+    // Whether the framebuffer has a depth buffer (asked for, or added for a camera).
+    bool HasDepth() const { return depth_ != 0; }
+    // Adds a 24-bit depth buffer if there is none: a camera drawing a 3-D scene into a texture made
+    // without one still needs depth testing. Returns false if no framebuffer could be made.
+    bool EnsureDepthBuffer();
 
     // The framebuffer object, creating storage if needed; 0 if that failed.
     GLuint Framebuffer();

@@ -14,7 +14,7 @@ class CameraTest : public GlTest {
 protected:
     void SetUp() override {
         GlTest::SetUp();
-        target = std::make_unique<RenderTexture>(32, 32, 24, RenderTextureFormat::RGBA8);
+        target = std::make_unique<RenderTexture>(32, 32, 0, RenderTextureFormat::RGBA8);  // depth is added
         camera = Make<Camera>("camera");
         camera->transform()->localPosition = Vec3(0, 0, -5);
         camera->targetTexture = target.get();
@@ -56,6 +56,22 @@ TEST_F(CameraTest, RendersTheSceneIntoItsTargetWithScreenRightAlongX) {
     EXPECT_NEAR(hit.x, 2.0f, 1e-3f);
     EXPECT_NEAR(hit.y, 0.0f, 1e-3f);
     EXPECT_NEAR(camera->ScreenToWorldPoint(Vec3(screen.x, screen.y, 5)).x, 2.0f, 1e-3f);
+}
+
+TEST_F(CameraTest, OpaqueSurfacesHideWhatIsBehindThemEvenInATargetMadeWithoutDepth) {
+    // Drawn front to back, so only the depth test keeps the far quad from covering the near one.
+    auto quad = [&](const char* name, Color c, float z) {
+        auto* r = Make<MeshRenderer>(name);
+        r->mesh = Mesh::Quad(6, 6);
+        r->transform()->localPosition = Vec3(0, 0, z);
+        r->SetSharedMaterial(MeshRenderer::LitMaterial(c));
+    };
+    quad("near", Color(1, 0, 0, 1), 0);
+    quad("far", Color(0, 1, 0, 1), 2);
+    camera->Render();
+    const Color centre = Pixel(16, 16);
+    EXPECT_GT(centre.r, 0.5f);
+    EXPECT_LT(centre.g, 0.1f);
 }
 
 TEST_F(CameraTest, TransparentSpritesDrawBySortingOrderThenBackToFront) {
