@@ -143,6 +143,8 @@ class ValueTween final : public TweenCore {
 public:
     ValueTween(std::function<T()> get, std::function<void(const T&)> set, const T& end)
         : get_(std::move(get)), set_(std::move(set)), to_(end) {}
+    // A fixed start value instead of the getter's (which may then be empty).
+    void SetFrom(const T& from) { from_ = from; }
 
 protected:
     void Startup() override {
@@ -386,6 +388,15 @@ Tween To(G&& getter, S&& setter, const T& endValue, float duration) {
     return Tween(TweenDetail::MakeValue<T>(std::function<T()>(std::forward<G>(getter)),
                                            std::function<void(const T&)>(std::forward<S>(setter)), endValue,
                                            duration));
+}
+// From `fromValue` to `endValue`, whatever the value is when it starts.
+template <class T, class S>
+Tween FromTo(S&& setter, const T& fromValue, const T& endValue, float duration) {
+    static_assert(TweenDetail::kTweenable<T>, "tweens animate float, Vec2, Vec3, Vec4, Color or Quat");
+    auto t = TweenDetail::MakeValue<T>(
+        std::function<T()>(), std::function<void(const T&)>(std::forward<S>(setter)), endValue, duration);
+    t->SetFrom(fromValue);
+    return Tween(t);
 }
 // The alpha of a colour.
 Tween ToAlpha(std::function<Color()> getter, std::function<void(const Color&)> setter, float endAlpha,

@@ -102,6 +102,12 @@ TEST_F(TweenTest, StartsFromTheValueWhenItBeginsAndEndsExactly) {
     EXPECT_TRUE(completed);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 
+    // A fixed start value ignores what the value is.
+    Vec2 w{9, 9};
+    Tweens::FromTo([&w](const Vec2& x) { w = x; }, Vec2(0, 0), Vec2(4, -4), 0.5f).SetEase(Ease::Linear);
+    Seconds(0.25f);
+    EXPECT_EQ(w, Vec2(2, -2));
+
     auto* t = world().CreateObject("mover", nullptr)->transform();
     t->localPosition = {1, 2, 3};
     Tween move = DOMove(t, {3, 2, 1}, 0.25f).SetEase(Ease::Linear);
