@@ -13,22 +13,30 @@
 #include <random>
 
 namespace {
-bool EnsureWindow(benchmark::State& state, int width, int height) {
-    static std::string error;
-    static const bool ok = [&] {
+// The window at 1080x1920 with the given anti-aliasing (re-opened when that changes).
+bool EnsureWindow(benchmark::State& state, int samples) {
+    static int open = -1;
+    if (open != samples) {
+        Window::Close();
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Window::Options o;
-        o.width = width;
-        o.height = height;
+        o.width = 1080;
+        o.height = 1920;
         o.vsync = false;
-        return Window::Open(o, &error);
-    }();
-    if (!ok) state.SkipWithError(("no GL context: " + error).c_str());
-    return ok;
+        o.samples = samples;
+        std::string error;
+        if (!Window::Open(o, &error)) {
+            state.SkipWithError(("no GL context: " + error).c_str());
+            return false;
+        }
+        open = samples;
+    }
+    return true;
 }
 
+// Argument: multisample anti-aliasing samples of the window (the game asks for 4).
 void BM_RenderDemoFrame1080x1920(benchmark::State& state) {
-    if (!EnsureWindow(state, 1080, 1920)) return;
+    if (!EnsureWindow(state, static_cast<int>(state.range(0)))) return;
     World world;
     world.System<RenderPipeline>();
     {
@@ -46,7 +54,12 @@ void BM_RenderDemoFrame1080x1920(benchmark::State& state) {
                                                            static_cast<double>(state.iterations()));
     state.counters["pixels"] = static_cast<double>(Window::Width()) * Window::Height();
 }
-BENCHMARK(BM_RenderDemoFrame1080x1920)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderDemoFrame1080x1920)
+    ->ArgName("msaa")
+    ->Arg(0)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_RaycastMeshCollider10kTriangles(benchmark::State& state) {
     World world;

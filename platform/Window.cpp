@@ -67,12 +67,20 @@ bool Window::Open(const Options& o, std::string* error) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    s.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                o.height, flags);
+    // With anti-aliasing first; a driver that cannot multisample gets a plain framebuffer.
+    for (int samples : {o.samples, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        s.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                    o.height, flags);
+        if (s.window) s.context = SDL_GL_CreateContext(s.window);
+        if (s.context || samples == 0) break;
+        if (s.window) SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+    }
     if (!s.window)
         return fail("cannot create a " + std::to_string(o.width) + "x" + std::to_string(o.height) +
                     " window");
-    s.context = SDL_GL_CreateContext(s.window);
     if (!s.context) return fail("cannot create an OpenGL ES 3.0 context");
     if (SDL_GL_MakeCurrent(s.window, s.context) != 0)
         return fail("cannot make the OpenGL ES context current");

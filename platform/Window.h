@@ -20,6 +20,8 @@ public:
         bool resizable = true;
         // Request vertical sync on a real display (ignored headless).
         bool vsync = true;
+        // Multisample anti-aliasing of the window's framebuffer (0 = off); without support, it is off.
+        int samples = 4;
     };
 
     // Creates the window and makes its context current. On failure returns false with a message that

@@ -13,6 +13,7 @@ bool EnsureTestGlContext(std::string* error) {
         options.width = 64;
         options.height = 64;
         options.title = "dyehouse tests";
+        options.samples = 0;
         return Window::Open(options, &failure);
     }();
     if (!ok && error) *error = failure;
