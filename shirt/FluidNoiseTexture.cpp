@@ -78,10 +78,10 @@ Image FluidNoiseTexture::Generate(int size, uint32_t seed) {
             const float u = (x + 0.5f) / size, v = (y + 0.5f) / size;
             const size_t i = static_cast<size_t>(y) * size + x;
             channels[0][i] = Fractal(blobs, u, v, 4, 4, 4);
-            channels[1][i] = Fractal(grain, u, v, 32, 32, 2);
+            channels[1][i] = Fractal(grain, u, v, 16, 16, 2);
             // Threads: streaks along x and along y, each wobbling a little.
-            const float along = Fractal(warp, u, v, 2, 48, 2);
-            const float across = Fractal(warp, v, u, 2, 48, 2);
+            const float along = Fractal(warp, u, v, 2, 24, 1);
+            const float across = Fractal(warp, v, u, 2, 24, 1);
             channels[2][i] = along + across;
             channels[3][i] = Fractal(blobs2, u, v, 4, 4, 3);
         }

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiImage.h"
+#include "ui/SafeAreaInput.h"
 
 #include <algorithm>
 

@@ -77,8 +77,8 @@ public:
     std::function<std::optional<PourHit>(const Ray& ray, int layerMask)> Raycast;
     std::function<std::optional<PourHit>(const Ray& ray, float radius, int layerMask)> SphereCast;
     // Pointer input: a press that began this frame inside the safe area (and, with notOverUI, not over
-    // the interface), a release this frame, and the pointer in pixels from the bottom-left corner. The
-    // defaults read the platform pointer.
+    // the interface), a release this frame, and the pointer in pixels from the bottom-left corner. Unset,
+    // the scene's SafeAreaInput (or, without one, the platform pointer).
     std::function<bool(bool notOverUI)> MouseDown;
     std::function<bool(bool notOverUI)> MouseUp;
     std::function<Vec3()> MousePosition;

@@ -69,6 +69,10 @@ void FluidSimulation::OnDestroy() {
     AdsSdk::Instance().AddBreadcrumb("ZQ::FluidSimulation::OnDestroy::End");
 }
 
+void FluidSimulation::UseClothSettings() {
+    VelocityLongevity = 0.95f;
+}
+
 void FluidSimulation::Reset() {
     ResetTextures();
     SetMaterialProperties();

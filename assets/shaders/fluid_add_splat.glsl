@@ -31,10 +31,15 @@ void main() {
     vec4 drop = DropNoise(fromCenter, radius);
     vec4 cloth = ClothNoise(vUv);
     // Distance to the outline, pushed in and out by the noise.
-    float edge = dist * (1.0 - 0.45 * (drop.r - 0.5)) - 0.22 * (cloth.g - 0.5) - 0.08 * (cloth.b - 0.5);
-    float core = 1.0 - smoothstep(0.45, 1.0, edge);
+    float edge = dist * (1.0 - 0.45 * (drop.r - 0.5)) - 0.3 * (cloth.g - 0.5) - 0.12 * (cloth.b - 0.5);
+    // Inside the outline the cloth takes the dye unevenly (mottled by the grain); more dye on the same
+    // spot evens it out.
+    float core = (1.0 - smoothstep(0.6, 1.0, edge)) * (0.84 + 0.16 * cloth.g);
     // A thin wet rim where dye wicks along the threads just outside the outline.
     float rim = (1.0 - smoothstep(0.95, 1.3, edge)) * (0.35 + 0.4 * cloth.b);
     float amount = clamp(max(core, 0.3 * rim), 0.0, 1.0);
+    // Dye landing on dye mixes with it rather than covering it.
+    float dyed = 1.0 - min(field.r, min(field.g, field.b));
+    amount *= mix(1.0, 0.6, dyed * (1.0 - 0.5 * drop.g));
     fragColor = vec4(MixDye(field.rgb, _Color.rgb, amount), mix(field.a, _Color.a, amount));
 }

@@ -1,11 +1,12 @@
 // dyehouse-fluid: runs the dye simulation headless and writes the painted texture as PNG.
 //
 //   dyehouse-fluid --size N --frames F --dt S [--splat X,Y,RADIUS,RRGGBB[,STRENGTH]]... --out PATH
-//                  [--no-float]
+//                  [--no-float] [--component-defaults]
 //
 // Each splat (texture coordinates X, Y and RADIUS, colour RRGGBB) is queued with its impulse (radius
 // 1.4 x RADIUS, STRENGTH or the paint tool's default strength) before the first frame. --no-float runs
-// the path of devices without float render targets.
+// the path of devices without float render targets. The simulation runs with the settings the game's
+// scene gives it; --component-defaults runs the component's own defaults instead.
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Scene.h"
@@ -24,7 +25,7 @@
 namespace {
 const char* kUsage =
     "usage: dyehouse-fluid --size N --frames F --dt S [--splat X,Y,RADIUS,RRGGBB[,STRENGTH]]... --out PATH "
-    "[--no-float]\n";
+    "[--no-float] [--component-defaults]\n";
 
 struct Drop {
     ColorSplat Splat;
@@ -69,7 +70,7 @@ bool ParseDrop(const std::string& text, Drop* drop, std::string* error) {
 int main(int argc, char** argv) {
     int size = 512, frames = 60;
     float dt = 1.0f / 60.0f;
-    bool noFloat = false;
+    bool noFloat = false, componentDefaults = false;
     std::string out;
     std::vector<Drop> drops;
     for (int i = 1; i < argc; ++i) {
@@ -102,6 +103,8 @@ int main(int argc, char** argv) {
             ok = value(&out);
         } else if (arg == "--no-float") {
             noFloat = true;
+        } else if (arg == "--component-defaults") {
+            componentDefaults = true;
         } else {
             ok = false;
         }
@@ -139,6 +142,7 @@ int main(int argc, char** argv) {
             GameObject* object = world.CreateObject("FluidSimulation", nullptr);
             fluid = object->AddComponent<FluidSimulation>();
             fluid->TextureSize = size;
+            if (!componentDefaults) fluid->UseClothSettings();
             tool = world.CreateObject("FluidPaintTool", nullptr)->AddComponent<FluidPaintTool>();
             tool->FluidSimulation = fluid;
             tool->SetEnabled(false);

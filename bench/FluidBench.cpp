@@ -1,0 +1,122 @@
+// The dye simulation's frame step at the game's defaults, against a floor of the same number of
+// full-texture passes that only copy one texture (same size and format), and the step at other sizes.
+#include "platform/Gl.h"
+#include "platform/Graphics.h"
+#include "platform/Material.h"
+#include "platform/RenderTexture.h"
+#include "platform/Scene.h"
+#include "platform/Shader.h"
+#include "platform/Window.h"
+#include "shirt/FluidSimulation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+// Passes of one default frame with one impulse and one splat.
+constexpr int kPassesPerFrame = 3 + 3 + 2 + 1 + 1 + 100 + 3 + 2;
+
+bool EnsureContext() {
+    static const bool ok = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Window::Options options;
+        options.width = 64;
+        options.height = 64;
+        options.title = "dyehouse bench";
+        return Window::Open(options);
+    }();
+    return ok;
+}
+
+struct Fluid {
+    World world;
+    FluidSimulation* sim = nullptr;
+    explicit Fluid(int size) {
+        ConstructionScope scope(world);
+        sim = world.CreateObject("Fluid", nullptr)->AddComponent<FluidSimulation>();
+        sim->TextureSize = size;
+    }
+    void Frame() {
+        sim->AddImpulse({{0.5f, 0.5f}, 0.07f, 0.3f});
+        sim->AddColor({{0.5f, 0.5f}, 0.05f, Color(0.8f, 0.2f, 0.3f, 1)});
+        sim->Step(1.0f / 60.0f);
+        glFinish();
+    }
+};
+
+// Each pass copies the texture the pass before it wrote (a to b, then b to a), so that, like the
+// simulation's passes, every pass waits for the previous one.
+struct CopyFloor {
+    std::shared_ptr<RenderTexture> a, b;
+    std::unique_ptr<Material> toB, toA;
+    explicit CopyFloor(int size) {
+        const auto format = RenderTexture::PreferredFloatFormat();
+        a = std::make_shared<RenderTexture>(size, size, 0, format);
+        b = std::make_shared<RenderTexture>(size, size, 0, format);
+        a->SetFilterMode(FilterMode::Point);
+        b->SetFilterMode(FilterMode::Point);
+        toB = std::make_unique<Material>(Shader::Find("fluid_copy"));
+        toB->SetTexture("_MainTex", a);
+        toA = std::make_unique<Material>(Shader::Find("fluid_copy"));
+        toA->SetTexture("_MainTex", b);
+    }
+    void Frame() {
+        for (int i = 0; i < kPassesPerFrame; ++i) Graphics::DrawPass(i % 2 ? *toA : *toB, i % 2 ? *a : *b);
+        glFinish();
+    }
+};
+
+template <class F>
+double SecondsPerFrame(F& f, int frames) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) f.Frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / frames;
+}
+
+// Step and floor measured in turns within one process; the counters carry both and their ratio.
+void BM_FluidStepVersusCopyFloor(benchmark::State& state) {
+    if (!EnsureContext()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    const int size = static_cast<int>(state.range(0));
+    Fluid fluid(size);
+    CopyFloor floor(size);
+    fluid.Frame();
+    floor.Frame();
+    double step = 0, copy = 0;
+    int rounds = 0;
+    for (auto _ : state) {
+        step += SecondsPerFrame(fluid, 1);
+        copy += SecondsPerFrame(floor, 1);
+        ++rounds;
+    }
+    state.counters["step_ms"] = step / rounds * 1e3;
+    state.counters["floor_ms"] = copy / rounds * 1e3;
+    state.counters["ratio"] = step / copy;
+    state.counters["passes"] = kPassesPerFrame;
+}
+BENCHMARK(BM_FluidStepVersusCopyFloor)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The step alone at 256, 512 and 1024: its cost per texel should stay about the same.
+void BM_FluidStep(benchmark::State& state) {
+    if (!EnsureContext()) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    const int size = static_cast<int>(state.range(0));
+    Fluid fluid(size);
+    fluid.Frame();
+    for (auto _ : state) fluid.Frame();
+    state.counters["ns_per_texel"] =
+        benchmark::Counter(static_cast<double>(size) * size,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_texel"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * size * size,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FluidStep)->Arg(256)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+}  // namespace
