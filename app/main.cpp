@@ -2,10 +2,12 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "app/AppRegistry.h"
 #include "app/Options.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
         };
         for (int frame = 0; !g_stop && !world.quitRequested && (opt.frames < 0 || frame < opt.frames);
              ++frame) {
+            const auto frameStart = Clock::now();
             if (!Window::PumpEvents()) world.quitRequested = true;
             float dt = opt.fixedStep;
             if (dt <= 0) {
@@ -114,6 +117,12 @@ int main(int argc, char** argv) {
             const bool lastFrame = g_stop || world.quitRequested || frame + 1 == opt.frames;
             if (lastFrame && !opt.screenshot.empty()) capture();
             Window::Present();
+            // On a display, hold the frame rate the game asked for (-1: vertical sync paces it).
+            if (!Window::IsHeadless() && Application::targetFrameRate() > 0) {
+                const auto frameTime = std::chrono::duration<double>(1.0 / Application::targetFrameRate());
+                std::this_thread::sleep_until(frameStart +
+                                              std::chrono::duration_cast<Clock::duration>(frameTime));
+            }
         }
         if (!opt.screenshot.empty() && !captured) capture();
     }
