@@ -16,9 +16,11 @@ Material* Renderer::material() {
 }
 
 std::shared_ptr<Material> Renderer::GetMaterial() {
-    if (!instance_ && shared_) {
-        instance_ = std::make_shared<Material>(*shared_);
-        instance_->Name = shared_->Name + " (Instance)";
+    if (!instance_) {
+        // Without a shared material the instance starts as a plain lit one, so callers always get one.
+        instance_ =
+            shared_ ? std::make_shared<Material>(*shared_) : std::make_shared<Material>(Shader::Find("lit"));
+        instance_->Name = (shared_ ? shared_->Name : std::string("Lit")) + " (Instance)";
     }
     return instance_;
 }

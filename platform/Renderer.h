@@ -18,7 +18,8 @@ class Renderer : public Behaviour {
 public:
     const std::shared_ptr<Material>& sharedMaterial() const { return shared_; }
     void SetSharedMaterial(std::shared_ptr<Material> material);
-    // This renderer's own material instance (made from the shared one on first call).
+    // This renderer's own material instance (made from the shared one on first call; a plain lit one
+    // when there is no shared material).
     Material* material();
     std::shared_ptr<Material> GetMaterial();
     void SetMaterial(std::shared_ptr<Material> instance);
