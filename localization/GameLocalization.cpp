@@ -1,5 +1,6 @@
 #include "localization/GameLocalization.h"
 
+#include "localization/LocalizationLogLevelManager.h"
 #include "localization/common/TextAsset.h"
 #include "localization/sources/CSVTranslationSource.h"
 #include "platform/Log.h"
@@ -15,6 +16,7 @@ const std::vector<std::string>& GameLocalization::EnabledLocales() {
 LocalizationService* GameLocalization::Build(World& world, Transform* parent) {
     ConstructionScope scope(world);
     GameObject* root = world.CreateObject("Localization", parent);
+    root->AddComponent<LocalizationLogLevelManager>()->localizationFilter = LogType::Warning;
     auto* service = root->AddComponent<LocalizationService>();
     service->_databasePreset = DatabasePreset::Locales;
     for (const std::string& code : EnabledLocales()) service->_locales.push_back(Locale::FromString(code));

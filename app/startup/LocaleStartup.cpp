@@ -1,9 +1,7 @@
 // --locale CODE: the locale the game starts in. The code must name a locale of the built-in table
 // (by code or English name, any case); the localization service then selects it as it selects any
-// locale (its neutral locale, else the default, when the game has no translations for it). Also
-// routes the game's phrase lookups to the localization service.
+// locale (its neutral locale, else the default, when the game has no translations for it).
 #include "app/AppRegistry.h"
-#include "device/Phrases.h"
 #include "localization/LocalizationService.h"
 #include "localization/database/LocalesData.h"
 
@@ -11,8 +9,6 @@ using Quillwerk::Localization::LocalizationService;
 using Quillwerk::Localization::Database::LocalesData;
 
 static RegisterStartupStep localeStep(20, "locale", [](const AppOptions& options, std::string* error) {
-    Phrases::SetTranslator(
-        [](const std::string& key) { return LocalizationService::GetPhraseTranslation(key); });
     LocalizationService::StartupLocaleOverride().clear();
     if (options.locale.empty()) return true;
     if (!LocalesData::database().ContainsLocale(options.locale)) {
