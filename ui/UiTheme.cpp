@@ -45,7 +45,7 @@ RectTransform* Stretched(Transform* parent, const std::string& name, Vec2 offset
 
 UiImage* MakePanel(Transform* parent, const std::string& name, Color color, int radius, bool shadow) {
     GameObject* o = GameObject::Create(name, parent);
-    RectTransform::Of(o);
+    RectTransform::Of(o)->Stretch();
     if (shadow) {
         RectTransform* s = Stretched(o->transform(), "Shadow", {-18, -30}, {18, 6});
         auto* img = s->gameObject()->AddComponent<UiImage>();
@@ -121,7 +121,7 @@ Slider* MakeSlider(Transform* parent, const std::string& name, Color color, floa
     GameObject* o = GameObject::Create(name, parent);
     RectTransform::Of(o)->sizeDelta = {700, 80};
     RectTransform* track = Stretched(o->transform(), "Track", {0, 22}, {0, -22});
-    UiImage* trackImage = Fill(track, Palette::Track, 18);
+    Fill(track, Palette::Track, 18);
     RectTransform* fillArea = Stretched(o->transform(), "Fill Area", {0, 22}, {0, -22});
     RectTransform* fill = Stretched(fillArea->transform(), "Fill");
     UiImage* fillImage = Fill(fill, color, 18);
@@ -142,7 +142,6 @@ Slider* MakeSlider(Transform* parent, const std::string& name, Color color, floa
     s->handleRect = handle;
     s->targetGraphic = ring;
     s->pressedScale = 1.0f;
-    (void)trackImage;
     s->SetValueWithoutNotify(value);
     return s;
 }
@@ -150,9 +149,7 @@ Slider* MakeSlider(Transform* parent, const std::string& name, Color color, floa
 Dropdown* MakeDropdown(Transform* parent, const std::string& name, const std::vector<std::string>& options) {
     GameObject* o = GameObject::Create(name, parent);
     RectTransform::Of(o)->sizeDelta = {560, 110};
-    UiImage* bg = Fill(RectTransform::Of(o), Palette::Paper, 32);
-    RectTransform* border = Stretched(o->transform(), "Border", {0, 0}, {0, 0});
-    (void)border;
+    UiImage* bg = Fill(RectTransform::Of(o), Palette::Track, 32);
     RectTransform* captionRect = Stretched(o->transform(), "Caption", {36, 0}, {-100, 0});
     UiText* caption = MakeLabel(captionRect->transform(), "", 44, Palette::Ink, TextAnchor::MiddleLeft);
     caption->wrap = false;

@@ -38,7 +38,8 @@ Color Darker(Color c, float amount = 0.22f);
 
 // A new UI object under `parent` placed at `anchor` (pivot there too).
 RectTransform* MakeRect(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
-// A rounded panel with a soft shadow.
+// A rounded panel with a soft shadow, filling its parent (place its parent, or the panel's own
+// rectangle: the returned image is on a child named "Face").
 UiImage* MakePanel(Transform* parent, const std::string& name, Color color, int radius = 36,
                    bool shadow = true);
 UiText* MakeLabel(Transform* parent, const std::string& text, float size, Color color,

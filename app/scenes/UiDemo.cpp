@@ -139,8 +139,7 @@ void Build(World& world, const AppOptions&) {
         Line(header->transform(), "Dyehouse", 0, 170, 76, Color::White(), TextAnchor::MiddleLeft, true);
     title->wrap = false;
     RectTransform* pill = MakeRect(header->transform(), "Coins", {1, 0.5f}, {-36, 0}, {300, 104});
-    UiImage* pillFace = MakePanel(pill->transform(), "Pill", Palette::Paper, 52, false);
-    (void)pillFace;
+    MakePanel(pill->transform(), "Pill", Palette::Paper, 52, false);
     RectTransform* coin = MakeRect(pill->transform(), "Coin", {0, 0.5f}, {14, 0}, {76, 76});
     auto* coinImage = coin->gameObject()->AddComponent<UiImage>();
     coinImage->sprite = UiSprites::Circle(128);
@@ -155,8 +154,8 @@ void Build(World& world, const AppOptions&) {
     // Texts: English, Arabic (shaped, right to left), rich text, Greek and Cyrillic.
     UiImage* words = Card(root, "Texts", 250, 420, Palette::Paper);
     Transform* w = words->transform();
-    Line(w, "Welcome to the dye workshop!", 30, 80, 52, Palette::Ink, TextAnchor::MiddleLeft, true);
-    Line(w, "مرحبا بك في ورشة الصباغة!", 115, 80, 52, Palette::Ink, TextAnchor::MiddleRight, true);
+    Line(w, "Welcome to the dye workshop!", 30, 80, 48, Palette::Ink, TextAnchor::MiddleLeft, true);
+    Line(w, "مرحبا بك في ورشة الصباغة!", 115, 80, 48, Palette::Ink, TextAnchor::MiddleRight, true);
     Line(w,
          "Fold, tie and pour <color=#FF6B8B>pink</color>, <color=#2EC4B6>teal</color> and "
          "<color=#E0A800>gold</color> dye.",

@@ -12,7 +12,7 @@ void Canvas::Awake() {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return GetComponent<RectTransform>();
+    return RectTransform::Of(gameObject());
 }
 
 namespace {

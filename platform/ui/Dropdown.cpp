@@ -62,9 +62,40 @@ void Dropdown::OnPointerClick(PointerEventData&) {
         Show();
 }
 
+void Dropdown::LateUpdate() {
+    if (list_) PlaceList();
+}
+
+void Dropdown::PlaceList() {
+    RectTransform* self = RectTransform::Of(gameObject());
+    Canvas* root = self->rootCanvas();
+    RectTransform* panel = panel_.Get();
+    if (!root || !panel) return;
+    RectTransform* rootRect = root->rectTransform();
+    // Just below the dropdown, in root-canvas units; above it when there is no room below.
+    Rect screen = self->ScreenRect();
+    float scale = std::max(1e-4f, std::abs(rootRect->ScreenScale().y));
+    rowHeight_ = itemHeight > 0 ? itemHeight : screen.height / scale;
+    int rows = static_cast<int>(options.size());
+    float panelH = rows * rowHeight_ + 2 * kListPadding;
+    Vec2 lowerLeft = rootRect->ScreenToLocal(screen.min()) - rootRect->rect().min();
+    Vec2 upperLeft = rootRect->ScreenToLocal({screen.xMin(), screen.yMax()}) - rootRect->rect().min();
+    float top = lowerLeft.y - 6;
+    if (top - panelH < 0) top = upperLeft.y + 6 + panelH;
+    panel->Place({0, 0}, {lowerLeft.x, top}, {screen.width / scale, panelH}, Vec2(0, 1));
+    int i = 0;
+    for (Transform* t : panel->transform()->children()) {
+        RectTransform* item = RectTransform::Of(t->gameObject());
+        item->Place({0, 1}, {kListPadding, -kListPadding - i++ * rowHeight_}, {0, rowHeight_}, Vec2(0, 1));
+        item->anchorMax = {1, 1};
+        item->sizeDelta.x = -2 * kListPadding;
+    }
+}
+
 void Dropdown::Hide() {
     if (GameObject* l = list_.Get()) gameObject()->world().Destroy(l);
     list_ = nullptr;
+    panel_ = nullptr;
 }
 
 void Dropdown::Show() {
@@ -73,11 +104,14 @@ void Dropdown::Show() {
     Canvas* root = self->rootCanvas();
     if (!root || options.empty()) return;
     World& w = gameObject()->world();
-    RectTransform* rootRect = root->rectTransform();
 
+    // The list draws over everything on its own canvas.
     GameObject* list = w.CreateObject("Dropdown List", root->transform());
     list_ = list;
     RectTransform::Of(list)->Stretch();
+    auto* listCanvas = list->AddComponent<Canvas>();
+    listCanvas->overrideSorting = true;
+    listCanvas->sortingOrder = root->sortingOrder + 30000;
     // A see-through blocker over everything else: a press outside the list closes it.
     auto* blockerImage = list->AddComponent<UiImage>();
     blockerImage->color = Color(0, 0, 0, 0.12f);
@@ -85,31 +119,18 @@ void Dropdown::Show() {
     blocker->transition = Selectable::Transition::None;
     blocker->onClick.AddListener([this] { Hide(); });
 
-    // The panel, just below the dropdown in root-canvas units (above it when there is no room below).
-    Rect screen = self->ScreenRect();
-    float scale = std::max(1e-4f, std::abs(rootRect->ScreenScale().y));
-    float width = screen.width / scale;
-    float rowH = itemHeight > 0 ? itemHeight : screen.height / scale;
-    int rows = std::min<int>(static_cast<int>(options.size()), std::max(1, maxVisibleItems));
-    float pad = 8;
-    float panelH = rows * rowH + 2 * pad;
-    Vec2 lowerLeft = rootRect->ScreenToLocal(screen.min()) - rootRect->rect().min();
-    Vec2 upperLeft = rootRect->ScreenToLocal({screen.xMin(), screen.yMax()}) - rootRect->rect().min();
-    float top = lowerLeft.y - 6;
-    if (top - panelH < 0) top = upperLeft.y + 6 + panelH;
-
     GameObject* panel = w.CreateObject("Panel", list->transform());
-    auto* pr = RectTransform::Of(panel);
-    pr->Place({0, 0}, {lowerLeft.x, top}, {width, panelH}, Vec2(0, 1));
+    panel_ = RectTransform::Of(panel);
     auto* bg = panel->AddComponent<UiImage>();
     bg->sprite = listSprite;
     bg->type = UiImage::Type::Sliced;
     bg->color = listColor;
+    const int rows = static_cast<int>(options.size());
 
     TextGraphic* caption = captionText.Get();
     for (int i = 0; i < rows; ++i) {
         GameObject* item = w.CreateObject("Item " + std::to_string(i), panel->transform());
-        RectTransform::Of(item)->Place({0, 1}, {pad, -pad - i * rowH}, {width - 2 * pad, rowH}, Vec2(0, 1));
+        RectTransform::Of(item);
         auto* img = item->AddComponent<UiImage>();
         img->sprite = listSprite;
         img->type = UiImage::Type::Sliced;
@@ -133,4 +154,5 @@ void Dropdown::Show() {
         if (caption) t->font = caption->font;
         t->fontSize = itemFontSize > 0 ? itemFontSize : (caption ? caption->fontSize : 32);
     }
+    PlaceList();
 }

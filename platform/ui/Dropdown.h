@@ -9,6 +9,7 @@
 #include "platform/ui/Selectable.h"
 
 class Font;
+class RectTransform;
 class TextGraphic;
 class UiImage;
 struct Sprite;
@@ -33,7 +34,6 @@ public:
     Color itemTextColor{0.2f, 0.2f, 0.25f, 1.0f};
     float itemHeight = 0;    // 0: the dropdown's own height
     float itemFontSize = 0;  // 0: the caption's size
-    int maxVisibleItems = 6;
 
     int value() const { return value_; }
     void SetValue(int v);
@@ -51,9 +51,14 @@ public:
     void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void LateUpdate() override;
     void OnPointerClick(PointerEventData& e) override;
 
 private:
+    static constexpr float kListPadding = 8;
+    void PlaceList();
     int value_ = 0;
+    float rowHeight_ = 0;
     Ref<GameObject> list_;
+    Ref<RectTransform> panel_;
 };

@@ -41,7 +41,13 @@ void Toggle::SetGroup(ToggleGroup* g) {
 }
 
 void Toggle::UpdateGraphic() {
-    if (Graphic* g = graphic.Get()) g->SetEnabled(isOn_);
+    Graphic* g = graphic.Get();
+    if (!g) return;
+    // A graphic on an object of its own is shown with everything under it (a check mark on a fill).
+    if (g->gameObject() != gameObject())
+        g->gameObject()->SetActive(isOn_);
+    else
+        g->SetEnabled(isOn_);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {

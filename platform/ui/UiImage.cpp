@@ -40,6 +40,33 @@ Rect UiImage::DrawRect() const {
     return {r.x, r.y + (r.height - h) * rectTransform()->pivot.y, r.width, h};
 }
 
+void UiImage::AddSliced(UiMesh& mesh, Rect r, Color c) const {
+    Vec2 scale = glm::abs(rectTransform()->ScreenScale()) * (100.0f / std::max(sprite->pixelsPerUnit, 1e-3f));
+    float l = sprite->border.x * scale.x, b = sprite->border.y * scale.y;
+    float rr = sprite->border.z * scale.x, t = sprite->border.w * scale.y;
+    if (l + rr > r.width) {
+        float k = r.width / (l + rr);
+        l *= k;
+        rr *= k;
+    }
+    if (b + t > r.height) {
+        float k = r.height / (b + t);
+        b *= k;
+        t *= k;
+    }
+    float xs[4] = {r.xMin(), r.xMin() + l, r.xMax() - rr, r.xMax()};
+    float ys[4] = {r.yMin(), r.yMin() + b, r.yMax() - t, r.yMax()};
+    Vec2 size = sprite->rect.size();
+    Vec2 u[4] = {sprite->Uv({0, 0}), sprite->Uv({sprite->border.x, sprite->border.y}),
+                 sprite->Uv({size.x - sprite->border.z, size.y - sprite->border.w}), sprite->Uv(size)};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            mesh.AddQuad(Rect::MinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}),
+                         Rect::MinMax({u[i].x, u[j].y}, {u[i + 1].x, u[j + 1].y}), c);
+        }
+}
+
 void UiImage::Populate(UiMesh& mesh) {
     mesh.SetTexture(sprite ? sprite->texture.get() : nullptr);
     Rect uv = SpriteUv(sprite.get());
@@ -47,32 +74,9 @@ void UiImage::Populate(UiMesh& mesh) {
     Rect r = DrawRect();
     if (r.width <= 0 || r.height <= 0) return;
 
-    if (type == Type::Sliced && sprite && sprite->border != Vec4(0.0f)) {
-        Vec2 scale =
-            glm::abs(rectTransform()->ScreenScale()) * (100.0f / std::max(sprite->pixelsPerUnit, 1e-3f));
-        float l = sprite->border.x * scale.x, b = sprite->border.y * scale.y;
-        float rr = sprite->border.z * scale.x, t = sprite->border.w * scale.y;
-        if (l + rr > r.width) {
-            float k = r.width / (l + rr);
-            l *= k;
-            rr *= k;
-        }
-        if (b + t > r.height) {
-            float k = r.height / (b + t);
-            b *= k;
-            t *= k;
-        }
-        float xs[4] = {r.xMin(), r.xMin() + l, r.xMax() - rr, r.xMax()};
-        float ys[4] = {r.yMin(), r.yMin() + b, r.yMax() - t, r.yMax()};
-        Vec2 size = sprite->rect.size();
-        Vec2 u[4] = {sprite->Uv({0, 0}), sprite->Uv({sprite->border.x, sprite->border.y}),
-                     sprite->Uv({size.x - sprite->border.z, size.y - sprite->border.w}), sprite->Uv(size)};
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-                mesh.AddQuad(Rect::MinMax({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}),
-                             Rect::MinMax({u[i].x, u[j].y}, {u[i + 1].x, u[j + 1].y}), c);
-            }
+    const bool hasBorder = sprite && sprite->border != Vec4(0.0f);
+    if (type == Type::Sliced && hasBorder) {
+        AddSliced(mesh, r, c);
         return;
     }
 
@@ -89,7 +93,12 @@ void UiImage::Populate(UiMesh& mesh) {
             hi[axis] = f;
         else
             lo[axis] = 1.0f - f;
-        mesh.AddQuad(Rect::MinMax(Lerp(r, lo), Lerp(r, hi)), Rect::MinMax(Lerp(uv, lo), Lerp(uv, hi)), c);
+        Rect part = Rect::MinMax(Lerp(r, lo), Lerp(r, hi));
+        // A sliced sprite keeps its ends: the filled part is a shorter bar, not a cut one.
+        if (hasBorder)
+            AddSliced(mesh, part, c);
+        else
+            mesh.AddQuad(part, Rect::MinMax(Lerp(uv, lo), Lerp(uv, hi)), c);
         return;
     }
     // Radial: a fan from the centre, starting at the origin's edge and sweeping the filled share.

@@ -1,6 +1,7 @@
 #pragma once
 // An image: a sprite (or a plain colour when it has none) drawn over its rectangle, stretched, sliced
-// by the sprite's border, or partly filled (bars and radial timers).
+// by the sprite's border, or partly filled (bars and radial timers). A filled bar with a sliced sprite
+// (one with a border) draws its filled part as a shorter bar with the same rounded ends.
 #include "platform/ui/Graphic.h"
 
 #include <memory>
@@ -29,4 +30,8 @@ public:
 
     // The part of the rectangle (in pixels) that a simple or preserved-aspect image covers.
     Rect DrawRect() const;
+
+private:
+    // Nine slices of the sprite over `r` (pixels); borders shrink when r is too small for them.
+    void AddSliced(UiMesh& mesh, Rect r, Color c) const;
 };

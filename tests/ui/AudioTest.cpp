@@ -1,0 +1,56 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/Audio.h"
+#include "platform/Synth.h"
+#include "support/TestWorld.h"
+
+using AudioTest = TestWorld;
+
+TEST_F(AudioTest, SourcesPlayStopAndFinishOnMixerChannels) {
+    ASSERT_TRUE(Audio::Open()) << "the dummy audio driver should open";
+    auto* a = Make<AudioSource>("A");
+    auto* b = Make<AudioSource>("B");
+    a->clip = Synth::Clip(SynthSound::PourLoop);
+    a->loop = true;
+    b->clip = Synth::Clip(SynthSound::Tap);
+    EXPECT_FALSE(a->isPlaying());
+    a->Play();
+    b->Play();
+    EXPECT_TRUE(a->isPlaying());
+    EXPECT_TRUE(b->isPlaying());
+    EXPECT_NE(a->channel(), b->channel());
+
+    a->Pause();
+    EXPECT_FALSE(a->isPlaying());
+    a->UnPause();
+    EXPECT_TRUE(a->isPlaying());
+
+    // The tap is 60 ms long: it ends by itself; the loop keeps going until stopped.
+    SDL_Delay(400);
+    EXPECT_FALSE(b->isPlaying());
+    EXPECT_TRUE(a->isPlaying());
+    a->Stop();
+    EXPECT_FALSE(a->isPlaying());
+    // A stopped source's old channel goes to the next sound without the old source claiming it.
+    b->Play();
+    EXPECT_TRUE(b->isPlaying());
+    EXPECT_FALSE(a->isPlaying());
+}
+
+TEST(Synth, EverySoundIsAudibleAndInRange) {
+    for (SynthSound s : {SynthSound::Tap, SynthSound::Pop, SynthSound::Splash, SynthSound::PourLoop, SynthSound::Coin,
+                         SynthSound::Fanfare, SynthSound::Whoosh, SynthSound::Music}) {
+        auto samples = Synth::Generate(s);
+        float peak = 0;
+        bool finite = true;
+        for (float v : samples) {
+            peak = std::max(peak, std::abs(v));
+            finite = finite && std::isfinite(v);
+        }
+        EXPECT_TRUE(finite) << Synth::Name(s);
+        EXPECT_GT(peak, 0.3f) << Synth::Name(s);
+        EXPECT_LE(peak, 1.0f) << Synth::Name(s);
+    }
+    EXPECT_NEAR(Synth::Generate(SynthSound::Music).size() / 44100.0, 4 * 4 * 60.0 / 112.0, 0.01);
+}

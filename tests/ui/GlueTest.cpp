@@ -1,0 +1,163 @@
+#include "UiFixture.h"
+#include "common/TweenExtensions.h"
+#include "device/AdsSdk.h"
+#include "platform/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "ui/AndroidBackButtonHandler.h"
+#include "ui/AndroidBackButtonManager.h"
+#include "ui/CanvasScaleController.h"
+#include "ui/SafeAreaInput.h"
+
+namespace {
+// Records breadcrumbs; takes the back key itself when told to.
+class FakeSdk : public IAdsSdk {
+public:
+    bool consumeBack = false;
+    std::vector<std::string> breadcrumbs;
+    bool IsCoreInitialized() override { return true; }
+    void AddBreadcrumb(const std::string& b) override { breadcrumbs.push_back(b); }
+    void LogCustomEvent(const std::string&, const AnalyticsParams&) override {}
+    void MissionStarted(int, const AnalyticsParams&) override {}
+    void MissionCompleted(int, const AnalyticsParams&) override {}
+    bool IsRewardedAdReady() override { return false; }
+    void ShowRewarded(const std::string&, std::function<void(bool)> done) override { done(false); }
+    void ShowInterstitial(const std::string&, std::function<void()> next) override {
+        if (next) next();
+    }
+    void ShowRateUs() override {}
+    bool ShouldShowPrivacySettings() override { return false; }
+    void ShowPrivacySettings(std::function<void()> closed) override { closed(); }
+    bool HandleBackPressed() override { return consumeBack; }
+};
+
+class GlueTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        AdsSdk::Install(&sdk);
+    }
+    void TearDown() override {
+        AdsSdk::Install(nullptr);
+        UiTest::TearDown();
+    }
+    FakeSdk sdk;
+};
+}  // namespace
+
+TEST_F(GlueTest, SafeAreaInputIgnoresPressesOutsideTheAreaAndOverButtons) {
+    Make<EventSystem>("EventSystem");
+    // Safe area: everything but a 100-pixel banner strip at the bottom and a 120-pixel notch at the top.
+    RectTransform* area = MakeRect("SafeArea", {0, 0}, {0, 0}, {0, 0});
+    area->Stretch();
+    area->SetOffsetMin({0, 100});
+    area->SetOffsetMax({0, -120});
+    auto* input = area->gameObject()->AddComponent<SafeAreaInput>();
+    GameObject* b = MakeRect("Button", {0, 0}, {400, 400}, {200, 200})->gameObject();
+    b->AddComponent<UiImage>();
+    b->AddComponent<Button>();
+
+    struct Case {
+        Vec2 at;
+        bool notOverUI, counts;
+    };
+    const Case cases[] = {
+        {{540, 50}, false, false},   // on the banner strip
+        {{540, 1850}, false, false}, // under the notch
+        {{540, 1000}, false, true},  {{540, 1000}, true, true},
+        {{500, 500}, true, false},   // on the button
+        {{500, 500}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << " notOverUI " << c.notOverUI);
+        Input::ScriptPointerDown(c.at);
+        Frames(1);
+        EXPECT_EQ(input->MouseDown(c.notOverUI), c.counts);
+        EXPECT_FALSE(input->MouseUp(c.notOverUI));
+        EXPECT_EQ(input->MousePosition(), Vec3(c.at, 0));
+        Input::ScriptPointerUp(c.at);
+        Frames(1);
+        EXPECT_FALSE(input->MouseDown(c.notOverUI));
+        EXPECT_EQ(input->MouseUp(c.notOverUI), c.counts);
+    }
+}
+
+TEST_F(GlueTest, BackKeyGoesToTheHighestPriorityHandlerThatTakesIt) {
+    Make<AndroidBackButtonManager>("Manager");
+    int acted10 = 0, acted1 = 0;
+    auto* h1 = Make<AndroidBackButtonHandler>("Low");
+    h1->Priority = 1;
+    h1->BackButtonAction.AddListener([&] { ++acted1; });
+    auto* h10 = Make<AndroidBackButtonHandler>("High");
+    h10->Priority = 10;
+    h10->BackButtonAction.AddListener([&] { ++acted10; });
+    Frames(1);
+    auto press = [&] {
+        sdk.breadcrumbs.clear();
+        Input::ScriptKeyPress(KeyCode::Escape);
+        Frames(2);
+    };
+
+    press();
+    EXPECT_EQ(acted10, 1);
+    EXPECT_EQ(acted1, 0);
+    EXPECT_EQ(sdk.breadcrumbs, (std::vector<std::string>{"ZQ::AndroidBackButtonManager::OnBack::Start",
+                                                         "ZQ::AndroidBackButtonManager::Handle::High",
+                                                         "ZQ::AndroidBackButtonManager::OnBack::End"}));
+    // Disabled: skipped.
+    h10->SetEnabled(false);
+    press();
+    EXPECT_EQ(acted10, 1);
+    EXPECT_EQ(acted1, 1);
+    // Enabled on an inactive object: takes the press without acting.
+    h10->SetEnabled(true);
+    h10->gameObject()->SetActive(false);
+    press();
+    EXPECT_EQ(acted10, 1);
+    EXPECT_EQ(acted1, 1);
+    EXPECT_EQ(sdk.breadcrumbs.at(1), "ZQ::AndroidBackButtonManager::Handle::High");
+    // The SDK takes the press: nothing runs, nothing is written.
+    h10->gameObject()->SetActive(true);
+    sdk.consumeBack = true;
+    press();
+    EXPECT_EQ(acted10 + acted1, 2);
+    EXPECT_TRUE(sdk.breadcrumbs.empty());
+}
+
+TEST_F(GlueTest, CanvasMatchesHeightFromNineBySixteenUp) {
+    auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+    auto* controller = canvas->gameObject()->AddComponent<CanvasScaleController>();
+    auto* cam = Make<Camera>("Camera");
+    controller->Camera_ = cam;
+    for (auto [aspect, match] : {std::pair{0.5f, 0.0f}, {0.5625f, 1.0f}, {0.75f, 1.0f}}) {
+        cam->aspectOverride = aspect;
+        Frames(1);
+        EXPECT_EQ(scaler->matchWidthOrHeight, match) << aspect;
+    }
+    // On a 1080 x 1920 screen either match scales by 1; on 540 x 1200 width gives 0.5, height 0.625.
+    EXPECT_FLOAT_EQ(scaler->ScaleFor({540, 1200}), 1200.0f / 1920.0f);
+    scaler->matchWidthOrHeight = 0;
+    EXPECT_FLOAT_EQ(scaler->ScaleFor({540, 1200}), 0.5f);
+}
+
+TEST_F(GlueTest, CountingTextShowsTheStartAtOnceAndEndsOnTheTarget) {
+    auto* text = MakeRect<UiText>("Count", {0.5f, 0.5f}, {0, 0}, {300, 100});
+    std::vector<std::string> shown;
+    TweenExtensions::DOCount(text, 0, 3, 0.5f, "{0} coins").OnUpdate([&] { shown.push_back(text->text); });
+    EXPECT_EQ(text->text, "0 coins");
+    Frames(45);
+    EXPECT_EQ(text->text, "3 coins");
+    for (auto& s : shown) EXPECT_TRUE(s == "0 coins" || s == "1 coins" || s == "2 coins" || s == "3 coins") << s;
+
+    RectTransform* panel = MakeRect("Panel", {0, 0}, {0, 0}, {0, 0});
+    panel->Stretch();
+    TweenExtensions::DOOffsetMinX(panel, 100, 0.2f, true);
+    TweenExtensions::DOOffsetMaxX(panel, 40, 0.2f, true);
+    Frames(20);
+    EXPECT_EQ(panel->offsetMin(), Vec2(100, 0));
+    EXPECT_EQ(panel->offsetMax(), Vec2(-40, 0));
+    EXPECT_EQ(panel->ScreenRect().width, 1080 - 140);
+}
