@@ -136,7 +136,7 @@ RenderTexture::~RenderTexture() {
 bool RenderTexture::Create() {
     if (IsCreated()) return true;
     Release();
-    if (width_ <= 0 || height_ <= 0) return false;
+    if (width_ <= 0 || height_ <= 0 || !Gl::IsContextAlive(Gl::ContextGeneration())) return false;
     const RenderTextureFormat resolved = Resolve(requested_);
     static std::array<bool, 4> warned{};
     if (requested_ != RenderTextureFormat::Default && resolved != requested_ && !warned[Index(requested_)]) {

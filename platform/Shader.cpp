@@ -217,6 +217,7 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, std::string_
         if (error) *error = full;
         return nullptr;
     };
+    if (!Gl::IsContextAlive(Gl::ContextGeneration())) return fail("no OpenGL ES context to build it in");
 
     // Split into shared text and the two stages, reading our pragmas on the way.
     RenderState state;

@@ -156,7 +156,8 @@ GLint Texture2D::MinFilter(bool linear) const {
 }
 
 void Texture2D::Upload() {
-    if (width_ <= 0 || height_ <= 0) return;
+    // Without a context the pixels wait (still marked changed) for the first bind.
+    if (width_ <= 0 || height_ <= 0 || !Gl::IsContextAlive(Gl::ContextGeneration())) return;
     CreateName();
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
