@@ -106,8 +106,10 @@ void PhysicsScene::Remove(Collider* c) {
         return true;
     });
     for (const Pair& p : ended) {
-        if (p.trigger == c) Notify(p.other, c, false);
-        else Notify(p.trigger, c, false);
+        if (p.trigger == c)
+            Notify(p.other, c, false);
+        else
+            Notify(p.trigger, c, false);
     }
 }
 
