@@ -348,11 +348,14 @@ void World::ProcessDestroyQueue() {
                 }
             }
         }
+        // Only roots of destroyed subtrees are detached; children go with them. Pick the roots out before
+        // deleting anything: a deleted root takes its children's memory with it.
+        std::vector<GameObject*> roots;
         for (GameObject* o : objs) {
-            // Only roots of destroyed subtrees are detached; children go with them.
-            if (o->transform_.parent_ && o->transform_.parent_->gameObject_->destroyRequested_) continue;
-            DeleteObject(o);
+            Transform* parent = o->transform_.parent_;
+            if (!parent || !parent->gameObject_->destroyRequested_) roots.push_back(o);
         }
+        for (GameObject* o : roots) DeleteObject(o);
     }
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
