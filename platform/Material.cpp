@@ -2,7 +2,26 @@
 
 #include "platform/Graphics.h"
 
+#include <map>
+
 Material::Material(std::shared_ptr<Shader> shader) : shader_(std::move(shader)) {}
+
+std::shared_ptr<Material> Material::Default(const std::string& name, const std::string& shader,
+                                            const std::function<void(Material&)>& setup) {
+    struct Entry {
+        uint64_t generation;
+        std::shared_ptr<Material> material;
+    };
+    static std::map<std::string, Entry> cache;
+    Entry& e = cache[name];
+    if (!e.material || e.generation != Gl::ContextGeneration()) {
+        e.generation = Gl::ContextGeneration();
+        e.material = std::make_shared<Material>(Shader::Find(shader));
+        e.material->Name = name;
+        if (setup) setup(*e.material);
+    }
+    return e.material;
+}
 
 Material::Material(const Material& o)
     : Name(o.Name), shader_(o.shader_), properties_(o.properties_), renderQueue_(o.renderQueue_) {}

@@ -16,6 +16,7 @@
 #include "platform/Shader.h"
 #include "platform/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@
 class Material {
 public:
     explicit Material(std::shared_ptr<Shader> shader);
+    // A material shared by everything that draws with it by default (sprites, particles), one per name
+    // for the current GL context; `setup` runs when it is made.
+    static std::shared_ptr<Material> Default(const std::string& name, const std::string& shader,
+                                             const std::function<void(Material&)>& setup = {});
     Material(const Material& other);
     Material& operator=(const Material& other);
 

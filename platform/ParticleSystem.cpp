@@ -26,22 +26,13 @@ std::shared_ptr<Texture2D> DotTexture() {
     return dot;
 }
 
-std::shared_ptr<Material> DefaultParticleMaterial() {
-    static std::shared_ptr<Material> m;
-    static uint64_t generation = ~0ull;
-    if (!m || generation != Gl::ContextGeneration()) {
-        generation = Gl::ContextGeneration();
-        m = std::make_shared<Material>(Shader::Find("sprite"));
-        m->Name = "Particle";
-        m->SetTexture("_MainTex", DotTexture());
-    }
-    return m;
-}
 }  // namespace
 
 void ParticleSystem::Awake() {
     rng_.seed(static_cast<uint32_t>(Random::Engine()()));
-    if (!sharedMaterial()) SetSharedMaterial(DefaultParticleMaterial());
+    if (!sharedMaterial())
+        SetSharedMaterial(Material::Default("Particle", "sprite",
+                                            [](Material& m) { m.SetTexture("_MainTex", DotTexture()); }));
     if (playOnAwake) Play();
 }
 

@@ -3,21 +3,8 @@
 #include "platform/Graphics.h"
 #include "platform/Texture2D.h"
 
-namespace {
-std::shared_ptr<Material> DefaultSpriteMaterial() {
-    static std::shared_ptr<Material> m;
-    static uint64_t generation = ~0ull;
-    if (!m || generation != Gl::ContextGeneration()) {
-        generation = Gl::ContextGeneration();
-        m = std::make_shared<Material>(Shader::Find("sprite"));
-        m->Name = "Sprite";
-    }
-    return m;
-}
-}  // namespace
-
 void SpriteRenderer::Awake() {
-    if (!sharedMaterial()) SetSharedMaterial(DefaultSpriteMaterial());
+    if (!sharedMaterial()) SetSharedMaterial(Material::Default("Sprite", "sprite"));
 }
 
 Vec2 SpriteRenderer::worldSize() const {
