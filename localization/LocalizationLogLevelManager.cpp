@@ -3,6 +3,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/common/ObjectLoggerExt.h"
 #include "localization/database/LocaleDatabase.h"
+#include "localization/localizers/AudioSourceClipMappedLocalizer.h"
 #include "localization/localizers/BidirHorizontalLayoutGroupLocalizer.h"
 #include "localization/localizers/ImageSpriteMappedLocalizer.h"
 #include "localization/localizers/ImageTransformLocalizer.h"
@@ -28,6 +29,7 @@ void LocalizationLogLevelManager::Apply() const {
         &typeid(Source::CSVTranslationSource),
         &typeid(Source::StandaloneTranslationSource),
         &typeid(Source::JsonTranslationSource),
+        &typeid(Localizers::AudioSourceClipMappedLocalizer),
         &typeid(Localizers::BidirHorizontalLayoutGroupLocalizer),
         &typeid(Localizers::ImageTransformLocalizer),
         &typeid(Localizers::ImageSpriteMappedLocalizer),

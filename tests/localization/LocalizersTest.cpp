@@ -1,5 +1,6 @@
 #include "localization/LocalizationLogLevelManager.h"
 #include "localization/LocalizationUtils.h"
+#include "localization/localizers/AudioSourceClipMappedLocalizer.h"
 #include "localization/localizers/BidirHorizontalLayoutGroupLocalizer.h"
 #include "localization/localizers/ImageSpriteMappedLocalizer.h"
 #include "localization/localizers/ImageTransformLocalizer.h"
@@ -204,4 +205,18 @@ TEST(LocalizationUtilsTest, MirroringTables) {
     EXPECT_EQ(U::RTLReverseTextAlignment(0), 2);
     EXPECT_EQ(U::RTLReverseTextAlignment(2), 0);
     EXPECT_EQ(U::RTLReverseTextAlignment(1), 1);
+}
+
+TEST_F(LocalizersTest, ClipPerLocaleFallsBackToTheDefault) {
+    MakeService({{"en", "de"}});
+    auto english = AudioClip::FromSamples("hello", {0.0f, 0.5f}),
+         fallback = AudioClip::FromSamples("beep", {0.1f});
+    auto* voice = MakeLocalized<AudioSourceClipMappedLocalizer, AudioSource>(
+        "voice", [&](AudioSource*, AudioSourceClipMappedLocalizer* l) {
+            l->_defaultAsset = fallback;
+            l->_assetList = {{"en", english}, {"de", nullptr}};
+        });
+    EXPECT_EQ(voice->_component->clip, english);
+    LocalizationService::SetCurrentLocaleValue(Locale::FromString("de"));  // listed without a clip
+    EXPECT_EQ(voice->_component->clip, fallback);
 }
