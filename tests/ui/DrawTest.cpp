@@ -1,0 +1,95 @@
+#include "UiFixture.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GreyOutEffect.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/Texture2D.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiSprites.h"
+#include "platform/ui/UiText.h"
+
+TEST_F(UiTest, MeshCarriesGroupAlphaGreyOutAndClips) {
+    auto* plain = MakeRect<UiImage>("Plain", {0, 0}, {0, 0}, {100, 100});
+    RectTransform* box = MakeRect("Box", {0, 0}, {200, 0}, {100, 100});
+    box->pivot = {0, 0};
+    box->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    box->gameObject()->AddComponent<GreyOutEffect>();
+    box->gameObject()->AddComponent<RectMask2D>();
+    auto* inside = MakeRect<UiImage>("Inside", {0, 0}, {0, 0}, {300, 50}, box->transform());
+    inside->color = Color(1, 0, 0, 0.8f);
+    plain->sprite = UiSprites::RoundedRect(8);
+
+    UiMesh mesh;
+    UiRenderer::BuildMesh(world(), mesh);
+    ASSERT_EQ(mesh.commands.size(), 2u);
+    EXPECT_FALSE(mesh.commands[0].grey);
+    EXPECT_FALSE(mesh.commands[0].clip.has_value());
+    EXPECT_EQ(mesh.commands[0].texture, static_cast<Texture*>(plain->sprite->texture.get()));
+    const UiDrawCommand& c = mesh.commands[1];
+    EXPECT_TRUE(c.grey);
+    ASSERT_TRUE(c.clip.has_value());
+    EXPECT_EQ(*c.clip, Rect(200, 0, 100, 100));
+    EXPECT_FLOAT_EQ(mesh.vertices[mesh.indices[c.firstIndex]].color.a, 0.4f);
+
+    // Switching the effect off, and a group at alpha 0, change what is drawn.
+    box->GetComponent<GreyOutEffect>()->SetEnabled(false);
+    UiRenderer::BuildMesh(world(), mesh);
+    EXPECT_FALSE(mesh.commands.back().grey);
+    box->GetComponent<CanvasGroup>()->alpha = 0;
+    UiRenderer::BuildMesh(world(), mesh);
+    EXPECT_EQ(mesh.commands.size(), 1u);
+}
+
+TEST_F(UiTest, FilledBarsAndRadialFillsCoverTheirShare) {
+    auto* bar = MakeRect<UiImage>("Bar", {0, 0}, {0, 0}, {400, 40});
+    bar->rectTransform()->pivot = {0, 0};
+    bar->type = UiImage::Type::Filled;
+    bar->fillAmount = 0.25f;
+    UiMesh mesh;
+    UiRenderer::BuildMesh(world(), mesh);
+    float maxX = 0;
+    for (auto& v : mesh.vertices) maxX = std::max(maxX, v.position.x);
+    EXPECT_FLOAT_EQ(maxX, 100);
+
+    bar->fillMethod = UiImage::FillMethod::Radial360;
+    bar->fillAmount = 0;
+    UiRenderer::BuildMesh(world(), mesh);
+    EXPECT_TRUE(mesh.indices.empty());
+    bar->fillAmount = 0.5f;
+    UiRenderer::BuildMesh(world(), mesh);
+    // Half a turn clockwise from the bottom covers the left half.
+    for (auto& v : mesh.vertices) EXPECT_LE(v.position.x, 200.01f);
+}
+
+TEST_F(UiTest, DropdownListPicksAnOption) {
+    Make<EventSystem>("EventSystem");
+    GameObject* o = MakeRect("Dropdown", {0, 0}, {100, 1000}, {400, 100})->gameObject();
+    o->AddComponent<UiImage>();
+    auto* caption = MakeRect<UiText>("Caption", {0, 0}, {0, 0}, {400, 100}, o->transform());
+    auto* d = o->AddComponent<Dropdown>();
+    d->captionText = caption;
+    d->AddOptions({"One", "Two", "Three"});
+    std::vector<int> picked;
+    d->onValueChanged.AddListener([&](int v) { picked.push_back(v); });
+    EXPECT_EQ(caption->text, "One");
+
+    Tap({300, 1050});
+    ASSERT_TRUE(d->IsExpanded());
+    // Rows of the dropdown's height below it, after the list's padding: the third row.
+    Tap({300, 1000 - 6 - 8 - 2.5f * 100});
+    EXPECT_FALSE(d->IsExpanded());
+    EXPECT_EQ(picked, std::vector<int>{2});
+    EXPECT_EQ(caption->text, "Three");
+
+    // A press outside the list closes it without a change.
+    Tap({300, 1050});
+    ASSERT_TRUE(d->IsExpanded());
+    Tap({1000, 200});
+    EXPECT_FALSE(d->IsExpanded());
+    EXPECT_EQ(picked.size(), 1u);
+}
