@@ -50,6 +50,10 @@ Mat4 Camera::worldToCameraMatrix() const {
 }
 
 Mat4 Camera::projectionMatrix() const {
+    if (orthographic) {
+        const float h = orthographicSize, w = h * aspect();
+        return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    }
     return glm::perspective(fieldOfView * MathUtil::Deg2Rad, aspect(), nearClipPlane, farClipPlane);
 }
 

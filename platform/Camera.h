@@ -1,5 +1,6 @@
 #pragma once
-// Camera component: a perspective view from its object's transform. The rendering code draws through it.
+// Camera component: a perspective (or orthographic) view from its object's transform. The rendering code
+// draws through it.
 //
 // The camera looks along its transform's forward (+z), with +x to the right of the screen and +y up.
 // Screen points are in pixels with the origin at the bottom left; viewport points run 0..1.
@@ -14,6 +15,9 @@ struct RenderView;
 class Camera : public Behaviour {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
+    // An orthographic camera shows `orthographicSize` world units above and below its centre.
+    bool orthographic = false;
+    float orthographicSize = 5.0f;
     float nearClipPlane = 0.1f;
     float farClipPlane = 100.0f;
     // Width / height of what it renders into; 0 = the target texture's, else the screen's.

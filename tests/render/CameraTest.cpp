@@ -56,6 +56,17 @@ TEST_F(CameraTest, RendersTheSceneIntoItsTargetWithScreenRightAlongX) {
     EXPECT_NEAR(hit.x, 2.0f, 1e-3f);
     EXPECT_NEAR(hit.y, 0.0f, 1e-3f);
     EXPECT_NEAR(camera->ScreenToWorldPoint(Vec3(screen.x, screen.y, 5)).x, 2.0f, 1e-3f);
+
+    // Orthographic: rays run parallel to the view, half the height is orthographicSize.
+    camera->orthographic = true;
+    camera->orthographicSize = 4;
+    const Ray corner = camera->ScreenPointToRay(Vec3(32, 32, 0));
+    EXPECT_NEAR(corner.direction.z, 1.0f, 1e-5f);
+    EXPECT_NEAR(corner.origin.x, 4.0f, 1e-3f);
+    EXPECT_NEAR(corner.origin.y, 4.0f, 1e-3f);
+    camera->Render();
+    EXPECT_GT(Pixel(24, 16).r, 0.5f);
+    EXPECT_EQ(Pixel(6, 16), Color(0, 0, 1, 1));
 }
 
 TEST_F(CameraTest, OpaqueSurfacesHideWhatIsBehindThemEvenInATargetMadeWithoutDepth) {
