@@ -166,7 +166,7 @@ Vec3 MeshCollider::ClosestPoint(const Vec3& p) const {
 }
 
 Bounds MeshCollider::worldBounds() const {
-    Refresh();
-    if (nodes_.empty()) return Bounds{transform()->position(), transform()->position()};
-    return nodes_[0].box;
+    // From the mesh's own box, so trigger checks of a moving mesh do not rebuild its triangles.
+    if (!mesh_ || mesh_->vertexCount() == 0) return Bounds{transform()->position(), transform()->position()};
+    return mesh_->bounds().Transformed(transform()->localToWorldMatrix());
 }
