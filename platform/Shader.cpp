@@ -95,8 +95,8 @@ struct Preprocessor {
                 } else {
                     out += "\n";
                 }
-            } else if (trimmed.rfind("#pragma", 0) == 0) {
-                out += "\n";  // ours; keeps line numbers
+            } else if (trimmed.rfind("#pragma", 0) == 0 || trimmed.rfind("#version", 0) == 0) {
+                out += "\n";  // ours (the version line is added per stage); keeps line numbers
             } else {
                 out.append(raw);
                 out += "\n";

@@ -67,7 +67,7 @@ TEST_F(GraphicsTest, EveryFormatClearsCopiesAndReadsBackExactly) {
 
 TEST_F(GraphicsTest, FullTexturePassWritesWhatItsShaderComputes) {
     auto shader = PassShader(
-        "uniform float _Value;\nuniform vec4 _Tint;\nin vec2 vUv;\nout vec4 fragColor;\n"
+        "#version 300 es\nuniform float _Value;\nuniform vec4 _Tint;\nin vec2 vUv;\nout vec4 fragColor;\n"
         "void main() { fragColor = vec4(vUv, _Value, _Tint.a); }\n");
     ASSERT_TRUE(shader);
     Material m(shader);
