@@ -1,5 +1,6 @@
 #include "shirt/FluidPaintTool.h"
 
+#include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
@@ -120,7 +121,7 @@ void FluidPaintTool::SetupModel(const Template<Behaviour>& bottleTemplate) {
 void FluidPaintTool::SetColor(const Color& color) {
     PaintColor = color;
     if (ToolController) ToolController->SetColor(color);
-    if (Wobble) Wobble();
+    if (Animator && Animator->isActiveAndEnabled()) Animator->SetTrigger("Wobble");
 }
 
 void FluidPaintTool::Clear() {

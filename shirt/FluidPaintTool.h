@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 
+class Animator;
 class Camera;
 class Canvas;
 class CanvasGroup;
@@ -45,8 +46,8 @@ public:
     std::function<IPaintableShirt*()> CurrentShirt;
     // The selected bottle's template (the game inventory's selection).
     std::function<Template<Behaviour>()> SelectedBottle;
-    // Fires the tool animator's trigger "Wobble" (when the animator is active and enabled).
-    std::function<void()> Wobble;
+    // The tool's animator, with the trigger "Wobble" (fired on a colour change).
+    ::Animator* Animator = nullptr;
     GameObject* ModelRotationPivot = nullptr;
     Canvas* PaintPointerCanvas = nullptr;
     CanvasGroup* PaintPointerCanvasGroup = nullptr;

@@ -81,7 +81,8 @@ public:
     std::shared_ptr<RenderTexture> GetFluidTexture() const { return Textures[COLOR]; }
 
     // The values the game's scene gives the component (set before it wakes): velocity that dies down
-    // within about a second, so dye creeps a little after it lands and then settles into the cloth.
+    // within about a second, so dye creeps a little after it lands and then settles into the cloth, and a
+    // lighter pressure solve.
     void UseClothSettings();
 
     void Reset();

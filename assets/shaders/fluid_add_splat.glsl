@@ -16,7 +16,7 @@ vec3 MixDye(vec3 cloth, vec3 dye, float amount) {
     vec3 b = max(dye, vec3(kMinReflectance));
     vec3 pigment = exp(mix(log(a), log(b), amount));
     vec3 linear = mix(cloth, dye, amount);
-    return mix(pigment, linear, 0.35 * amount * (1.0 - amount) * 4.0);
+    return mix(pigment, linear, 0.35 * clamp(amount * (1.0 - amount) * 4.0, 0.0, 1.0));
 }
 
 void main() {
@@ -37,9 +37,11 @@ void main() {
     float core = (1.0 - smoothstep(0.6, 1.0, edge)) * (0.84 + 0.16 * cloth.g);
     // A thin wet rim where dye wicks along the threads just outside the outline.
     float rim = (1.0 - smoothstep(0.95, 1.3, edge)) * (0.35 + 0.4 * cloth.b);
-    float amount = clamp(max(core, 0.3 * rim), 0.0, 1.0);
+    // Dye gathers where it stops spreading: a slightly deeper tide line just inside the outline.
+    float tide = smoothstep(0.5, 0.85, edge) * (1.0 - smoothstep(0.85, 1.0, edge));
+    float amount = clamp(max(core * (1.0 + 0.18 * tide), 0.3 * rim), 0.0, 1.15);
     // Dye landing on dye mixes with it rather than covering it.
     float dyed = 1.0 - min(field.r, min(field.g, field.b));
     amount *= mix(1.0, 0.6, dyed * (1.0 - 0.5 * drop.g));
-    fragColor = vec4(MixDye(field.rgb, _Color.rgb, amount), mix(field.a, _Color.a, amount));
+    fragColor = vec4(clamp(MixDye(field.rgb, _Color.rgb, amount), 0.0, 1.0), mix(field.a, _Color.a, min(amount, 1.0)));
 }
