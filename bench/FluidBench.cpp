@@ -101,7 +101,8 @@ void BM_FluidStepVersusCopyFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_FluidStepVersusCopyFloor)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The step alone at 256, 512 and 1024: its cost per texel should stay about the same.
+// The step alone at 256, 512 and 1024: the cost per texel must not grow with the size (on a software
+// renderer it falls, as every pass has a large fixed cost).
 void BM_FluidStep(benchmark::State& state) {
     if (!EnsureContext()) {
         state.SkipWithError("no GL context");
@@ -111,9 +112,6 @@ void BM_FluidStep(benchmark::State& state) {
     Fluid fluid(size);
     fluid.Frame();
     for (auto _ : state) fluid.Frame();
-    state.counters["ns_per_texel"] =
-        benchmark::Counter(static_cast<double>(size) * size,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["ns_per_texel"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * size * size,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
