@@ -2,6 +2,7 @@
 #include "platform/Time.h"
 #include "support/TestWorld.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,4 +175,26 @@ TEST_F(SceneTest, TimeScaleAffectsScaledWaitsOnly) {
     world().timeScale = 1.0f;
     Frames(40);
     EXPECT_TRUE(scaled);
+}
+
+TEST_F(SceneTest, DestroyingAParentTakesItsChildrenOnce) {
+    auto* parent = Make<Probe>("parent");
+    parent->id = "parent";
+    auto* child = Make<Probe>("child", parent->transform());
+    child->id = "child";
+    auto* grandchild = Make<Probe>("grandchild", child->transform());
+    grandchild->id = "grandchild";
+    Ref<Probe> childRef(child), grandRef(grandchild);
+    Frames(1);
+    g_log.clear();
+    // The child is destroyed on its own too, in the same frame as its parent.
+    world().Destroy(child->gameObject());
+    world().Destroy(parent->gameObject());
+    Frames(1);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(grandRef);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "child.OnDestroy"), 1);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "grandchild.OnDestroy"), 1);
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "parent.OnDestroy"), 1);
+    EXPECT_EQ(world().ObjectCount(), 0u);
 }
