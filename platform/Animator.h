@@ -43,6 +43,9 @@ public:
 
     // Back to the default state at time 0 with every parameter at its default, and the clip applied.
     void Rebind();
+    // True once the animator has set itself up for its current controller (when its object first
+    // became active, or by Rebind); false again after the controller is replaced.
+    bool isInitialized() const { return controller && ready_ == controller.get(); }
     // Jumps to a state now (normalised time given).
     void Play(const std::string& state, float normalizedTime = 0.0f);
 

@@ -119,7 +119,11 @@ TEST_F(AnimatorTest, FloatParameterDrivesATimeBoundStateAndRebindResets) {
     a->SetTrigger("Wobble");  // no transition uses it: it stays set
     a->SetFloat("Nope", 1);   // unknown parameters are reported, not added
     EXPECT_FALSE(a->HasParameter("Nope"));
+    EXPECT_TRUE(a->isInitialized());
+    a->controller = std::make_shared<AnimatorController>(*c);
+    EXPECT_FALSE(a->isInitialized()) << "a new controller needs a rebind";
     a->Rebind();
+    EXPECT_TRUE(a->isInitialized());
     EXPECT_FLOAT_EQ(a->GetFloat("Progress"), 0.0f);
     EXPECT_FALSE(a->GetBool("Wobble"));
     EXPECT_FLOAT_EQ(seen, 0.0f);
