@@ -13,6 +13,7 @@
 namespace {
 struct State {
     bool tried = false, open = false;
+    int generation = 0;                // counts device openings; chunks belong to one
     std::vector<AudioSource*> owners;  // per mixer channel
 };
 State& S() {
@@ -51,6 +52,7 @@ bool Open() {
         return false;
     }
     s.open = true;
+    ++s.generation;
     s.owners.assign(static_cast<size_t>(Mix_AllocateChannels(16)), nullptr);
     return true;
 }
@@ -68,6 +70,7 @@ void Close() {
     }
     s.open = false;
     s.tried = false;
+    ++s.generation;
     s.owners.clear();
 }
 }  // namespace Audio
@@ -128,11 +131,18 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
 }
 
 AudioClip::~AudioClip() {
-    if (chunk_ && Audio::IsAvailable()) Mix_FreeChunk(chunk_);
+    if (chunk_ && Audio::IsAvailable() && generation_ == S().generation) Mix_FreeChunk(chunk_);
 }
 
 Mix_Chunk* AudioClip::Chunk() {
-    if (chunk_ || tried_ || !Audio::IsAvailable()) return chunk_;
+    if (generation_ != S().generation) {
+        // Made for a device that has been closed since (its memory went with it).
+        chunk_ = nullptr;
+        tried_ = false;
+        generation_ = S().generation;
+    }
+    if (!Audio::IsAvailable()) return nullptr;
+    if (chunk_ || tried_) return chunk_;
     tried_ = true;
     chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav_.data(), static_cast<int>(wav_.size())), 1);
     if (!chunk_) Debug::LogWarning("Audio: cannot prepare the sound " + name_ + " (" + Mix_GetError() + ")");

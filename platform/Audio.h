@@ -37,6 +37,7 @@ private:
     std::vector<uint8_t> wav_;  // the clip as a WAV file in memory, converted on first play
     Mix_Chunk* chunk_ = nullptr;
     bool tried_ = false;
+    int generation_ = 0;
 };
 
 namespace Audio {

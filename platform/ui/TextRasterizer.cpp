@@ -391,8 +391,15 @@ std::vector<VisualRun> VisualRuns(const std::u16string& line, const std::vector<
 }
 
 Vec2 Measure(const std::string& text, const TextStyle& style) {
+    // Layouts ask for the same sizes every frame.
+    static std::unordered_map<std::string, Vec2> sizes;
+    std::string key = Key(text, style);
+    if (auto it = sizes.find(key); it != sizes.end()) return it->second;
+    if (sizes.size() >= 2048) sizes.clear();
     Layout l = MakeLayout(text, style);
-    return {static_cast<float>(l.width), static_cast<float>(l.lines.empty() ? 0 : l.height)};
+    Vec2 size(static_cast<float>(l.width), static_cast<float>(l.lines.empty() ? 0 : l.height));
+    sizes[key] = size;
+    return size;
 }
 
 std::shared_ptr<RenderedText> Render(const std::string& text, const TextStyle& style) {

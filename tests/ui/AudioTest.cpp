@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "platform/Synth.h"
 #include "support/TestWorld.h"
 
@@ -39,8 +40,8 @@ TEST_F(AudioTest, SourcesPlayStopAndFinishOnMixerChannels) {
 }
 
 TEST(Synth, EverySoundIsAudibleAndInRange) {
-    for (SynthSound s : {SynthSound::Tap, SynthSound::Pop, SynthSound::Splash, SynthSound::PourLoop, SynthSound::Coin,
-                         SynthSound::Fanfare, SynthSound::Whoosh, SynthSound::Music}) {
+    for (SynthSound s : {SynthSound::Tap, SynthSound::Pop, SynthSound::Splash, SynthSound::PourLoop,
+                         SynthSound::Coin, SynthSound::Fanfare, SynthSound::Whoosh, SynthSound::Music}) {
         auto samples = Synth::Generate(s);
         float peak = 0;
         bool finite = true;
@@ -53,4 +54,27 @@ TEST(Synth, EverySoundIsAudibleAndInRange) {
         EXPECT_LE(peak, 1.0f) << Synth::Name(s);
     }
     EXPECT_NEAR(Synth::Generate(SynthSound::Music).size() / 44100.0, 4 * 4 * 60.0 / 112.0, 0.01);
+}
+
+TEST_F(AudioTest, WithoutADeviceSoundsKeepTimeSilentlyAfterOneWarning) {
+    Audio::Close();
+    const char* previous = SDL_getenv("SDL_AUDIODRIVER");
+    std::string saved = previous ? previous : "";
+    SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::vector<std::string> warnings;
+    auto sink = Debug::SetSink([&](LogType t, const std::string& m, const Object*) {
+        if (t == LogType::Warning) warnings.push_back(m);
+    });
+    auto* a = Make<AudioSource>("A");
+    a->clip = Synth::Clip(SynthSound::Tap);
+    a->Play();
+    a->Play();
+    Debug::SetSink(sink);
+    SDL_setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    EXPECT_FALSE(Audio::IsAvailable());
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(a->isPlaying());
+    SDL_Delay(150);
+    EXPECT_FALSE(a->isPlaying());
+    Audio::Close();
 }
