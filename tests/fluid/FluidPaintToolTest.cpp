@@ -5,6 +5,9 @@
 #include "platform/Mesh.h"
 #include "platform/MeshCollider.h"
 #include "platform/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiImage.h"
 #include "shirt/FluidPaintTool.h"
 #include "shirt/FluidPaintToolIntensityOverride.h"
 
@@ -170,6 +173,35 @@ TEST_F(PaintToolTest, DyeFlowsOnlyAfterTheStartDelayOnTheShirt) {
     EXPECT_FALSE(haptics.On);
     EXPECT_FALSE(loop.Playing);
     EXPECT_EQ(tool->LastHitPosition, Vec3(0.0f));
+}
+
+TEST_F(PaintToolTest, MarkerShowsTheWaitAndFadesWhileDyeFlows) {
+    DisableSimulation();
+    GameObject* marker = world().CreateObject("Marker", nullptr);
+    tool->PaintPointerCanvas = marker->AddComponent<Canvas>();
+    tool->PaintPointerCanvasGroup = marker->AddComponent<CanvasGroup>();
+    tool->PaintPointerFill = world().CreateObject("Fill", marker->transform())->AddComponent<UiImage>();
+    tool->PaintPointerTransitionDuration = 0.1f;
+    Frames(1);
+    Press(At(0.5f, 0.5f));
+    EXPECT_TRUE(tool->PaintPointerCanvas->enabled());
+    EXPECT_EQ(tool->PaintPointerCanvasGroup->alpha, 1.0f);
+    Hold(0.05f);
+    const float fill = tool->PaintPointerFill->fillAmount;
+    EXPECT_GT(fill, 0.2f);
+    EXPECT_LT(fill, 0.9f);
+    Hold(0.07f);
+    ASSERT_TRUE(tool->IsInteracting);
+    Hold(0.15f);
+    EXPECT_EQ(tool->PaintPointerCanvasGroup->alpha, 0.0f);
+    // Off the shirt long enough to stop: the marker comes back, empty.
+    MoveTo(At(0.02f, 0.5f));
+    Hold(0.4f);
+    EXPECT_EQ(tool->PaintPointerFill->fillAmount, 0.0f);
+    EXPECT_EQ(tool->PaintPointerCanvasGroup->alpha, 1.0f);
+    Release(At(0.02f, 0.5f));
+    EXPECT_FALSE(tool->PaintPointerCanvas->enabled());
+    EXPECT_EQ(tool->PaintPointerCanvasGroup->alpha, 0.0f);
 }
 
 TEST_F(PaintToolTest, DropSpacingInTimeAndDistance) {
