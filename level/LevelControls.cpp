@@ -2,6 +2,7 @@
 
 #include "level/PhaseMotion.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 
@@ -16,9 +17,14 @@ Tween AnchoredX(RectTransform* rect, float to, float duration) {
         .SetTarget(rect);
 }
 
+// A button drawn from several images fades as one through its canvas group; a plain one through its image.
 void SetAlpha(Button* button, float alpha) {
     if (!button) return;
-    if (auto* graphic = button->GetComponent<Graphic>()) graphic->color.a = alpha;
+    if (auto* group = button->GetComponent<CanvasGroup>())
+        group->alpha = alpha;
+    else if (Graphic* graphic =
+                 button->targetGraphic ? button->targetGraphic.Get() : button->GetComponent<Graphic>())
+        graphic->color.a = alpha;
 }
 }  // namespace
 

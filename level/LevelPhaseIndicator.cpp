@@ -1,12 +1,15 @@
 #include "level/LevelPhaseIndicator.h"
 
+#include "platform/ui/UiImage.h"
+
 void LevelPhaseIndicator::SetCurrent() {
     if (CurrentPhaseIndicatorImage) CurrentPhaseIndicatorImage->SetActive(true);
 }
 
 void LevelPhaseIndicator::SetCompleted() {
     IsCompleted = true;
-    if (ShowCompletedSprite) ShowCompletedSprite();
+    if (IndicatorBackgroundImage && CompletedPhaseSprite)
+        IndicatorBackgroundImage->sprite = CompletedPhaseSprite;
     HideCurrentPhaseIndicator();
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // One step of the phase progress strip.
-#include <functional>
+#include <memory>
 
 #include "platform/Scene.h"
 
+class UiImage;
+struct Sprite;
+
 class LevelPhaseIndicator : public Behaviour {
 public:
-    // Scene wiring: the marker shown on the current step, and how the step's image takes the completed
-    // sprite.
+    // Configuration: the step's image, the marker shown on the current step and the sprite the image
+    // takes once the step is completed.
+    UiImage* IndicatorBackgroundImage = nullptr;
     GameObject* CurrentPhaseIndicatorImage = nullptr;
-    std::function<void()> ShowCompletedSprite;
+    std::shared_ptr<Sprite> CompletedPhaseSprite;
 
     bool IsCompleted = false;
 

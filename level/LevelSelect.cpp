@@ -16,3 +16,8 @@ void LevelSelect::ChangeLevel(const Level* level) {
     LevelController->LoadLevel(level);
     if (DevMenu) DevMenu->SetActive(false);
 }
+
+void LevelSelect::Update() {
+    if (DevMenu && ToggleKey != KeyCode::None && Input::GetKeyDown(ToggleKey))
+        DevMenu->SetActive(!DevMenu->activeSelf());
+}

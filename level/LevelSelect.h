@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/Input.h"
 #include "platform/Scene.h"
 
 class Button;
@@ -16,7 +17,10 @@ public:
     // Builds one button with its label under the parent.
     std::function<Button*(Transform* parent, const std::string& label)> ButtonTemplate;
     GameObject* Holder = nullptr;
+    // Developers open and close the menu with this key (None: only from code).
+    KeyCode ToggleKey = KeyCode::F2;
 
     void Start() override;
+    void Update() override;
     void ChangeLevel(const Level* level);
 };

@@ -7,20 +7,29 @@
 #include "common/SingletonBehaviour.h"
 #include "platform/Scene.h"
 
+class Animator;
+
 class AutoDisposeMessage : public SingletonBehaviour<AutoDisposeMessage> {
 public:
+    static constexpr const char* ShowTrigger = "NotEnough";
+    // Seconds the toast stays on screen (its animation's length).
+    static constexpr float DisplaySeconds = 2.4f;
+
+    // Builds the toast (a rounded pill near the bottom of the screen under a canvas of its own that sorts
+    // above the game's screens) with the animator that slides it up, holds it and fades it out.
+    static AutoDisposeMessage* Create(Transform* parent = nullptr);
+
     // Shows the phrase through the one toast, if there is one.
     static void ShowPhrase(const std::string& phraseKey);
 
     // Scene wiring: where the text goes and the animator trigger ("NotEnough") that plays the toast.
     std::function<void(const std::string&)> SetMessageText;
     std::function<void(const std::string&)> SetAnimatorTrigger;
+    ::Animator* Animator = nullptr;
 
     std::string MessageText;
     int ShowCount = 0;
 
     void Awake() override { SingletonBehaviour::Awake(); }
     void Show(const std::string& msg);
-
-private:
 };

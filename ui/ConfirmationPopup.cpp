@@ -1,6 +1,20 @@
 #include "ui/ConfirmationPopup.h"
 
+#include <tuple>
+
 #include "device/AdsSdk.h"
+#include "platform/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSprites.h"
+#include "platform/ui/UiText.h"
+#include "ui/AndroidBackButtonHandler.h"
+#include "ui/UiTheme.h"
 
 ConfirmationPopup::Builder& ConfirmationPopup::Builder::SetMessage(std::string message) {
     Message = std::move(message);
@@ -28,9 +42,121 @@ void ConfirmationPopup::Builder::Show() {
     if (ConfirmationPopup* popup = ConfirmationPopup::Instance()) popup->Show(*this);
 }
 
+namespace {
+std::function<void(const std::string&)> TextSetter(GameObject* button) {
+    UiText* label = button ? button->GetComponentInChildren<UiText>(true) : nullptr;
+    if (!label) return {};
+    Ref<UiText> ref(label);
+    return [ref](const std::string& text) {
+        if (ref) ref->text = text;
+    };
+}
+}  // namespace
+
 void ConfirmationPopup::Awake() {
     SingletonBehaviour::Awake();
+    if (!SetPositiveButtonText) SetPositiveButtonText = TextSetter(PositiveButton);
+    if (!SetNegativeButtonText) SetNegativeButtonText = TextSetter(NegativeButton);
     Hide();
+}
+
+ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
+    using namespace UiTheme;
+    GameObject* root = GameObject::Create("ConfirmationPopup", parent);
+    auto* canvas = root->AddComponent<::Canvas>();
+    canvas->sortingOrder = 900;
+    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+    auto* fader = root->AddComponent<CanvasGroup>();
+
+    // The dimmed game behind: it also catches every press outside the card.
+    RectTransform* backdrop = MakeRect(root->transform(), "Backdrop", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    backdrop->Stretch();
+    backdrop->gameObject()->AddComponent<UiImage>()->color = Color(0.14f, 0.1f, 0.2f, 0.62f);
+
+    RectTransform* card = MakeRect(root->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {900, 640});
+    MakePanel(card->transform(), "Panel", Palette::Paper, 56);
+    // A round badge with a question mark sitting on the card's upper edge, in a white ring.
+    for (auto [name, size, color] :
+         {std::tuple{"BadgeRing", 216.0f, Palette::Paper}, std::tuple{"Badge", 180.0f, Palette::Sun}}) {
+        RectTransform* r = MakeRect(card->transform(), name, {0.5f, 1}, {0, 0}, {size, size});
+        auto* image = r->gameObject()->AddComponent<UiImage>();
+        image->sprite = UiSprites::Circle(224);
+        image->color = color;
+        image->raycastTarget = false;
+    }
+    Transform* badge = card->transform()->children().back();
+    RectTransform* mark = MakeRect(badge, "Mark", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    mark->Stretch();
+    UiText* markText = MakeLabel(mark->transform(), "?", 110, Color::White(), TextAnchor::MiddleCenter, true);
+    markText->wrap = false;
+
+    RectTransform* messageRect = MakeRect(card->transform(), "Message", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    messageRect->Stretch();
+    messageRect->SetOffsetMin({64, 220});
+    messageRect->SetOffsetMax({-64, -110});
+    UiText* message =
+        MakeLabel(messageRect->transform(), "", 54, Palette::Ink, TextAnchor::MiddleCenter, true);
+    message->autoSize = true;
+    message->fontSizeMin = 30;
+    message->lineSpacing = 1.1f;
+
+    RectTransform* row = MakeRect(card->transform(), "Buttons", {0.5f, 0}, {0, 64}, {800, 140});
+    row->pivot = {0.5f, 0};
+    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 40;
+    layout->childAlignment = TextAnchor::MiddleCenter;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    Button* yes = MakeButton(row->transform(), "Positive", "", Palette::Teal, {360, 140});
+    Button* no = MakeButton(row->transform(), "Negative", "", Palette::Coral, {360, 140});
+    for (Button* b : {yes, no}) {
+        UiText* label = b->GetComponentInChildren<UiText>(true);
+        label->autoSize = true;
+        label->fontSizeMin = 26;
+        RectTransform::Of(label->gameObject())->SetOffsetMin({24, 0});
+        RectTransform::Of(label->gameObject())->SetOffsetMax({-24, 0});
+    }
+
+    auto* back = root->AddComponent<::AndroidBackButtonHandler>();
+    back->Priority = 1000;
+
+    // The popup component goes last so that its creation finds everything wired.
+    auto* popup = root->AddComponent<ConfirmationPopup>();
+    popup->Canvas = canvas;
+    popup->AndroidBackButtonHandler = back;
+    popup->PositiveButton = yes->gameObject();
+    popup->NegativeButton = no->gameObject();
+    popup->Card = card;
+    popup->Fader = fader;
+    Ref<UiText> messageRef(message);
+    popup->SetMessageText = [messageRef](const std::string& text) {
+        if (messageRef) messageRef->text = text;
+    };
+    yes->onClick.AddListener([popup] { popup->HandlePositiveAction(); });
+    no->onClick.AddListener([popup] { popup->HandleNegativeAction(); });
+    back->BackButtonAction.AddListener([popup] { popup->TryHide(); });
+    return popup;
+}
+
+void ConfirmationPopup::PlayAppear() {
+    if (Card) {
+        Transform* card = Card->transform();
+        Tweens::Kill(card);
+        card->localScale = Vec3(0.82f);
+        DOScale(card, 1.0f, AppearDuration).SetEase(Ease::OutBack).SetUpdate(true);
+    }
+    if (Fader) {
+        Ref<CanvasGroup> fader = Fader;
+        fader->alpha = 0;
+        Tweens::To([fader] { return fader ? fader->alpha : 1.0f; },
+                   [fader](float a) {
+                       if (fader) fader->alpha = a;
+                   },
+                   1.0f, AppearDuration * 0.8f)
+            .BindTo(fader.Get())
+            .SetEase(Ease::Linear)
+            .SetUpdate(true);
+    }
 }
 
 namespace {
@@ -55,6 +181,7 @@ void ConfirmationPopup::Show(const Builder& builder) {
     if (Canvas) Canvas->SetEnabled(true);
     if (AndroidBackButtonHandler) AndroidBackButtonHandler->SetEnabled(true);
     Shown = true;
+    PlayAppear();
     AdsSdk::Instance().AddBreadcrumb("ZQ::ConfirmationPopup::Show::End");
 }
 

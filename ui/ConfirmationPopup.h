@@ -10,7 +10,11 @@
 #include <string>
 
 #include "common/SingletonBehaviour.h"
+#include "platform/Object.h"
 #include "platform/Scene.h"
+
+class CanvasGroup;
+class RectTransform;
 
 class ConfirmationPopup : public SingletonBehaviour<ConfirmationPopup> {
 public:
@@ -31,13 +35,22 @@ public:
         void Show();
     };
 
+    // Builds the popup's screen (dimmed backdrop, card with a badge, the message and the two buttons)
+    // under a canvas of its own that sorts above the game's screens, wired and hidden.
+    static ConfirmationPopup* Create(Transform* parent = nullptr);
+
     // Scene wiring.
     Behaviour* Canvas = nullptr;                    // enabled while shown
     Behaviour* AndroidBackButtonHandler = nullptr;  // enabled while shown; its action is TryHide
     GameObject* PositiveButton = nullptr;
     GameObject* NegativeButton = nullptr;
-    // Where the texts go (the message and the two labels); set by the scene.
+    // Where the texts go (the message and the two labels). Unset label setters are found on creation:
+    // the first text among each button's children.
     std::function<void(const std::string&)> SetMessageText, SetPositiveButtonText, SetNegativeButtonText;
+    // Optional: the card that pops in and the group that fades the whole popup in.
+    Ref<RectTransform> Card;
+    Ref<CanvasGroup> Fader;
+    float AppearDuration = 0.22f;
 
     // Run-time state.
     bool IsCancelable = false;
@@ -53,4 +66,5 @@ public:
     void HandleNegativeAction();
 
 private:
+    void PlayAppear();
 };

@@ -1,4 +1,53 @@
-// The game itself. Until the level scene is assembled it is an empty world that runs its frames.
+// The game itself: the level scene in the workshop. Three more scenes start it in a state worth looking
+// at: with the back button pressed in the first phase (the quit-game question), with the advert-not-ready
+// toast, and with the developer level menu open.
 #include "app/AppRegistry.h"
+#include "content/LevelSceneBuilder.h"
+#include "level/LevelController.h"
+#include "level/LevelSelect.h"
+#include "ui/AndroidBackButtonManager.h"
+#include "ui/AutoDisposeMessage.h"
 
-static RegisterScene game("game", "the workshop (default)", [](World&, const AppOptions&) {});
+namespace {
+// Runs an action once, as soon as the level's current phase has entered.
+class OnceEntered : public Behaviour {
+public:
+    std::function<void()> Action;
+    void Update() override {
+        LevelController* controller = LevelController::Instance();
+        if (!Action || !controller || controller->CurrentPhaseIndex < 0 ||
+            !controller->GetCurrentPhase()->HasEnteredPhase)
+            return;
+        auto action = std::move(Action);
+        Action = nullptr;
+        action();
+    }
+};
+
+void WhenEntered(std::function<void()> action) {
+    GameObject::Create("Scripted")->AddComponent<OnceEntered>()->Action = std::move(action);
+}
+}  // namespace
+
+static RegisterScene game("game", "the workshop (default)",
+                          [](World& world, const AppOptions&) { LevelSceneBuilder::Build(world); });
+
+static RegisterScene gameQuit("game-quit", "the workshop after the back button (the quit question)",
+                              [](World& world, const AppOptions&) {
+                                  LevelSceneBuilder::Build(world);
+                                  WhenEntered([] {
+                                      if (auto* back = AndroidBackButtonManager::Instance()) back->OnBack();
+                                  });
+                              });
+
+static RegisterScene gameToast("game-toast", "the workshop with the advert-not-ready message",
+                               [](World& world, const AppOptions&) {
+                                   LevelSceneBuilder::Build(world);
+                                   WhenEntered([] { AutoDisposeMessage::ShowPhrase("ad_not_ready"); });
+                               });
+
+static RegisterScene levelSelect("level-select", "the workshop with the developer level menu open",
+                                 [](World& world, const AppOptions&) {
+                                     auto scene = LevelSceneBuilder::Build(world);
+                                     scene.Hud.Select->DevMenu->SetActive(true);
+                                 });

@@ -1,0 +1,134 @@
+#include "content/LevelSceneBuilder.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "content/GameContent.h"
+#include "content/StandInPhase.h"
+#include "content/WorkshopBackdrop.h"
+#include "device/AdPlaceholder.h"
+#include "device/AdsSdk.h"
+#include "device/LocalAdsSdk.h"
+#include "inventory/Economy.h"
+#include "inventory/TovanInventory.h"
+#include "level/GirlController.h"
+#include "level/LevelController.h"
+#include "level/LevelControls.h"
+#include "localization/GameLocalization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiText.h"
+#include "shirt/TShirtController.h"
+#include "ui/AndroidBackButtonHandler.h"
+#include "ui/AndroidBackButtonManager.h"
+#include "ui/AutoDisposeMessage.h"
+#include "ui/ConfirmationPopup.h"
+
+namespace {
+struct PhaseSpec {
+    const char* name;
+    const char* hint;
+    bool indicator;
+    float autoSeconds;  // below 0: the player confirms
+    bool reset;
+};
+
+// The phases of a level in order: the customer arrives, the shirt is folded, banded, dyed, washed and
+// unfolded, the selfie, and the end of the level.
+constexpr PhaseSpec kPhases[] = {
+    {"CustomerPhase", "", true, 0.5f, false},     {"FoldPhase", "hint_fold", true, -1, false},
+    {"BandsPhase", "hint_bands", true, -1, true}, {"PaintPhase", "hint_paint", true, -1, true},
+    {"WashPhase", "hint_wash", true, -1, false},  {"UnfoldPhase", "hint_unfold", true, -1, false},
+    {"SelfiePhase", "selfie", true, 1.2f, false}, {"EndPhase", "", false, 0.8f, false},
+};
+
+// Stand-in customers, by the order their templates come in the catalogue.
+const Color kDresses[] = {Color::FromHex(0xff6b8b), Color::FromHex(0x8c6cf2), Color::FromHex(0x2ec4b6),
+                          Color::FromHex(0xffc93c), Color::FromHex(0x4d9de0)};
+const Color kHair[] = {Color::FromHex(0x4a2c2a), Color::FromHex(0xf2c57c), Color::FromHex(0x2b2b3a),
+                       Color::FromHex(0xb5523b)};
+}  // namespace
+
+LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameContent* content) {
+    if (!content) content = GameContent::Current();
+    if (!content) throw std::logic_error("the level scene needs the game content loaded first");
+    ConstructionScope scope(world);
+    Scene scene;
+
+    // Systems and managers.
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* managers = GameObject::Create("Managers");
+    managers->AddComponent<AndroidBackButtonManager>();
+    scene.Inventory = managers->AddComponent<TovanInventory>();
+    content->Wire(*scene.Inventory);
+    scene.Economy = managers->AddComponent<Economy>();
+    content->Wire(*scene.Economy);
+    Quillwerk::Localization::GameLocalization::Build(world);
+    if (auto* local = dynamic_cast<LocalAdsSdk*>(&AdsSdk::Instance()))
+        if (!local->Presenter) local->Presenter = AdPlaceholder::Create();
+
+    // The room, the holders and the controller with its phases.
+    scene.Camera = WorkshopBackdrop::Build();
+    GameObject* level = GameObject::Create("LevelController");
+    LevelController* controller = level->AddComponent<LevelController>();
+    scene.LevelController = controller;
+    controller->LevelSeries = &content->Levels;
+    controller->TShirtHolder = GameObject::Create("TShirtHolder");
+    controller->TShirtHolder->transform()->SetPosition({0, WorkshopBackdrop::TableTop + 0.02f, 0.2f});
+    controller->GirlHolder = GameObject::Create("GirlHolder");
+    controller->GirlHolder->transform()->SetPosition({-1.5f, -1.0f, 3.1f});
+    scene.Economy->LevelController = controller;
+
+    scene.Hud = LevelHudBuilder::Build(nullptr, controller);
+    controller->LevelPhaseProgress = scene.Hud.Progress;
+    LevelControls* controls = scene.Hud.Controls;
+    for (const PhaseSpec& spec : kPhases) {
+        auto* phase = GameObject::Create(spec.name, level->transform())->AddComponent<StandInPhase>();
+        phase->HintKey = spec.hint;
+        phase->ShowIndicator = spec.indicator;
+        phase->AutoAdvanceSeconds = spec.autoSeconds;
+        phase->UsesControls = spec.autoSeconds < 0;
+        phase->ShowsReset = spec.reset;
+        phase->Controls = controls;
+        phase->Hint = scene.Hud.Hint;
+        phase->HintPanel = scene.Hud.HintPanel;
+        scene.Phases.push_back(phase);
+        controller->Phases.push_back(phase);
+        controller->VipPhases.push_back(phase);
+    }
+    scene.Phases.front()->BringsCustomer = true;
+    scene.Phases.front()->QuitsGame = true;
+    scene.Phases.front()->SkipWhenRestart = true;
+    scene.Phases.front()->InstantEnterTransition = true;  // she is at the counter as the level opens
+    scene.Phases.back()->DressesCustomer = true;
+
+    controls->ConfirmButton->onClick.AddListener([controller] {
+        if (controller->CurrentPhaseIndex < 0) return;
+        if (auto* phase = dynamic_cast<StandInPhase*>(controller->GetCurrentPhase())) phase->Confirm();
+    });
+    controls->ResetButton->onClick.AddListener([controller, controls] {
+        controls->InstantHide();
+        controller->RestartLevel();
+    });
+    auto* back = level->AddComponent<AndroidBackButtonHandler>();
+    back->BackButtonAction.AddListener([controller] {
+        if (controller->CurrentPhaseIndex >= 0) controller->HandleAndroidBackButton();
+    });
+
+    // The stand-in looks of the shirt and the customer ride on their (still plain) templates.
+    controller->OnTShirtInstantiated.AddListener([controller] {
+        if (controller->TShirtController)
+            WorkshopBackdrop::StandInShirt(controller->TShirtController->transform(),
+                                           Color::FromHex(0xfffdf8));
+    });
+    auto customers = std::make_shared<int>(0);
+    auto customerLook = [customers](GirlController* girl) {
+        int i = (*customers)++;
+        WorkshopBackdrop::StandInCustomer(girl->transform(), kDresses[i % 5], kHair[i % 4]);
+    };
+    for (StandInPhase* phase : scene.Phases) phase->OnCustomerArrived = customerLook;
+
+    scene.Popup = ConfirmationPopup::Create();
+    scene.Toast = AutoDisposeMessage::Create();
+    return scene;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Assembles the level scene from the loaded game content: the managers (game inventory, economy, popup,
+// toast, back button, event system, localization), the workshop and its camera, the level controller
+// with its phases, the shirt and customer holders, and the level screen's interface.
+#include "content/LevelHudBuilder.h"
+#include "platform/Scene.h"
+
+class Camera;
+class ConfirmationPopup;
+class AutoDisposeMessage;
+class Economy;
+class GameContent;
+class TovanInventory;
+class StandInPhase;
+
+class LevelSceneBuilder {
+public:
+    struct Scene {
+        ::Camera* Camera = nullptr;
+        ::LevelController* LevelController = nullptr;
+        TovanInventory* Inventory = nullptr;
+        ::Economy* Economy = nullptr;
+        ConfirmationPopup* Popup = nullptr;
+        AutoDisposeMessage* Toast = nullptr;
+        LevelHudBuilder::Hud Hud;
+        std::vector<StandInPhase*> Phases;
+    };
+
+    // Builds the scene inside the world's construction scope (so references are wired before any
+    // creation hook runs). Needs content (GameContent::Current() by default).
+    static Scene Build(World& world, const GameContent* content = nullptr);
+};
