@@ -37,6 +37,9 @@ struct State {
     std::optional<Rect> safeArea;
     std::optional<float> dpi;
     int targetFps = -1;
+    // The frame whose events were applied last.
+    const World* appliedWorld = nullptr;
+    unsigned long long appliedFrame = 0;
 };
 
 State& S() {
@@ -62,8 +65,13 @@ void EnsureListener() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
 }
 
+// Reads inside a frame see that frame's input even in a world that nothing attached yet.
 void AttachCurrent() {
-    if (World* w = World::Current()) Input::Attach(*w);
+    World* w = World::Current();
+    if (!w) return;
+    Input::Attach(*w);
+    State& s = S();
+    if (w->InFrame() && (s.appliedWorld != w || s.appliedFrame != w->frameCount)) Input::NewFrame();
 }
 
 KeyCode FromSdl(SDL_Keycode k) {
@@ -265,6 +273,10 @@ bool HasPendingEvents() {
 
 void NewFrame() {
     State& s = S();
+    if (World* w = World::Current()) {
+        s.appliedWorld = w;
+        s.appliedFrame = w->frameCount;
+    }
     s.pointerDown = s.pointerUp = false;
     s.down.fill(false);
     s.up.fill(false);
@@ -317,6 +329,7 @@ void Reset() {
     s.fingers.clear();
     s.primaryIsFinger = false;
     s.multiTouch = true;
+    s.appliedWorld = nullptr;
 }
 
 }  // namespace Input

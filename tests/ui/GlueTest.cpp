@@ -65,10 +65,9 @@ TEST_F(GlueTest, SafeAreaInputIgnoresPressesOutsideTheAreaAndOverButtons) {
         bool notOverUI, counts;
     };
     const Case cases[] = {
-        {{540, 50}, false, false},   // on the banner strip
-        {{540, 1850}, false, false}, // under the notch
-        {{540, 1000}, false, true},  {{540, 1000}, true, true},
-        {{500, 500}, true, false},   // on the button
+        {{540, 50}, false, false},    // on the banner strip
+        {{540, 1850}, false, false},  // under the notch
+        {{540, 1000}, false, true},  {{540, 1000}, true, true}, {{500, 500}, true, false},  // on the button
         {{500, 500}, false, true},
     };
     for (const Case& c : cases) {
@@ -150,7 +149,8 @@ TEST_F(GlueTest, CountingTextShowsTheStartAtOnceAndEndsOnTheTarget) {
     EXPECT_EQ(text->text, "0 coins");
     Frames(45);
     EXPECT_EQ(text->text, "3 coins");
-    for (auto& s : shown) EXPECT_TRUE(s == "0 coins" || s == "1 coins" || s == "2 coins" || s == "3 coins") << s;
+    for (auto& s : shown)
+        EXPECT_TRUE(s == "0 coins" || s == "1 coins" || s == "2 coins" || s == "3 coins") << s;
 
     RectTransform* panel = MakeRect("Panel", {0, 0}, {0, 0}, {0, 0});
     panel->Stretch();

@@ -1,5 +1,6 @@
 #pragma once
-// A test world with a 1080x1920 screen, one root canvas at scale 1, and a clean input queue.
+// A test world with a 1080x1920 screen, one root canvas at scale 1, and a clean input queue that the
+// world applies every frame.
 #include "platform/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -10,6 +11,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         Input::Reset();
+        Input::Attach(world());
         Screen::ClearOverrides();
         Screen::SetSizeOverride(1080, 1920);
         canvas = MakeCanvas("Canvas", 0);
