@@ -237,3 +237,18 @@ TEST_F(FluidTest, LongFramesStayFinite) {
             ASSERT_TRUE(std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b)) << slot;
     for (const Color& c : Read(*fluid, COLOR).Texels) ASSERT_TRUE(c.r >= -0.01f && c.r <= 1.01f);
 }
+
+TEST_F(FluidTest, WithClothSettingsDyeCreepsThenSettles) {
+    FluidSimulation* fluid = MakeFluid(32, [](FluidSimulation& f) { f.UseClothSettings(); });
+    fluid->AddImpulse({{0.5f, 0.5f}, 0.3f, 0.6f});
+    fluid->AddColor({{0.5f, 0.5f}, 0.2f, kRed});
+    fluid->Step(kDt);
+    Field landed = Read(*fluid, COLOR);
+    for (int i = 0; i < 30; ++i) fluid->Step(kDt);
+    EXPECT_NE(Read(*fluid, COLOR).Texels, landed.Texels);  // it crept
+    for (int i = 0; i < 150; ++i) fluid->Step(kDt);
+    Field settled = Read(*fluid, COLOR);
+    fluid->Step(kDt);
+    EXPECT_EQ(Read(*fluid, COLOR).Texels, settled.Texels);  // and then stopped
+    EXPECT_TRUE(IsWhite(settled.At(0, 0)));
+}
