@@ -76,7 +76,7 @@ Vec2 RectTransform::LocalPivotPosition() const {
 }
 
 RectTransform::Placement RectTransform::ComputePlacement() const {
-    Vec2 ownScale(transform()->localScale.x, transform()->localScale.y);
+    Vec2 ownScale = Vec2(transform()->localScale.x, transform()->localScale.y) * pressScale;
     if (const Canvas* c = RootCanvasOn(gameObject())) {
         float f = c->scaleFactor > 0 ? c->scaleFactor : 1.0f;
         return {pivot * ScreenSize(), Vec2(f)};

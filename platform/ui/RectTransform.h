@@ -23,6 +23,9 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{0.0f, 0.0f};
     Vec2 sizeDelta{100.0f, 100.0f};
+    // An extra scale around the pivot for press feedback, kept apart from the transform's localScale
+    // so that it never fights tweens of the scale.
+    float pressScale = 1.0f;
 
     Vec2 offsetMin() const { return anchoredPosition - sizeDelta * pivot; }
     Vec2 offsetMax() const { return anchoredPosition + sizeDelta * (Vec2(1.0f) - pivot); }

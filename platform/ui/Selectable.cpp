@@ -5,6 +5,7 @@
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
@@ -35,6 +36,7 @@ void Selectable::ApplyTransition(bool instant) {
     if (!g) return;
     if (transition == Transition::None) {
         g->tint = Color::White();
+        RectTransform::Of(gameObject())->pressScale = 1.0f;
         return;
     }
     bool usable = IsInteractable();
@@ -43,12 +45,8 @@ void Selectable::ApplyTransition(bool instant) {
     float k = (instant || colors.fadeDuration <= 0) ? 1.0f : MathUtil::Clamp01(dt / colors.fadeDuration);
     currentTint_ = Color::Lerp(currentTint_, target, k);
     g->tint = currentTint_;
-    // Scale towards the pressed size and back, relative to whatever scale the object has otherwise.
+    // Scale towards the pressed size and back.
     float wanted = (pressed_ && usable) ? pressedScale : 1.0f;
-    float next = MathUtil::Lerp(appliedScale_, wanted, k);
-    if (std::abs(next - appliedScale_) > 1e-5f) {
-        Transform* t = g->transform();
-        t->localScale *= next / appliedScale_;
-        appliedScale_ = next;
-    }
+    RectTransform* r = RectTransform::Of(gameObject());
+    r->pressScale = MathUtil::Lerp(r->pressScale, wanted, k);
 }

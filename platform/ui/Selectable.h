@@ -20,7 +20,7 @@ public:
     bool interactable = true;
     Transition transition = Transition::ColorTint;
     ColorBlock colors;
-    // While pressed the target's object is scaled by this (1 = no scaling), with the colour tint.
+    // While pressed its rectangle is scaled by this (RectTransform::pressScale; 1 = no scaling).
     float pressedScale = 0.96f;
     Ref<Graphic> targetGraphic;
 
@@ -41,5 +41,4 @@ protected:
 private:
     bool pressed_ = false;
     Color currentTint_ = Color::White();
-    float appliedScale_ = 1.0f;
 };

@@ -10,6 +10,7 @@
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/CanvasScaleController.h"
+#include "ui/SafeAreaFitter.h"
 #include "ui/SafeAreaInput.h"
 
 namespace {
@@ -82,6 +83,14 @@ TEST_F(GlueTest, SafeAreaInputIgnoresPressesOutsideTheAreaAndOverButtons) {
         EXPECT_FALSE(input->MouseDown(c.notOverUI));
         EXPECT_EQ(input->MouseUp(c.notOverUI), c.counts);
     }
+}
+
+TEST_F(GlueTest, SafeAreaFitterFollowsTheScreensSafeArea) {
+    Screen::SetSafeAreaOverride(Rect(0, 90, 1080, 1700));
+    auto* fitter =
+        MakeRect("SafeArea", {0.5f, 0.5f}, {5, 5}, {10, 10})->gameObject()->AddComponent<SafeAreaFitter>();
+    Frames(1);
+    EXPECT_EQ(RectTransform::Of(fitter->gameObject())->ScreenRect(), Rect(0, 90, 1080, 1700));
 }
 
 TEST_F(GlueTest, BackKeyGoesToTheHighestPriorityHandlerThatTakesIt) {
