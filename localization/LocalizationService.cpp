@@ -252,20 +252,31 @@ std::string LocalizationService::DoGetPhraseTranslation(const std::string& phras
     auto p = _translationSources.find(phrase);
     if (p == _translationSources.end()) return Text::Format("Error: phrase '{0}' not found.", phrase);
     const auto& byLocale = p->second;
-    // The current locale first, then each ancestor by its position in the database (the walk is
-    // bounded so that a loop in an unvalidated custom database cannot hang the game).
-    std::string key = _currentLocale.NormalizedName();
-    if (auto it = byLocale.find(key); it != byLocale.end())
-        return TextOf(it->second->GetTranslation(phrase, key));
-    int index = _localeDatabase->IndexOf(_currentLocale.parent);
-    for (size_t steps = 0; index >= 0 && steps <= _localeDatabase->Count(); ++steps) {
-        const std::string& parentKey = _localeDatabase->NormalizedNameAt(index);
-        if (auto it = byLocale.find(parentKey); it != byLocale.end())
-            return TextOf(it->second->GetTranslation(phrase, parentKey));
-        index = _localeDatabase->ParentIndexAt(index);
-    }
+    for (const std::string& key : LocaleChainKeys())
+        if (auto it = byLocale.find(key); it != byLocale.end())
+            return TextOf(it->second->GetTranslation(phrase, key));
     return Text::Format("Error: phrase '{0} has no translation in {1} nor its neutral locales.", phrase,
                         _currentLocale.name);
+}
+
+const std::vector<std::string>& LocalizationService::LocaleChainKeys() const {
+    if (_chainDatabase == _localeDatabase && _chainName == _currentLocale.name &&
+        _chainParent == _currentLocale.parent)
+        return _chainKeys;
+    _chainDatabase = _localeDatabase;
+    _chainName = _currentLocale.name;
+    _chainParent = _currentLocale.parent;
+    _chainKeys.clear();
+    if (_currentLocale.name.empty()) return _chainKeys;
+    // The current locale first, then each ancestor by its position in the database (bounded, so that
+    // a loop in an unvalidated custom database cannot hang the game).
+    _chainKeys.push_back(_currentLocale.NormalizedName());
+    int index = _localeDatabase->IndexOf(_currentLocale.parent);
+    for (size_t steps = 0; index >= 0 && steps <= _localeDatabase->Count(); ++steps) {
+        _chainKeys.push_back(_localeDatabase->NormalizedNameAt(index));
+        index = _localeDatabase->ParentIndexAt(index);
+    }
+    return _chainKeys;
 }
 
 // ---- listeners ----
@@ -295,10 +306,7 @@ void LocalizationService::ProcessChangedTranslations() {
     auto changed = _changedTranslations;
     // File sources register lower-case codes and lookups fall back to parents, so a pair concerns the
     // current text when its key names the current locale or one of its ancestors, in any case.
-    std::vector<std::string> chain;
-    for (const Locale* l = &_currentLocale; !l->name.empty() && chain.size() <= _localeDatabase->Count();
-         l = &(*_localeDatabase)[l->parent])
-        chain.push_back(l->NormalizedName());
+    const std::vector<std::string>& chain = LocaleChainKeys();
     for (const auto& [phrase, locale] : changed) {
         if (std::find(chain.begin(), chain.end(), Locale::NormalizeLocaleName(locale)) == chain.end())
             continue;

@@ -117,6 +117,8 @@ public:
 private:
     void SettleDatabase();
     void ProcessChangedTranslations();
+    // Lower-case codes of the current locale and its ancestors, nearest first (cached per locale).
+    const std::vector<std::string>& LocaleChainKeys() const;
 
     LocaleDatabase* _localeDatabase = nullptr;
     LocaleDatabase _ownDatabase;  // the custom database, when that preset is used
@@ -125,6 +127,9 @@ private:
     Event<const Locale&> _localeChangeEvent;
     std::unordered_map<std::string, Event<const std::string&, const Locale&, const std::string&>>
         _translationChangeEvents;
+    mutable const LocaleDatabase* _chainDatabase = nullptr;
+    mutable std::string _chainName, _chainParent;
+    mutable std::vector<std::string> _chainKeys;
 };
 
 }  // namespace Quillwerk::Localization

@@ -15,6 +15,36 @@ using Common::QuillBehaviour;
 
 namespace {
 const std::string kEmptyText;
+
+unsigned char AsciiLower(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+}
+
+// The order of the lower-case forms, without making them.
+bool LessIgnoringCase(std::string_view a, std::string_view b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = AsciiLower(a[i]), y = AsciiLower(b[i]);
+        if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+}
+}  // namespace
+
+size_t LocaleDatabase::CaseInsensitiveHash::operator()(std::string_view s) const {
+    uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (char c : s) {
+        h ^= AsciiLower(static_cast<unsigned char>(c));
+        h *= 1099511628211ull;
+    }
+    return static_cast<size_t>(h);
+}
+
+bool LocaleDatabase::CaseInsensitiveEqual::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    return true;
 }
 
 LocaleDatabase& LocaleDatabase::EmptyDatabase() {
@@ -34,31 +64,24 @@ void LocaleDatabase::LoadFromCollection(const std::vector<Locale>& locales, bool
         return;
     }
     loaded_ = true;
-    records_.reserve(locales.size());
+    records_.reserve(locales.size());  // never exceeded: the indexes view the records' texts
     normalizedNames_.reserve(locales.size());
-    normalizedEnglishNames_.reserve(locales.size());
-    normalizedParents_.reserve(locales.size());
     byName_.reserve(locales.size());
     byEnglishName_.reserve(locales.size());
     for (const Locale& locale : locales) {
-        std::string key = locale.NormalizedName();
-        if (byName_.count(key)) continue;  // the first record with a name wins
-        std::string englishKey = locale.NormalizedEnglishName();
-        if (auto other = byEnglishName_.find(englishKey); other != byEnglishName_.end()) {
+        if (byName_.count(locale.name)) continue;  // the first record with a name wins
+        if (auto other = byEnglishName_.find(locale.englishName); other != byEnglishName_.end()) {
             // Both keys identify a record: a second record with the same English name cannot be held.
             Debug::LogError(Text::Format("Locale {0} skipped: its English name '{1}' is already used by {2}",
                                          locale.name, locale.englishName, records_[other->second].name));
             continue;
         }
         auto index = static_cast<uint32_t>(records_.size());
-        records_.push_back(locale);
-        normalizedNames_.push_back(std::move(key));
-        normalizedEnglishNames_.push_back(std::move(englishKey));
-        normalizedParents_.push_back(Locale::NormalizeLocaleName(locale.parent));
-        // The indexes view the per-record texts, which never move (their storage is reserved above).
-        if (!locale.parent.empty()) parentToChildren_[normalizedParents_.back()].push_back(index);
-        byName_.emplace(normalizedNames_.back(), index);
-        byEnglishName_.emplace(normalizedEnglishNames_.back(), index);
+        const Locale& held = records_.emplace_back(locale);
+        normalizedNames_.push_back(held.NormalizedName());
+        if (!held.parent.empty()) parentToChildren_[held.parent].push_back(index);
+        byName_.emplace(held.name, index);
+        byEnglishName_.emplace(held.englishName, index);
     }
     if (!validate || ValidateDatabase())
         Rebuild();
@@ -97,7 +120,7 @@ int LocaleDatabase::IndexOfLower(std::string_view lower) const {
 }
 
 int LocaleDatabase::IndexOf(std::string_view text) const {
-    return text.empty() ? -1 : IndexOfLower(Locale::NormalizeLocaleName(text));
+    return text.empty() ? -1 : IndexOfLower(text);
 }
 
 const Locale* LocaleDatabase::FindLower(std::string_view lower) const {
@@ -111,13 +134,11 @@ const Locale* LocaleDatabase::FindByEnglishName(std::string_view lower) const {
 }
 
 const Locale* LocaleDatabase::FindByName(std::string_view text) const {
-    return FindLower(Locale::NormalizeLocaleName(text));
+    return FindLower(text);
 }
 
 bool LocaleDatabase::ContainsLocale(std::string_view text) const {
-    if (text.empty()) return false;
-    std::string lower = Locale::NormalizeLocaleName(text);
-    return FindLower(lower) || FindByEnglishName(lower);
+    return IndexOf(text) >= 0;
 }
 
 const Locale& LocaleDatabase::operator[](std::string_view text) const {
@@ -155,18 +176,18 @@ std::string LocaleDatabase::GetLocaleEnglishNamePath(const Locale& locale, std::
 }
 
 const std::string& LocaleDatabase::GetLocalePathFromCache(const Locale& locale) const {
-    auto it = byName_.find(locale.NormalizedName());
+    auto it = byName_.find(locale.name);
     return it == byName_.end() || it->second >= pathCache_.size() ? kEmptyText : pathCache_[it->second];
 }
 
 const std::string& LocaleDatabase::GetLocaleEnglishPathFromCache(const Locale& locale) const {
-    auto it = byName_.find(locale.NormalizedName());
+    auto it = byName_.find(locale.name);
     return it == byName_.end() || it->second >= englishPathCache_.size() ? kEmptyText
                                                                          : englishPathCache_[it->second];
 }
 
 bool LocaleDatabase::HasChildren(const Locale& locale) const {
-    auto it = parentToChildren_.find(locale.NormalizedName());
+    auto it = parentToChildren_.find(locale.name);
     return it != parentToChildren_.end() && !it->second.empty();
 }
 
@@ -176,7 +197,7 @@ std::vector<Locale> LocaleDatabase::GetSpecificLocales(const Locale& locale, boo
             "GetSpecificLocales must be called with neutral locales. {0} is specific.", locale.name));
     std::vector<Locale> out;
     if (includeNeutral) out.push_back(locale);
-    auto it = parentToChildren_.find(locale.NormalizedName());
+    auto it = parentToChildren_.find(locale.name);
     if (it != parentToChildren_.end())
         for (uint32_t child : it->second) out.push_back(records_[child]);
     return out;
@@ -238,8 +259,6 @@ bool LocaleDatabase::ValidateDatabase() const {
 void LocaleDatabase::Clear() {
     records_.clear();
     normalizedNames_.clear();
-    normalizedEnglishNames_.clear();
-    normalizedParents_.clear();
     byName_.clear();
     byEnglishName_.clear();
     parentToChildren_.clear();
@@ -274,13 +293,15 @@ void LocaleDatabase::Rebuild() {
     const size_t n = records_.size();
     parentIndex_.assign(n, -1);
     for (size_t i = 0; i < n; ++i)
-        if (!normalizedParents_[i].empty()) parentIndex_[i] = IndexOfLower(normalizedParents_[i]);
+        if (!records_[i].parent.empty()) parentIndex_[i] = IndexOfLower(records_[i].parent);
 
     std::vector<uint32_t> order(n);
     for (int by = kByName; by <= kByEnglish; ++by) {
-        const std::vector<std::string>& keys = by == kByName ? normalizedNames_ : normalizedEnglishNames_;
         for (uint32_t i = 0; i < n; ++i) order[i] = i;
-        auto less = [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; };
+        auto key = [&](uint32_t i) -> const std::string& {
+            return by == kByName ? records_[i].name : records_[i].englishName;
+        };
+        auto less = [&](uint32_t a, uint32_t b) { return LessIgnoringCase(key(a), key(b)); };
         if (!std::is_sorted(order.begin(), order.end(), less)) std::sort(order.begin(), order.end(), less);
         lists_[kAll][by].reserve(n);
         for (uint32_t i : order) {

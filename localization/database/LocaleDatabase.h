@@ -77,7 +77,15 @@ public:
 private:
     enum { kAll = 0, kNeutral = 1, kSpecific = 2 };
     enum { kByName = 0, kByEnglish = 1 };
-    using Index = std::unordered_map<std::string_view, uint32_t>;
+    // Keys view the records' own texts and compare without regard to (ASCII) case, so lookups need no
+    // lower-case copies.
+    struct CaseInsensitiveHash {
+        size_t operator()(std::string_view s) const;
+    };
+    struct CaseInsensitiveEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    using Index = std::unordered_map<std::string_view, uint32_t, CaseInsensitiveHash, CaseInsensitiveEqual>;
 
     const Locale* FindByEnglishName(std::string_view lower) const;
     const Locale* FindLower(std::string_view lower) const;
@@ -88,13 +96,14 @@ private:
 
     bool loaded_ = false;
     std::vector<Locale> records_;  // in load order
-    Index byName_;                 // lower-case name -> record
-    Index byEnglishName_;          // lower-case English name -> record
-    std::unordered_map<std::string_view, std::vector<uint32_t>> parentToChildren_;
+    Index byName_;                 // name (any case) -> record
+    Index byEnglishName_;          // English name (any case) -> record
+    std::unordered_map<std::string_view, std::vector<uint32_t>, CaseInsensitiveHash, CaseInsensitiveEqual>
+        parentToChildren_;
     LocaleList lists_[3][2];
-    std::vector<std::string> pathCache_, englishPathCache_;                                  // per record
-    std::vector<std::string> normalizedNames_, normalizedEnglishNames_, normalizedParents_;  // per record
-    std::vector<int> parentIndex_;                                                           // per record
+    std::vector<std::string> pathCache_, englishPathCache_;  // per record
+    std::vector<std::string> normalizedNames_;               // per record
+    std::vector<int> parentIndex_;                           // per record
 };
 
 struct NormalizedLocaleNameComparer {

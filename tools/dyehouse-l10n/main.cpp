@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "localization/CultureUtil.h"
 #include "localization/LocalizationService.h"
 #include "localization/common/TextAsset.h"
 #include "localization/database/LocalesData.h"
@@ -28,7 +29,8 @@ const char* kUsage =
     "  show TEXT                                    the record for a code or English name\n"
     "  path CODE [--english]                        the parent path with \"/\"\n"
     "  check FILE [--delimiter D]...                parse a CSV (default delimiter \";\") or JSON file\n"
-    "  translate PHRASE --locale TEXT --enabled CODE,CODE... [--default CODE] FILE...\n";
+    "  translate PHRASE --locale TEXT --enabled CODE,CODE... [--default CODE] FILE...\n"
+    "  system                                       the system culture (LC_ALL, LC_MESSAGES, LANG)\n";
 
 int Fail(const std::string& message, int code = 1) {
     std::fprintf(stderr, "dyehouse-l10n: %s\n", message.c_str());
@@ -205,6 +207,10 @@ int main(int argc, char** argv) {
     if (command == "path") return Path(args);
     if (command == "check") return Check(args);
     if (command == "translate") return Translate(args);
+    if (command == "system" && args.empty()) {
+        std::printf("%s\n", CultureUtil::ToStringExt(CultureUtil::SystemCultureInfo()).c_str());
+        return 0;
+    }
     std::fprintf(stderr, "dyehouse-l10n: unknown command '%s'\n%s", command.c_str(), kUsage);
     return 2;
 }
