@@ -27,6 +27,7 @@ struct State {
     std::deque<Pending> queue;
     bool pointerHeld = false, pointerDown = false, pointerUp = false;
     Vec2 position{0}, previous{0};
+    Vec2 scroll{0}, pendingScroll{0};
     std::array<bool, kKeyCount> held{}, down{}, up{};
     // Touch: the finger that is the primary pointer (0 = none), and every finger on the screen.
     SDL_FingerID primaryFinger = 0;
@@ -222,6 +223,11 @@ void HandleEvent(const SDL_Event& e) {
             }
             return;
         }
+        case SDL_MOUSEWHEEL: {
+            float k = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            s.pendingScroll += Vec2(e.wheel.preciseX, e.wheel.preciseY) * k;
+            return;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.repeat) return;
@@ -234,6 +240,13 @@ void HandleEvent(const SDL_Event& e) {
     }
 }
 
+void ScriptScroll(Vec2 delta) {
+    S().pendingScroll += delta;
+}
+Vec2 mouseScrollDelta() {
+    AttachCurrent();
+    return S().scroll;
+}
 void ScriptPointerDown(Vec2 p) {
     Push(Kind::PointerDown, p);
 }
@@ -281,6 +294,8 @@ void NewFrame() {
     s.down.fill(false);
     s.up.fill(false);
     s.previous = s.position;
+    s.scroll = s.pendingScroll;
+    s.pendingScroll = Vec2(0);
     bool pointerChanged = false;
     std::array<bool, kKeyCount> keyChanged{};
     while (!s.queue.empty()) {
@@ -323,6 +338,7 @@ void Reset() {
     s.queue.clear();
     s.pointerHeld = s.pointerDown = s.pointerUp = false;
     s.position = s.previous = Vec2(0);
+    s.scroll = s.pendingScroll = Vec2(0);
     s.held.fill(false);
     s.down.fill(false);
     s.up.fill(false);

@@ -31,6 +31,9 @@ bool GetMouseButtonUp(int button = 0);
 Vec3 mousePosition();
 // Movement of the primary pointer since the previous frame.
 Vec2 pointerDelta();
+// Mouse wheel turned this frame (y > 0: away from the user).
+Vec2 mouseScrollDelta();
+void ScriptScroll(Vec2 delta);
 
 bool GetKeyDown(KeyCode key);
 bool GetKey(KeyCode key);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/ui/RectTransform.h"
 
@@ -144,6 +145,17 @@ void ScrollRect::LateUpdate() {
     if (!content) return;
     float dt = Time::unscaledDeltaTime();
     if (dt <= 0) return;
+    Vec2 wheel = Input::mouseScrollDelta();
+    Vec3 pointer = Input::mousePosition();
+    if (wheel != Vec2(0) && !dragging_ && View()->ContainsScreenPoint({pointer.x, pointer.y})) {
+        // A vertical-only view also scrolls with a sideways wheel, and the other way round.
+        if (!horizontal) wheel = Vec2(0, wheel.y + wheel.x);
+        if (!vertical) wheel = Vec2(wheel.x + wheel.y, 0);
+        Vec2 pos = content->anchoredPosition + Vec2(wheel.x, -wheel.y) * scrollSensitivity;
+        pos += CalculateOffset(pos - content->anchoredPosition);
+        velocity = Vec2(0);
+        SetContentPosition(pos);
+    }
     Vec2 offset = CalculateOffset(Vec2(0));
     if (!dragging_ && (offset != Vec2(0) || velocity != Vec2(0))) {
         Vec2 pos = content->anchoredPosition;

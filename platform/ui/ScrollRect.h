@@ -19,6 +19,7 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    float scrollSensitivity = 60.0f;  // units per notch of the mouse wheel over the view
     Vec2 velocity{0};
     Event<Vec2> onValueChanged;
 

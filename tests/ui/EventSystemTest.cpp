@@ -140,6 +140,26 @@ TEST_F(EventSystemTest, ScrollNormalisedPositionRoundTrips) {
     EXPECT_EQ(content->anchoredPosition, Vec2(0, 0));
 }
 
+TEST_F(EventSystemTest, MouseWheelScrollsTheViewUnderThePointer) {
+    RectTransform* view = MakeRect("View", {0, 0}, {0, 0}, {400, 400});
+    view->pivot = {0, 0};
+    RectTransform* content = MakeRect("Content", {0, 1}, {0, 0}, {400, 1600}, view->transform());
+    content->pivot = {0, 1};
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = content;
+    Input::ScriptPointerMove({200, 200});
+    Input::ScriptScroll({0, -2});  // towards the user: further down the list
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 120);
+    Input::ScriptScroll({0, 5});  // back up, stopping at the top
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+    Input::ScriptPointerMove({600, 200});
+    Input::ScriptScroll({0, -2});
+    Frames(1);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+}
+
 TEST_F(EventSystemTest, ElasticEdgePullsContentBack) {
     RectTransform* view = MakeRect("View", {0, 0}, {0, 0}, {400, 400});
     view->pivot = {0, 0};
