@@ -402,7 +402,9 @@ std::string TableSource(const std::vector<Row>& rows) {
            "// clang-format on\n"
            "}  // namespace\n"
            "\n"
-           "std::span<const LocalesData::Row> LocalesData::rows() { return kRows; }\n"
+           "std::span<const LocalesData::Row> LocalesData::rows() {\n"
+           "    return kRows;\n"
+           "}\n"
            "}  // namespace Quillwerk::Localization::Database\n";
     return out.str();
 }
