@@ -134,10 +134,10 @@ LevelSelect* LevelHudBuilder::BuildLevelSelect(Transform* parent, LevelControlle
     RectTransform* head = MakeRect(card->transform(), "Header", {0.5f, 1}, {0, -40}, {880, 110});
     head->pivot = {0.5f, 1};
     UiImage* badge = Icon(head->transform(), "Icon", HudSprites::Grid(96), {84, 84}, Palette::Grape);
-    RectTransform::Of(badge->gameObject())->Place({0, 0.5f}, {52, 0}, {84, 84});
+    RectTransform::Of(badge->gameObject())->Place({0, 0.5f}, {28, 0}, {76, 76}, Vec2(0, 0.5f));
     RectTransform* titleRect = MakeRect(head->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {0, 0});
     titleRect->Stretch();
-    titleRect->SetOffsetMin({120, 0});
+    titleRect->SetOffsetMin({124, 0});
     MakeLabel(titleRect->transform(), "Levels", 60, Palette::Ink, TextAnchor::MiddleLeft, true)->wrap = false;
 
     ScrollRect* scroll = MakeScrollView(card->transform(), "Levels", {0.5f, 0}, {0, 200}, {880, 1140});

@@ -47,7 +47,7 @@ AutoDisposeMessage* AutoDisposeMessage::Create(Transform* parent) {
     group->interactable = false;
     group->alpha = 0;
 
-    const float baseY = 300;
+    const float baseY = 640;
     RectTransform* pill = MakeRect(root->transform(), "Pill", {0.5f, 0}, {0, baseY}, {940, 150});
     MakePanel(pill->transform(), "Panel", Palette::Ink, 75);
     RectTransform* textRect = MakeRect(pill->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {0, 0});

@@ -1,0 +1,174 @@
+// The level screen as the game builds it: the developer level menu, the assembled workshop scene played
+// through its stand-in phases with the confirm button, and the popup's and the toast's screens.
+#include "LevelScene.h"
+#include "content/GameContent.h"
+#include "content/LevelHudBuilder.h"
+#include "content/LevelSceneBuilder.h"
+#include "content/StandInPhase.h"
+#include "level/LevelControls.h"
+#include "level/LevelSelect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
+#include "support/GlTest.h"
+#include "ui/AndroidBackButtonHandler.h"
+#include "ui/AndroidBackButtonManager.h"
+#include "ui/AutoDisposeMessage.h"
+
+namespace {
+class LevelScreenTest : public LevelScene {
+protected:
+    // Steps until the given phase (any, when none) is current and has entered (at most 10 s).
+    void UntilEntered(LevelController* c, LevelPhase* phase = nullptr) {
+        auto entered = [&] {
+            return c->CurrentPhaseIndex >= 0 && c->GetCurrentPhase()->HasEnteredPhase &&
+                   (!phase || c->GetCurrentPhase() == phase);
+        };
+        for (int i = 0; i < 600 && !entered(); ++i) Frames(1);
+        ASSERT_TRUE(entered());
+    }
+    std::string Label(Button* b) { return b->GetComponentInChildren<UiText>(true)->text; }
+};
+}  // namespace
+
+TEST_F(LevelScreenTest, ChoosingALevelInTheMenuSetsItUpAndClosesTheMenu) {
+    MakeCatalogue({2, 3});
+    LevelAt(3).VipClientAfterLevel = true;
+    Build(3);
+    LevelSelect* select = nullptr;
+    {
+        ConstructionScope scope(world());
+        GameObject* canvas = world().CreateObject("Canvas", nullptr);
+        canvas->AddComponent<Canvas>();
+        select = LevelHudBuilder::BuildLevelSelect(canvas->transform(), controller);
+        select->DevMenu->SetActive(true);
+    }
+    Frames(1);
+    std::vector<Button*> buttons = select->Holder->GetComponentsInChildren<Button>();
+    std::vector<std::string> labels;
+    for (Button* b : buttons) labels.push_back(Label(b));
+    EXPECT_EQ(labels, (std::vector<std::string>{"L0", "L1", "L2", "L3_VIP", "L4"}));
+    // Play into the first level, then jump to the VIP-flagged one: a fresh, non-VIP set-up.
+    FinishPhase();
+    int resets = phases[0]->Resets;
+    buttons[3]->Press();
+    EXPECT_EQ(controller->CurrentLevel, &LevelAt(3));
+    EXPECT_FALSE(controller->IsVip);
+    EXPECT_EQ(controller->CurrentPhaseIndex, 0);
+    EXPECT_EQ(phases[0]->Resets, resets + 1);
+    EXPECT_FALSE(select->DevMenu->activeSelf());
+    EXPECT_EQ(Prefs::GetInt("zadnjo_nivo", -1), -1);  // jumping completes nothing
+}
+
+TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughTheConfirmButton) {
+    std::string error;
+    if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
+    auto content = GameContent::Load(TemplateRegistry::StandIns());
+    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get());
+    LevelController* c = scene.LevelController;
+    LevelControls* controls = scene.Hud.Controls;
+    Frames(1);
+    ASSERT_EQ(c->CurrentLevel, content->Levels.GetLevel(0));
+    // The customer arrives by herself, with her shirt on the table.
+    StandInPhase* customer = scene.Phases[0];
+    UntilEntered(c, customer);
+    EXPECT_TRUE(c->GirlController);
+    EXPECT_TRUE(c->TShirtController);
+    UntilEntered(c, scene.Phases[1]);
+    EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ConfirmButtonInitialXPosition);
+    EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -controls->ControlsHideDistance);
+    EXPECT_TRUE(scene.Hud.HintPanel->activeSelf());
+    // The finished step shows the completed sprite; the current one its marker.
+    LevelPhaseIndicator* first = scene.Hud.Progress->Indicators.at(customer);
+    EXPECT_EQ(first->IndicatorBackgroundImage->sprite, first->CompletedPhaseSprite);
+    EXPECT_TRUE(scene.Hud.Progress->Indicators.at(scene.Phases[1])->IsCurrent());
+
+    // A double tap ends one phase, not two.
+    controls->ConfirmButton->Press();
+    controls->ConfirmButton->Press();
+    UntilEntered(c, scene.Phases[2]);
+    Frames(60);
+    EXPECT_EQ(c->GetCurrentPhase(), scene.Phases[2]);
+    EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, controls->ResetButtonInitialXPosition);
+
+    // Confirm the remaining work phases; the selfie and the end pass by themselves.
+    for (int i = 0; i < 20 && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++i) {
+        UntilEntered(c);
+        LevelPhase* phase = c->GetCurrentPhase();
+        if (static_cast<StandInPhase*>(phase)->UsesControls) controls->ConfirmButton->Press();
+        for (int f = 0; f < 600 && c->GetCurrentPhase() == phase && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++f)
+            Frames(1);
+    }
+    EXPECT_EQ(Prefs::GetInt("zadnjo_nivo", -1), 0);
+    EXPECT_EQ(c->GetCurrentGlobalLevelIndex(), 1) << c->IsVip;
+}
+
+TEST_F(LevelScreenTest, ThePopupScreenShowsTheBuilderAndTakesTheBackButton) {
+    ConfirmationPopup* shown = nullptr;
+    AndroidBackButtonManager* back = nullptr;
+    int lowerHandler = 0, positives = 0, negatives = 0;
+    {
+        ConstructionScope scope(world());
+        back = Make<AndroidBackButtonManager>("Back");
+        auto* game = Make<AndroidBackButtonHandler>("GameBack");
+        game->BackButtonAction.AddListener([&] { ++lowerHandler; });
+        shown = ConfirmationPopup::Create();
+    }
+    Frames(1);
+    Canvas* canvas = static_cast<Canvas*>(shown->Canvas);
+    EXPECT_FALSE(canvas->enabled());
+    ConfirmationPopup::Builder()
+        .SetMessage("Quit?")
+        .SetPositiveButton("Yes", [&] { ++positives; })
+        .SetNegativeButton("No", [&] { ++negatives; })
+        .SetCancelable(true)
+        .Show();
+    Frames(2);
+    EXPECT_TRUE(canvas->enabled());
+    EXPECT_EQ(shown->gameObject()->GetComponentsInChildren<UiText>()[1]->text, "Quit?");  // [0] is the badge
+    EXPECT_EQ(Label(shown->PositiveButton->GetComponent<Button>()), "Yes");
+    EXPECT_EQ(Label(shown->NegativeButton->GetComponent<Button>()), "No");
+    back->OnBack();
+    EXPECT_FALSE(shown->Shown);
+    EXPECT_EQ(negatives, 0);
+    EXPECT_EQ(lowerHandler, 0);
+
+    // Not cancelable, one button: the back press is taken and ignored; the button runs its action.
+    ConfirmationPopup::Builder().SetMessage("Note").SetPositiveButton("OK", [&] { ++positives; }).Show();
+    Frames(1);
+    EXPECT_FALSE(shown->NegativeButton->activeSelf());
+    back->OnBack();
+    EXPECT_TRUE(shown->Shown);
+    EXPECT_EQ(lowerHandler, 0);
+    shown->PositiveButton->GetComponent<Button>()->Press();
+    EXPECT_EQ(positives, 1);
+    EXPECT_FALSE(shown->Shown);
+    back->OnBack();
+    EXPECT_EQ(lowerHandler, 1);  // hidden, it lets the press through
+}
+
+TEST_F(LevelScreenTest, TheToastShowsHoldsAndFadesAndANewMessageRestartsIt) {
+    AutoDisposeMessage* toast = nullptr;
+    {
+        ConstructionScope scope(world());
+        toast = AutoDisposeMessage::Create();
+    }
+    auto* group = toast->gameObject()->GetComponent<CanvasGroup>();
+    auto* text = toast->gameObject()->GetComponentInChildren<UiText>();
+    Frames(2);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    toast->Show("one");
+    Frames(30);
+    EXPECT_EQ(text->text, "one");
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    Frames(60);  // 1.5 s in: a second message restarts the show
+    toast->Show("two");
+    EXPECT_EQ(text->text, "two");
+    Frames(80);  // past the first message's end
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    Frames(static_cast<int>(AutoDisposeMessage::DisplaySeconds * 60));
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+}
