@@ -6,6 +6,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
@@ -89,6 +90,10 @@ Button* MakeButton(Transform* parent, const std::string& name, const std::string
     shineImage->raycastTarget = false;
     UiText* text = MakeLabel(face->transform(), label, 46, Color::White(), TextAnchor::MiddleCenter, true);
     text->wrap = false;
+    auto* shadow = text->gameObject()->AddComponent<Shadow>();
+    shadow->effectColor = Darker(color, 0.45f);
+    shadow->effectColor.a = 0.55f;
+    shadow->effectDistance = {0, -4};
     auto* b = o->AddComponent<Button>();
     b->targetGraphic = faceImage;
     return b;

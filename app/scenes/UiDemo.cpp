@@ -16,6 +16,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiImage.h"
@@ -138,6 +139,9 @@ void Build(World& world, const AppOptions&) {
     UiText* title =
         Line(header->transform(), "Dyehouse", 0, 170, 76, Color::White(), TextAnchor::MiddleLeft, true);
     title->wrap = false;
+    auto* titleShadow = title->gameObject()->AddComponent<Shadow>();
+    titleShadow->effectColor = Color(0.55f, 0.15f, 0.3f, 0.45f);
+    titleShadow->effectDistance = {0, -5};
     RectTransform* pill = MakeRect(header->transform(), "Coins", {1, 0.5f}, {-36, 0}, {300, 104});
     MakePanel(pill->transform(), "Pill", Palette::Paper, 52, false);
     RectTransform* coin = MakeRect(pill->transform(), "Coin", {0, 0.5f}, {14, 0}, {76, 76});
@@ -202,17 +206,17 @@ void Build(World& world, const AppOptions&) {
     RectTransform::Of(language->gameObject())->Place({0, 1}, {48, -290}, {560, 110}, Vec2(0, 1));
     language->onValueChanged.AddListener([demo](int) { demo->Tap(); });
     demo->language = language;
-    RectTransform* bar = MakeRect(c, "Progress", {0, 1}, {660, -300}, {300, 44});
+    RectTransform* bar = MakeRect(c, "Progress", {0, 1}, {48, -425}, {884, 40});
     bar->pivot = {0, 1};
-    MakePanel(bar->transform(), "Track", Palette::Track, 22, false);
+    MakePanel(bar->transform(), "Track", Palette::Track, 20, false);
     RectTransform* barFill = MakeRect(bar->transform(), "Fill", {0, 0}, {0, 0}, {0, 0});
     barFill->Stretch();
     auto* fill = barFill->gameObject()->AddComponent<UiImage>();
-    fill->sprite = UiSprites::RoundedRect(22);
+    fill->sprite = UiSprites::RoundedRect(20);
     fill->color = Palette::Leaf;
     fill->type = UiImage::Type::Filled;
     demo->progress = fill;
-    RectTransform* clock = MakeRect(c, "Timer", {1, 1}, {-60, -170}, {150, 150});
+    RectTransform* clock = MakeRect(c, "Timer", {1, 1}, {-70, -180}, {190, 190});
     clock->pivot = {1, 1};
     auto* clockBack = clock->gameObject()->AddComponent<UiImage>();
     clockBack->sprite = UiSprites::Circle(256);

@@ -9,6 +9,9 @@
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+void Selectable::OnEnable() {
     ApplyTransition(true);
 }
 
@@ -39,7 +42,8 @@ void Selectable::ApplyTransition(bool instant) {
         RectTransform::Of(gameObject())->pressScale = 1.0f;
         return;
     }
-    bool usable = IsInteractable();
+    // The look follows the settings, not whether the component runs this moment.
+    bool usable = interactable && CanvasGroup::For(gameObject()).interactable;
     Color target = !usable ? colors.disabledColor : (pressed_ ? colors.pressedColor : colors.normalColor);
     float dt = Time::unscaledDeltaTime();
     float k = (instant || colors.fadeDuration <= 0) ? 1.0f : MathUtil::Clamp01(dt / colors.fadeDuration);

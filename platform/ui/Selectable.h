@@ -25,6 +25,7 @@ public:
     Ref<Graphic> targetGraphic;
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override { ApplyTransition(false); }
     void OnDisable() override;
 

@@ -1,5 +1,8 @@
 #include "platform/ui/UiMesh.h"
 
+#include <algorithm>
+#include <climits>
+
 void UiMesh::Clear() {
     vertices.clear();
     indices.clear();
@@ -47,4 +50,29 @@ void UiMesh::AddFan(const std::vector<Vec2>& points, const std::vector<Vec2>& uv
         indices.push_back(base + i);
         indices.push_back(base + i + 1);
     }
+}
+
+void UiMesh::Append(const UiMesh& source, Vec2 offset, std::optional<Color> color) {
+    for (const UiDrawCommand& cmd : source.commands) {
+        texture_ = cmd.texture;
+        clip_ = cmd.clip;
+        grey_ = cmd.grey;
+        Begin(cmd.indexCount);
+        uint32_t base = static_cast<uint32_t>(vertices.size());
+        uint32_t lo = UINT32_MAX, hi = 0;
+        for (uint32_t i = 0; i < cmd.indexCount; ++i) {
+            uint32_t v = source.indices[cmd.firstIndex + i];
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        for (uint32_t v = lo; v <= hi && cmd.indexCount > 0; ++v) {
+            UiVertex x = source.vertices[v];
+            x.position += offset;
+            if (color) x.color = Vec4(color->r, color->g, color->b, color->a * x.color.a);
+            vertices.push_back(x);
+        }
+        for (uint32_t i = 0; i < cmd.indexCount; ++i)
+            indices.push_back(base + source.indices[cmd.firstIndex + i] - lo);
+    }
+    keepAlive.insert(keepAlive.end(), source.keepAlive.begin(), source.keepAlive.end());
 }

@@ -48,6 +48,10 @@ public:
     // A triangle fan around the first point.
     void AddFan(const std::vector<Vec2>& points, const std::vector<Vec2>& uvs, Color color);
 
+    // Adds the triangles of `source` (with its draw states) moved by `offset` pixels; with `color` every
+    // vertex takes that colour, its alpha multiplied by the vertex's own.
+    void Append(const UiMesh& source, Vec2 offset = Vec2(0.0f), std::optional<Color> color = std::nullopt);
+
     // Number of triangles so far.
     size_t TriangleCount() const { return indices.size() / 3; }
 

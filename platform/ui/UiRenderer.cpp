@@ -12,6 +12,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
 
 UiRenderer::~UiRenderer() {
     if (vao_ && Gl::IsContextAlive(generation_)) {
@@ -28,16 +30,29 @@ void UiRenderer::Attach(World& world) {
 
 void UiRenderer::BuildMesh(World& world, UiMesh& mesh) {
     mesh.Clear();
+    UiMesh scratch;
     LayoutRebuilder::RebuildAll(world);
     for (Canvas* canvas : Canvas::SortedCanvases(world)) {
         for (Graphic* g : canvas->GraphicsInOrder()) {
             if (!g->isActiveAndEnabled()) continue;
             CanvasGroup::Effect e = CanvasGroup::For(g->gameObject());
             if (e.alpha <= 0.0f) continue;
-            mesh.SetColorMultiplier(Color(1, 1, 1, e.alpha));
-            mesh.SetClip(g->ClipRect());
-            mesh.SetGrey(g->IsGreyedOut());
-            g->Populate(mesh);
+            Shadow* shadow = g->GetComponent<Shadow>();
+            UiMesh& target = (shadow && shadow->enabled()) ? scratch : mesh;
+            if (&target == &scratch) scratch.Clear();
+            target.SetColorMultiplier(Color(1, 1, 1, e.alpha));
+            target.SetClip(g->ClipRect());
+            target.SetGrey(g->IsGreyedOut());
+            g->Populate(target);
+            if (&target != &scratch) continue;
+            Vec2 d = shadow->effectDistance * glm::abs(g->rectTransform()->ScreenScale());
+            if (shadow->outline) {
+                for (Vec2 o : {Vec2(d.x, d.y), Vec2(-d.x, d.y), Vec2(d.x, -d.y), Vec2(-d.x, -d.y)})
+                    mesh.Append(scratch, o, shadow->effectColor);
+            } else {
+                mesh.Append(scratch, d, shadow->effectColor);
+            }
+            mesh.Append(scratch);
         }
     }
 }
