@@ -7,6 +7,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GreyOutEffect.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiRenderer.h"
@@ -92,4 +93,28 @@ TEST_F(UiTest, DropdownListPicksAnOption) {
     Tap({1000, 200});
     EXPECT_FALSE(d->IsExpanded());
     EXPECT_EQ(picked.size(), 1u);
+}
+
+TEST_F(UiTest, ShadowDrawsAMovedCopyBehind) {
+    canvas->scaleFactor = 0.5f;
+    MakeRect<UiImage>("Before", {0, 0}, {0, 0}, {10, 10});
+    auto* img = MakeRect<UiImage>("Shadowed", {0, 0}, {100, 100}, {50, 50});
+    img->color = Color(1, 0, 0, 0.5f);
+    auto* shadow = img->gameObject()->AddComponent<Shadow>();
+    shadow->effectDistance = {4, -6};
+    shadow->effectColor = Color(0, 0, 1, 0.5f);
+    UiMesh mesh;
+    UiRenderer::BuildMesh(world(), mesh);
+    ASSERT_EQ(mesh.vertices.size(), 12u);
+    ASSERT_EQ(mesh.indices.size(), 18u);
+    // Shadow: 2 and -3 pixels at scale 0.5, the effect colour with alpha times the image's.
+    const UiVertex& s = mesh.vertices[mesh.indices[6]];
+    const UiVertex& o = mesh.vertices[mesh.indices[12]];
+    EXPECT_EQ(s.position - o.position, Vec2(2, -3));
+    EXPECT_EQ(s.color, Vec4(0, 0, 1, 0.25f));
+    EXPECT_EQ(o.color, Vec4(1, 0, 0, 0.5f));
+    for (size_t i = 6; i < 12; ++i) EXPECT_GE(mesh.indices[i], 4u);
+    shadow->outline = true;
+    UiRenderer::BuildMesh(world(), mesh);
+    EXPECT_EQ(mesh.vertices.size(), 4u + 5 * 4);
 }
