@@ -24,22 +24,23 @@ void main() {
     float radius = max(_Radius, 1e-5);
     vec2 fromCenter = vUv - _Center;
     float dist = length(fromCenter) / radius;
-    if (dist > 1.6) {
+    if (dist > 1.9) {
         fragColor = field;
         return;
     }
-    vec4 drop = DropNoise(fromCenter, radius);
+    vec4 drop = DropNoise(fromCenter, radius, 4.0);
     vec4 cloth = ClothNoise(vUv);
     // Distance to the outline, pushed in and out by the noise.
-    float edge = dist * (1.0 - 0.45 * (drop.r - 0.5)) - 0.3 * (cloth.g - 0.5) - 0.12 * (cloth.b - 0.5);
+    float edge = dist * (1.0 - 0.6 * (drop.r - 0.5)) - 0.3 * (cloth.g - 0.5) - 0.12 * (cloth.b - 0.5);
     // Inside the outline the cloth takes the dye unevenly (mottled by the grain); more dye on the same
     // spot evens it out.
     float core = (1.0 - smoothstep(0.6, 1.0, edge)) * (0.84 + 0.16 * cloth.g);
-    // A thin wet rim where dye wicks along the threads just outside the outline.
-    float rim = (1.0 - smoothstep(0.95, 1.3, edge)) * (0.35 + 0.4 * cloth.b);
+    // A pale wet halo where the dye wicks along the threads beyond the outline.
+    float halo = dist * (1.0 - 0.6 * (drop.a - 0.5)) - 0.15 * (cloth.b - 0.5) - 0.25 * (cloth.g - 0.5);
+    float rim = (1.0 - smoothstep(0.9, 1.4, halo)) * (0.14 + 0.12 * cloth.b);
     // Dye gathers where it stops spreading: a slightly deeper tide line just inside the outline.
     float tide = smoothstep(0.5, 0.85, edge) * (1.0 - smoothstep(0.85, 1.0, edge));
-    float amount = clamp(max(core * (1.0 + 0.18 * tide), 0.3 * rim), 0.0, 1.15);
+    float amount = clamp(max(core * (1.0 + 0.18 * tide), rim), 0.0, 1.15);
     // Dye landing on dye mixes with it rather than covering it.
     float dyed = 1.0 - min(field.r, min(field.g, field.b));
     amount *= mix(1.0, 0.6, dyed * (1.0 - 0.5 * drop.g));

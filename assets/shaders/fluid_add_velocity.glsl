@@ -19,7 +19,7 @@ void main() {
         fragColor = velocity;
         return;
     }
-    vec4 drop = DropNoise(fromCenter, radius);
+    vec4 drop = DropNoise(fromCenter, radius, 2.0);
     float fall = 1.0 - q * q;
     float weight = 3.0 * q * fall * fall;
     float angle = (drop.a - 0.5) * 3.0;

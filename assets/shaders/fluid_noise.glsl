@@ -11,9 +11,10 @@ vec2 NoiseOffset() {
     return fract(vec2(_Random * 0.7548777, _Random * 0.5698403) * 13.0);
 }
 
-// Noise that belongs to the drop: scales with its radius and moves with _Random.
-vec4 DropNoise(vec2 fromCenter, float radius) {
-    return texture(_Noise, fromCenter / radius * 0.11 + NoiseOffset());
+// Noise that belongs to the drop: scales with its radius (`detail` noise cells per radius, about) and
+// moves with _Random.
+vec4 DropNoise(vec2 fromCenter, float radius, float detail) {
+    return texture(_Noise, fromCenter / radius * (0.055 * detail) + NoiseOffset());
 }
 
 // Noise that belongs to the cloth: fixed in texture space.
