@@ -1,6 +1,9 @@
 #include <SDL2/SDL.h>
 
 #include "UiFixture.h"
+#include "platform/Window.h"
+
+#include <cstdlib>
 
 namespace {
 SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
@@ -77,4 +80,37 @@ TEST_F(UiTest, AQuickTapAndTheBackKeysAreNotLost) {
         EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
         EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
     }
+}
+
+TEST_F(UiTest, WindowMouseEventsArriveInPixelsFromTheBottomLeft) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Window::Options options;
+    options.width = 120;
+    options.height = 200;
+    std::string error;
+    if (!Window::Open(options, &error)) GTEST_SKIP() << error;
+    Uint32 id = SDL_GetWindowID(Window::Handle());
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.windowID = id;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 30;
+    down.button.y = 50;
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+    Window::PumpEvents();
+    Frames(1);
+    bool wentDown = Input::GetMouseButtonDown(0);
+    Vec3 at = Input::mousePosition();
+    int height = Screen::height();
+    Frames(1);
+    bool wentUp = Input::GetMouseButtonUp(0);
+    Window::Close();
+    EXPECT_TRUE(wentDown);
+    EXPECT_TRUE(wentUp);
+    ASSERT_GT(height, 0);
+    // The drawable may be larger than the window on high-density screens; here they match.
+    EXPECT_EQ(at, Vec3(30, height - 50, 0));
 }
