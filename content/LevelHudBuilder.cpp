@@ -1,6 +1,7 @@
 #include "content/LevelHudBuilder.h"
 
 #include "content/HudSprites.h"
+#include "content/RightToLeftRow.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
 #include "level/LevelHud.h"
@@ -104,6 +105,7 @@ LevelPhaseProgress* LevelHudBuilder::BuildProgress(Transform* parent) {
     row->childAlignment = TextAnchor::MiddleCenter;
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
+    holder->gameObject()->AddComponent<RightToLeftRow>();
     auto* fitter = holder->gameObject()->AddComponent<ContentSizeFitter>();
     fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     auto* progress = strip->gameObject()->AddComponent<LevelPhaseProgress>();

@@ -1,7 +1,10 @@
 // The level controls slide in and out from the screen edges.
+#include "content/LevelHudBuilder.h"
 #include "level/LevelControls.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
@@ -38,4 +41,22 @@ TEST_F(LevelControlsTest, ShowingWithoutResetLeavesResetOffItsEdge) {
     Frames(30);
     EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -400);
     EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, -120);
+}
+
+TEST_F(LevelControlsTest, TheThemedButtonsFadeAsOneKeepingTheirColours) {
+    LevelControls* controls = nullptr;
+    {
+        ConstructionScope scope(world());
+        GameObject* canvas = world().CreateObject("Canvas", nullptr);
+        canvas->AddComponent<Canvas>();
+        controls = LevelHudBuilder::BuildControls(canvas->transform());
+    }
+    Frames(1);
+    for (bool on : {false, true}) {
+        controls->ToggleOnOff(on);
+        for (Button* b : {controls->ResetButton, controls->ConfirmButton}) {
+            EXPECT_FLOAT_EQ(b->GetComponent<CanvasGroup>()->alpha, on ? 1.0f : 0.0f);
+            EXPECT_FLOAT_EQ(b->targetGraphic->color.a, 1.0f);  // the face keeps its colour
+        }
+    }
 }

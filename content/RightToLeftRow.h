@@ -1,0 +1,15 @@
+#pragma once
+// Lays a row out from the right while the current language reads right to left, so a strip of steps
+// runs in reading order.
+#include "platform/Object.h"
+#include "platform/Scene.h"
+
+class HorizontalOrVerticalLayoutGroup;
+
+class RightToLeftRow : public Behaviour {
+public:
+    Ref<HorizontalOrVerticalLayoutGroup> Row;  // default: the one on its own object
+
+    void Awake() override;
+    void Update() override;
+};
