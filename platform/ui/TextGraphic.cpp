@@ -39,7 +39,9 @@ std::shared_ptr<RenderedText> TextGraphic::Rendered() {
     RectTransform* rt = rectTransform();
     float scale = std::abs(rt->ScreenScale().y);
     TextStyle s = StyleAt(EffectiveFontSize(), scale);
-    if (wrap) s.wrapWidth = rt->ScreenRect().width;
+    // Sizes are measured at one pixel per unit; glyphs at another size round a little differently, so a
+    // text sized to fit must not wrap for a pixel or two.
+    if (wrap) s.wrapWidth = rt->ScreenRect().width * 1.02f + 2.0f;
     return TextRasterizer::Render(text, s);
 }
 
