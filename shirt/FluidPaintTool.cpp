@@ -155,18 +155,23 @@ bool FluidPaintTool::SavePainting() const {
 
 // --- pointer, marker and feedback ------------------------------------------------------------------------
 
+// The scene's safe-area input when there is one, else the platform pointer inside the screen's safe area.
 bool FluidPaintTool::PressBegan() {
     if (MouseDown) return MouseDown(true);
+    if (SafeAreaInput* input = SafeAreaInput::Instance()) return input->MouseDown(true);
     return Input::GetMouseButtonDown(0) && Screen::safeArea().Contains(Vec2(Input::mousePosition()));
 }
 
 bool FluidPaintTool::Released() {
     if (MouseUp) return MouseUp(false);
+    if (SafeAreaInput* input = SafeAreaInput::Instance()) return input->MouseUp(false);
     return Input::GetMouseButtonUp(0);
 }
 
 Vec3 FluidPaintTool::Pointer() const {
-    return MousePosition ? MousePosition() : Input::mousePosition();
+    if (MousePosition) return MousePosition();
+    if (SafeAreaInput* input = SafeAreaInput::Instance()) return input->MousePosition();
+    return Input::mousePosition();
 }
 
 void FluidPaintTool::SetMarkerEnabled(bool enabled) {
