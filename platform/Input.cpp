@@ -189,6 +189,12 @@ void SetMultiTouchEnabled(bool enabled) {
 
 void HandleEvent(const SDL_Event& e) {
     State& s = S();
+    // Touchpads report fingers on the pad, not on the screen; their mouse events stand for them.
+    if ((e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) &&
+        e.tfinger.touchId != 0) {
+        SDL_TouchDeviceType type = SDL_GetTouchDeviceType(e.tfinger.touchId);
+        if (type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
+    }
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
