@@ -73,7 +73,7 @@ ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
     backdrop->Stretch();
     backdrop->gameObject()->AddComponent<UiImage>()->color = Color(0.14f, 0.1f, 0.2f, 0.62f);
 
-    RectTransform* card = MakeRect(root->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {900, 640});
+    RectTransform* card = MakeRect(root->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {900, 720});
     MakePanel(card->transform(), "Panel", Palette::Paper, 56);
     // A round badge with a question mark sitting on the card's upper edge, in a white ring.
     for (auto [name, size, color] :
@@ -92,10 +92,10 @@ ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
 
     RectTransform* messageRect = MakeRect(card->transform(), "Message", {0.5f, 0.5f}, {0, 0}, {0, 0});
     messageRect->Stretch();
-    messageRect->SetOffsetMin({64, 220});
-    messageRect->SetOffsetMax({-64, -110});
+    messageRect->SetOffsetMin({64, 236});
+    messageRect->SetOffsetMax({-64, -128});
     UiText* message =
-        MakeLabel(messageRect->transform(), "", 54, Palette::Ink, TextAnchor::MiddleCenter, true);
+        MakeLabel(messageRect->transform(), "", 52, Palette::Ink, TextAnchor::MiddleCenter, true);
     message->autoSize = true;
     message->fontSizeMin = 30;
     message->lineSpacing = 1.1f;

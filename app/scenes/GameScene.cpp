@@ -1,6 +1,6 @@
-// The game itself: the level scene in the workshop. Three more scenes start it in a state worth looking
-// at: with the back button pressed in the first phase (the quit-game question), with the advert-not-ready
-// toast, and with the developer level menu open.
+// The game itself: the level scene in the workshop. Four more scenes start it in a state worth looking
+// at: with the back button pressed in the first phase (the quit-game question) or in a work phase (the
+// leave-level question), with the advert-not-ready toast, and with the developer level menu open.
 #include "app/AppRegistry.h"
 #include "content/LevelSceneBuilder.h"
 #include "level/LevelController.h"
@@ -9,14 +9,15 @@
 #include "ui/AutoDisposeMessage.h"
 
 namespace {
-// Runs an action once, as soon as the level's current phase has entered.
+// Runs an action once, as soon as the level's current phase has entered (and is one that `When` takes).
 class OnceEntered : public Behaviour {
 public:
     std::function<void()> Action;
+    std::function<bool(LevelPhase*)> When;
     void Update() override {
         LevelController* controller = LevelController::Instance();
         if (!Action || !controller || controller->CurrentPhaseIndex < 0 ||
-            !controller->GetCurrentPhase()->HasEnteredPhase)
+            !controller->GetCurrentPhase()->HasEnteredPhase || (When && !When(controller->GetCurrentPhase())))
             return;
         auto action = std::move(Action);
         Action = nullptr;
@@ -24,8 +25,14 @@ public:
     }
 };
 
-void WhenEntered(std::function<void()> action) {
-    GameObject::Create("Scripted")->AddComponent<OnceEntered>()->Action = std::move(action);
+void WhenEntered(std::function<void()> action, std::function<bool(LevelPhase*)> when = {}) {
+    auto* once = GameObject::Create("Scripted")->AddComponent<OnceEntered>();
+    once->Action = std::move(action);
+    once->When = std::move(when);
+}
+
+void PressBack() {
+    if (auto* back = AndroidBackButtonManager::Instance()) back->OnBack();
 }
 }  // namespace
 
@@ -35,10 +42,16 @@ static RegisterScene game("game", "the workshop (default)",
 static RegisterScene gameQuit("game-quit", "the workshop after the back button (the quit question)",
                               [](World& world, const AppOptions&) {
                                   LevelSceneBuilder::Build(world);
-                                  WhenEntered([] {
-                                      if (auto* back = AndroidBackButtonManager::Instance()) back->OnBack();
-                                  });
+                                  WhenEntered(PressBack);
                               });
+
+static RegisterScene gameLeave("game-leave", "the workshop after the back button in a work phase",
+                               [](World& world, const AppOptions&) {
+                                   LevelSceneBuilder::Build(world);
+                                   WhenEntered(PressBack, [](LevelPhase* phase) {
+                                       return phase->ShowIndicator && !phase->DoesAndroidBackQuitGame();
+                                   });
+                               });
 
 static RegisterScene gameToast("game-toast", "the workshop with the advert-not-ready message",
                                [](World& world, const AppOptions&) {
