@@ -109,10 +109,9 @@ void Build(World& world) {
     cam->transform()->SetLocalEulerAngles({90, 0, 0});
     cam->backgroundColor = Color::FromHex(0xc98b5a);
 
-    // The simulation: the game's cloth settings, at a size that keeps a software renderer interactive.
+    // The simulation with the game's cloth settings.
     auto* fluid = world.CreateObject("FluidSimulation", nullptr)->AddComponent<FluidSimulation>();
     fluid->UseClothSettings();
-    fluid->TextureSize = 256;
 
     GameObject* clothObject = world.CreateObject("Cloth", nullptr);
     clothObject->layer = kClothLayer;
