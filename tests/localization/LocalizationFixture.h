@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "localization/LocalizationService.h"
+#include "localization/common/ObjectLoggerExt.h"
 #include "localization/sources/CSVTranslationSource.h"
 #include "localization/sources/StandaloneTranslationSource.h"
 #include "platform/Prefs.h"
@@ -28,6 +29,10 @@ protected:
         Prefs::Open((DataDir() / "settings.db").string());
     }
     void TearDown() override {
+        // Loggers live for the whole run: a filter a test set (through a log level manager) must not
+        // quiet the next one.
+        for (auto& [type, entry] : Quillwerk::Common::ObjectLoggerExt::loggers())
+            entry.logger.filterLogType = LogType::Exception;
         Prefs::Close();
         TestWorld::TearDown();
     }

@@ -47,7 +47,7 @@ TEST_F(LoggingTest, FilterPassesLevelsUpToItsOwn) {
 
 TEST_F(LoggingTest, StaticChannelWritesNothingButMakesTheEntry) {
     LogCapture log;
-    EXPECT_EQ(ObjectLoggerExt::loggers().count(typeid(StaticOnly)), 0u);
+    ObjectLoggerExt::loggers().erase(typeid(StaticOnly));  // as if the run had just begun
     QuillBehaviour::LogError<StaticOnly>("never shown {0}", 1);
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(ObjectLoggerExt::loggers().count(typeid(StaticOnly)), 1u);
