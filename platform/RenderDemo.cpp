@@ -77,6 +77,12 @@ struct RippleCloth : Behaviour {
 struct BurstAgain : Behaviour {
     ParticleSystem* fx = nullptr;
     float next = 0;
+    void Start() override {
+        // The first burst is already half a second in the air when the scene opens.
+        fx->Play();
+        for (int i = 0; i < 30; ++i) fx->Simulate(1.0f / 60);
+        next = Time::time() + 0.7f;
+    }
     void Update() override {
         if (Time::time() >= next) {
             fx->Stop(false);
