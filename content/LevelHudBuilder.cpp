@@ -21,6 +21,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSprites.h"
 #include "platform/ui/UiText.h"
+#include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
 
 using namespace UiTheme;
@@ -197,6 +198,7 @@ LevelHudBuilder::Hud LevelHudBuilder::Build(Transform* parent, LevelController* 
     hud.Canvas = root->AddComponent<::Canvas>();
     hud.Canvas->sortingOrder = 100;
     root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+    root->AddComponent<CanvasScaleController>();
     hud.Title = BuildTitle(root->transform());
     hud.Title->LevelController = controller;
     hud.Progress = BuildProgress(root->transform());

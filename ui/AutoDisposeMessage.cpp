@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
 
 namespace {
@@ -42,6 +43,7 @@ AutoDisposeMessage* AutoDisposeMessage::Create(Transform* parent) {
     GameObject* root = GameObject::Create("AutoDisposeMessage", parent);
     root->AddComponent<Canvas>()->sortingOrder = 950;
     root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+    root->AddComponent<CanvasScaleController>();
     auto* group = root->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
     group->interactable = false;

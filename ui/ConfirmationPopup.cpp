@@ -14,6 +14,7 @@
 #include "platform/ui/UiSprites.h"
 #include "platform/ui/UiText.h"
 #include "ui/AndroidBackButtonHandler.h"
+#include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
 
 ConfirmationPopup::Builder& ConfirmationPopup::Builder::SetMessage(std::string message) {
@@ -66,6 +67,7 @@ ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
     auto* canvas = root->AddComponent<::Canvas>();
     canvas->sortingOrder = 900;
     root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+    root->AddComponent<CanvasScaleController>();
     auto* fader = root->AddComponent<CanvasGroup>();
 
     // The dimmed game behind: it also catches every press outside the card.
