@@ -15,6 +15,7 @@
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
 #include "localization/GameLocalization.h"
+#include "platform/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiText.h"
@@ -124,7 +125,11 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     auto customers = std::make_shared<int>(0);
     auto customerLook = [customers](GirlController* girl) {
         int i = (*customers)++;
-        WorkshopBackdrop::StandInCustomer(girl->transform(), kDresses[i % 5], kHair[i % 4]);
+        GameObject* look =
+            WorkshopBackdrop::StandInCustomer(girl->transform(), kDresses[i % 5], kHair[i % 4]);
+        // She walks in from the left.
+        look->transform()->localPosition.x = -4.0f;
+        DOLocalMoveX(look->transform(), 0.0f, 0.6f).SetEase(Ease::OutQuad);
     };
     for (StandInPhase* phase : scene.Phases) phase->OnCustomerArrived = customerLook;
 
