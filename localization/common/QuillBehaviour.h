@@ -1,7 +1,10 @@
 #pragma once
-// Base of every component of the package: logging through the logger of its runtime class.
+// Base of every component of the package: logging through the logger of its runtime class, and the
+// delayed actions of the game's behaviour helpers.
+#include <functional>
 #include <string_view>
 
+#include "common/BehaviourRunDelayedExt.h"
 #include "localization/common/ObjectLoggerExt.h"
 #include "platform/Scene.h"
 
@@ -24,6 +27,14 @@ public:
     template <class... A>
     void LogError(std::string_view format, const A&... args) const {
         ObjectLoggerExt::LogError(*this, format, args...);
+    }
+
+    // Runs the action after `delay` seconds of game time (or of real time), as a routine of this component.
+    RoutineHandle RunDelayed(float delay, std::function<void()> action) {
+        return BehaviourRunDelayedExt::RunDelayed(this, delay, std::move(action));
+    }
+    RoutineHandle RunDelayedRealtime(float delay, std::function<void()> action) {
+        return BehaviourRunDelayedExt::RunDelayedRealtime(this, delay, std::move(action));
     }
 
     // Static channel of class C.
