@@ -119,7 +119,7 @@ void LocalizationService::SettleDatabase() {
                 LogWarn("cannot load locales database file.");
                 break;
             }
-            _ownDatabase.LoadFromJson(_localeDatabaseAsset->text);
+            _ownDatabase.LoadFromJson(_localeDatabaseAsset->text, _localeDatabaseAsset->name);
             auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                             started);
             LogLog("Locale database loaded in {0:0.0000} seconds.", static_cast<double>(ms.count()) / 1000.0);

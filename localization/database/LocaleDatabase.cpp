@@ -89,24 +89,23 @@ void LocaleDatabase::LoadFromCollection(const std::vector<Locale>& locales, bool
         Clear();
 }
 
-bool LocaleDatabase::LoadFromJson(const std::string& text) {
+bool LocaleDatabase::LoadFromJson(const std::string& text, const std::string& sourceName) {
     std::string error;
     std::optional<Json> json = JsonUtil::Parse(text, &error);
     std::vector<Locale> list;
-    bool ok = true;
-    if (!json || !json->is_array()) {
-        Debug::LogError("locale db JSON does not parse: " +
-                        (json ? std::string("not an array of locales") : error));
-        ok = false;
-    } else {
+    if (json && !json->is_array()) error = "not an array of locale records";
+    if (json && error.empty()) {
         try {
             list = json->get<std::vector<Locale>>();
         } catch (const std::exception& e) {
-            Debug::LogError(std::string("locale db JSON does not parse: ") + e.what());
+            error = e.what();
             list.clear();
-            ok = false;
         }
     }
+    bool ok = error.empty();
+    if (!ok)
+        Debug::LogError("cannot read the locale database " +
+                        (sourceName.empty() ? std::string("text") : sourceName) + ": " + error);
     LoadFromCollection(list, true);
     QuillBehaviour::LogLog<LocaleDatabase>("loaded locale db: {0} entries\n{1}", records_.size(),
                                            ToListString());

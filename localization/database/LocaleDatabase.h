@@ -26,9 +26,9 @@ public:
 
     bool loaded() const { return loaded_; }
     void LoadFromCollection(const std::vector<Locale>& locales, bool validate);
-    // A JSON array of locale records. A text that does not parse is reported once (with the parser's
-    // message) and loads an empty set; false then.
-    bool LoadFromJson(const std::string& text);
+    // A JSON array of locale records. A text that does not parse is reported once (with the source's
+    // name and the parser's message) and loads an empty set; false then.
+    bool LoadFromJson(const std::string& text, const std::string& sourceName = "");
 
     // By code or English name, in any case.
     bool ContainsLocale(std::string_view text) const;

@@ -159,9 +159,9 @@ TEST(LocaleDatabaseTest, JsonThatDoesNotParseIsReportedOnceAndLeavesNothing) {
     for (const char* text : {"[{\"name\": ", "{\"name\": \"en\"}", "[{\"name\": 5}]"}) {
         LogCapture log;
         LocaleDatabase db;
-        EXPECT_FALSE(db.LoadFromJson(text)) << text;
+        EXPECT_FALSE(db.LoadFromJson(text, "locales.json")) << text;
         EXPECT_EQ(db.Count(), 0u);
-        EXPECT_EQ(log.Count(LogType::Error, "locale db JSON does not parse"), 1) << text;
+        EXPECT_EQ(log.Count(LogType::Error, "cannot read the locale database locales.json: "), 1) << text;
     }
 }
 
