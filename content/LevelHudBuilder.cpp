@@ -155,8 +155,9 @@ LevelSelect* LevelHudBuilder::BuildLevelSelect(Transform* parent, LevelControlle
     content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit =
         ContentSizeFitter::FitMode::PreferredSize;
 
-    Button* close = MakeButton(card->transform(), "Close", "OK", Palette::Coral, {420, 130});
+    Button* close = MakeButton(card->transform(), "Close", "", Palette::Leaf, {420, 130});
     RectTransform::Of(close->gameObject())->Place({0.5f, 0}, {0, 44}, {420, 130}, Vec2(0.5f, 0));
+    Icon(close->targetGraphic->transform(), "Icon", UiSprites::CheckMark(128), {96, 96}, Color::White());
 
     auto* select = parent->gameObject()->AddComponent<LevelSelect>();
     select->LevelController = controller;
