@@ -7,8 +7,21 @@
 // units are pixels divided by scaleFactor (which a CanvasScaler sets).
 #include "platform/Scene.h"
 
+#include <optional>
+
+#include "platform/ui/Rect.h"
+
 class RectTransform;
 class Graphic;
+
+// A graphic of a canvas with what the objects above it do to it.
+struct CanvasItem {
+    Graphic* graphic = nullptr;
+    float alpha = 1;             // canvas groups
+    bool blocksRaycasts = true;  // canvas groups
+    std::optional<Rect> clip;    // RectMask2D rectangles, in pixels
+    bool grey = false;           // an enabled GreyOutEffect
+};
 
 class Canvas : public Behaviour {
 public:
@@ -29,6 +42,8 @@ public:
     // The graphics that draw on this canvas (nested canvases that sort by themselves excluded), in
     // drawing order (parents first, then children in order).
     std::vector<Graphic*> GraphicsInOrder() const;
+    // The same with groups, masks and grey-outs applied (one walk down the tree).
+    std::vector<CanvasItem> ItemsInOrder() const;
 
     // Every visible canvas that sorts by itself, in drawing order (the last on top).
     static std::vector<Canvas*> SortedCanvases(World& world);

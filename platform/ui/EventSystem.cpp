@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 Ref<EventSystem> g_current;
@@ -33,11 +34,12 @@ std::vector<Graphic*> EventSystem::RaycastAll(World& world, Vec2 p) {
     std::vector<Graphic*> out;
     auto canvases = Canvas::SortedCanvases(world);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        auto graphics = (*it)->GraphicsInOrder();
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-            if (!(*g)->raycastTarget || !(*g)->isActiveAndEnabled()) continue;
-            if (!CanvasGroup::For((*g)->gameObject()).blocksRaycasts) continue;
-            if ((*g)->Raycast(p)) out.push_back(*g);
+        auto items = (*it)->ItemsInOrder();
+        for (auto i = items.rbegin(); i != items.rend(); ++i) {
+            Graphic* g = i->graphic;
+            if (!g->raycastTarget || !g->isActiveAndEnabled() || !i->blocksRaycasts) continue;
+            if (i->clip && !i->clip->Contains(p)) continue;
+            if (g->rectTransform()->ContainsScreenPoint(p)) out.push_back(g);
         }
     }
     return out;

@@ -8,10 +8,6 @@ Vec2 ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-const Canvas* RootCanvasOn(const GameObject* obj) {
-    const Canvas* c = obj->GetComponent<Canvas>();
-    return c && c->isRootCanvas() ? c : nullptr;
-}
 }  // namespace
 
 void RectTransform::SetOffsetMin(Vec2 value) {
@@ -56,7 +52,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 Rect RectTransform::rect() const {
     Vec2 size;
-    if (const Canvas* c = RootCanvasOn(gameObject()))
+    if (const Canvas* c = RootCanvasHere())
         size = ScreenSize() / (c->scaleFactor > 0 ? c->scaleFactor : 1.0f);
     else
         size = (anchorMax - anchorMin) * ParentRect().size() + sizeDelta;
@@ -77,7 +73,7 @@ Vec2 RectTransform::LocalPivotPosition() const {
 
 RectTransform::Placement RectTransform::ComputePlacement() const {
     Vec2 ownScale = Vec2(transform()->localScale.x, transform()->localScale.y) * pressScale;
-    if (const Canvas* c = RootCanvasOn(gameObject())) {
+    if (const Canvas* c = RootCanvasHere()) {
         float f = c->scaleFactor > 0 ? c->scaleFactor : 1.0f;
         return {pivot * ScreenSize(), Vec2(f)};
     }
@@ -106,7 +102,30 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const {
     return (screenPoint - p.pivot) / s;
 }
 
+void RectTransform::SetOwnCanvas(Canvas* c) {
+    ownCanvas_ = c;
+    canvasChecked_ = true;
+}
+
+const Canvas* RectTransform::RootCanvasHere() const {
+    if (!canvasChecked_) {
+        ownCanvas_ = gameObject()->GetComponent<Canvas>();
+        canvasChecked_ = true;
+    }
+    const Canvas* c = ownCanvas_.Get();
+    return c && c->isRootCanvas() ? c : nullptr;
+}
+
 RectTransform* RectTransform::ParentRectTransform() const {
+    const Transform* parent = transform()->parent();
+    // The usual case, the parent's own rectangle, is remembered while the parent stays the same.
+    if (parent && parent == parentSeen_ && parentRect_) return parentRect_.Get();
+    if (parent)
+        if (auto* r = parent->gameObject()->GetComponent<RectTransform>()) {
+            parentSeen_ = parent;
+            parentRect_ = r;
+            return r;
+        }
     for (Transform* t = transform()->parent(); t; t = t->parent())
         if (auto* r = t->gameObject()->GetComponent<RectTransform>()) return r;
     return nullptr;

@@ -69,8 +69,16 @@ public:
 
     // The RectTransform of an object (added if missing).
     static RectTransform* Of(GameObject* obj);
+    // The canvas on its own object tells it here (placements ask for it all the time).
+    void SetOwnCanvas(Canvas* c);
 
 private:
+    const Canvas* RootCanvasHere() const;
+    mutable Ref<Canvas> ownCanvas_;
+    mutable bool canvasChecked_ = false;
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable Ref<RectTransform> parentRect_;
+
     struct Placement {
         Vec2 pivot;  // screen pixels
         Vec2 scale;  // own units to pixels

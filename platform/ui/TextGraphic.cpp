@@ -42,13 +42,21 @@ std::shared_ptr<RenderedText> TextGraphic::Rendered() {
     // Sizes are measured at one pixel per unit; glyphs at another size round a little differently, so a
     // text sized to fit must not wrap for a pixel or two.
     if (wrap) s.wrapWidth = rt->ScreenRect().width * 1.02f + 2.0f;
-    return TextRasterizer::Render(text, s);
+    const TextStyle& l = last_.style;
+    bool same = last_.rendered && last_.text == text && l.font == s.font && l.pixelSize == s.pixelSize &&
+                l.color == s.color && l.richText == s.richText && l.horizontalAlign == s.horizontalAlign &&
+                l.wrapWidth == s.wrapWidth && l.lineSpacing == s.lineSpacing;
+    if (!same) last_ = {text, s, TextRasterizer::Render(text, s)};
+    return last_.rendered;
 }
 
 Rect TextGraphic::TextScreenRect() {
-    auto r = Rendered();
+    return Place(*Rendered());
+}
+
+Rect TextGraphic::Place(const RenderedText& r) const {
     Rect box = rectTransform()->ScreenRect();
-    float w = static_cast<float>(r->width), h = static_cast<float>(r->height);
+    float w = static_cast<float>(r.width), h = static_cast<float>(r.height);
     float x = box.x + (box.width - w) * HorizontalAlign() * 0.5f;
     float y = box.yMax() - h - (box.height - h) * VerticalAlign() * 0.5f;
     return {std::round(x), std::round(y), w, h};
@@ -61,7 +69,7 @@ void TextGraphic::Populate(UiMesh& mesh) {
     auto texture = r->Texture();
     mesh.keepAlive.push_back(r);
     mesh.SetTexture(texture.get());
-    mesh.AddQuad(TextScreenRect(), Rect(0, 0, 1, 1), Color(1, 1, 1, color.a * tint.a));
+    mesh.AddQuad(Place(*r), Rect(0, 0, 1, 1), Color(1, 1, 1, color.a * tint.a));
 }
 
 float TextGraphic::PreferredWidth() const {

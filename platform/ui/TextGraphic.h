@@ -38,4 +38,12 @@ public:
 
 private:
     TextStyle StyleAt(float size, float pixelScale) const;
+    // Where rendered pixels go inside the rectangle, by the alignment.
+    Rect Place(const RenderedText& r) const;
+    // What was rendered last, to skip the cache look-up while nothing changed.
+    struct Last {
+        std::string text;
+        TextStyle style;
+        std::shared_ptr<RenderedText> rendered;
+    } last_;
 };

@@ -33,16 +33,15 @@ void UiRenderer::BuildMesh(World& world, UiMesh& mesh) {
     UiMesh scratch;
     LayoutRebuilder::RebuildAll(world);
     for (Canvas* canvas : Canvas::SortedCanvases(world)) {
-        for (Graphic* g : canvas->GraphicsInOrder()) {
-            if (!g->isActiveAndEnabled()) continue;
-            CanvasGroup::Effect e = CanvasGroup::For(g->gameObject());
-            if (e.alpha <= 0.0f) continue;
+        for (const CanvasItem& item : canvas->ItemsInOrder()) {
+            Graphic* g = item.graphic;
+            if (!g->isActiveAndEnabled() || item.alpha <= 0.0f) continue;
             Shadow* shadow = g->GetComponent<Shadow>();
             UiMesh& target = (shadow && shadow->enabled()) ? scratch : mesh;
             if (&target == &scratch) scratch.Clear();
-            target.SetColorMultiplier(Color(1, 1, 1, e.alpha));
-            target.SetClip(g->ClipRect());
-            target.SetGrey(g->IsGreyedOut());
+            target.SetColorMultiplier(Color(1, 1, 1, item.alpha));
+            target.SetClip(item.clip);
+            target.SetGrey(item.grey);
             g->Populate(target);
             if (&target != &scratch) continue;
             Vec2 d = shadow->effectDistance * glm::abs(g->rectTransform()->ScreenScale());
