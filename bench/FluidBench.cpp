@@ -63,8 +63,12 @@ struct CopyFloor {
         toA = std::make_unique<Material>(Shader::Find("fluid_copy"));
         toA->SetTexture("_MainTex", b);
     }
+    bool chained = true;
     void Frame() {
-        for (int i = 0; i < kPassesPerFrame; ++i) Graphics::DrawPass(i % 2 ? *toA : *toB, i % 2 ? *a : *b);
+        for (int i = 0; i < kPassesPerFrame; ++i) {
+            const bool back = chained && i % 2;
+            Graphics::DrawPass(back ? *toA : *toB, back ? *a : *b);
+        }
         glFinish();
     }
 };
@@ -84,19 +88,25 @@ void BM_FluidStepVersusCopyFloor(benchmark::State& state) {
     }
     const int size = static_cast<int>(state.range(0));
     Fluid fluid(size);
-    CopyFloor floor(size);
+    CopyFloor floor(size), unchained(size);
+    unchained.chained = false;
     fluid.Frame();
     floor.Frame();
-    double step = 0, copy = 0;
+    unchained.Frame();
+    double step = 0, copy = 0, independent = 0;
     int rounds = 0;
     for (auto _ : state) {
         step += SecondsPerFrame(fluid, 1);
         copy += SecondsPerFrame(floor, 1);
+        independent += SecondsPerFrame(unchained, 1);
         ++rounds;
     }
     state.counters["step_ms"] = step / rounds * 1e3;
     state.counters["floor_ms"] = copy / rounds * 1e3;
     state.counters["ratio"] = step / copy;
+    // For reference: the same copies all reading one texture and writing another, which a software
+    // renderer can overlap.
+    state.counters["unchained_floor_ms"] = independent / rounds * 1e3;
     state.counters["passes"] = kPassesPerFrame;
 }
 BENCHMARK(BM_FluidStepVersusCopyFloor)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(20);
