@@ -28,6 +28,21 @@ void UiRenderer::Attach(World& world) {
     world.System<RenderPipeline>().AddOverlay(kOverlayOrder, [this] { Draw(); });
 }
 
+namespace {
+// A negative scale mirrors what the graphic drew (a flipped arrow, a right-to-left bar) around the
+// centre of its rectangle.
+void Mirror(const Graphic& g, UiMesh& mesh, size_t first) {
+    Vec2 scale = g.rectTransform()->ScreenScale();
+    if (scale.x >= 0 && scale.y >= 0) return;
+    Vec2 c = g.rectTransform()->ScreenRect().center();
+    for (size_t i = first; i < mesh.vertices.size(); ++i) {
+        Vec2& p = mesh.vertices[i].position;
+        if (scale.x < 0) p.x = 2 * c.x - p.x;
+        if (scale.y < 0) p.y = 2 * c.y - p.y;
+    }
+}
+}  // namespace
+
 void UiRenderer::BuildMesh(World& world, UiMesh& mesh) {
     mesh.Clear();
     UiMesh scratch;
@@ -42,7 +57,9 @@ void UiRenderer::BuildMesh(World& world, UiMesh& mesh) {
             target.SetColorMultiplier(Color(1, 1, 1, item.alpha));
             target.SetClip(item.clip);
             target.SetGrey(item.grey);
+            size_t first = target.vertices.size();
             g->Populate(target);
+            Mirror(*g, target, first);
             if (&target != &scratch) continue;
             Vec2 d = shadow->effectDistance * glm::abs(g->rectTransform()->ScreenScale());
             if (shadow->outline) {

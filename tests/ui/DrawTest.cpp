@@ -118,3 +118,21 @@ TEST_F(UiTest, ShadowDrawsAMovedCopyBehind) {
     UiRenderer::BuildMesh(world(), mesh);
     EXPECT_EQ(mesh.vertices.size(), 4u + 5 * 4);
 }
+
+TEST_F(UiTest, NegativeScaleMirrorsTheDrawing) {
+    auto* bar = MakeRect<UiImage>("Bar", {0, 0}, {100, 0}, {400, 40});
+    bar->rectTransform()->pivot = {0, 0};
+    bar->type = UiImage::Type::Filled;
+    bar->fillAmount = 0.25f;
+    bar->transform()->localScale = {-1, 1, 1};
+    UiMesh mesh;
+    UiRenderer::BuildMesh(world(), mesh);
+    // Mirrored around its pivot at x 100 the bar covers -300..100; the filled quarter is its right end.
+    float lo = 1e9f, hi = -1e9f;
+    for (auto& v : mesh.vertices) {
+        lo = std::min(lo, v.position.x);
+        hi = std::max(hi, v.position.x);
+    }
+    EXPECT_FLOAT_EQ(lo, 0);
+    EXPECT_FLOAT_EQ(hi, 100);
+}
