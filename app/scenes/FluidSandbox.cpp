@@ -21,8 +21,9 @@ namespace {
 constexpr int kClothLayer = 8;
 constexpr float kClothSize = 3.4f;
 // The palette of the sandbox: the game's bright dyes.
-const std::array<Color, 6> kDyes = {Color::FromHex(0xd0283c), Color::FromHex(0xe8c020), Color::FromHex(0x2050d0),
-                                    Color::FromHex(0x18a058), Color::FromHex(0xe86a1c), Color::FromHex(0x8a2fb8)};
+const std::array<Color, 6> kDyes = {Color::FromHex(0xd0283c), Color::FromHex(0xe8c020),
+                                    Color::FromHex(0x2050d0), Color::FromHex(0x18a058),
+                                    Color::FromHex(0xe86a1c), Color::FromHex(0x8a2fb8)};
 
 // A squeeze bottle: a body tinted with the dye and a nozzle. Tilts towards the cloth while pouring.
 class SandboxBottle : public Behaviour, public IPaintBottle {
