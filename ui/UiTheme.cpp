@@ -103,6 +103,8 @@ Toggle* MakeToggle(Transform* parent, const std::string& name, const std::string
                    Color color) {
     GameObject* o = GameObject::Create(name, parent);
     RectTransform::Of(o)->sizeDelta = {420, 96};
+    // An invisible hit area: the label is part of the toggle.
+    o->AddComponent<UiImage>()->color = Color(1, 1, 1, 0);
     RectTransform* box = MakeRect(o->transform(), "Box", {0, 0.5f}, {0, 0}, {88, 88});
     UiImage* boxImage = Fill(box, Palette::Track, 26);
     RectTransform* fill = Stretched(box->transform(), "Fill", {8, 8}, {-8, -8});
