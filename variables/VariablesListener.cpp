@@ -12,32 +12,17 @@ void VariablesListener::OnVariableChanged(const std::string&, const std::string&
     _changed = true;
 }
 
-void VariablesListener::OnEnable() {
-    _state._readyToConnect = true;
-    Connect();
-}
-
-void VariablesListener::OnDisable() {
-    Disconnect();
-    _state._readyToConnect = false;
-}
-
-void VariablesListener::Connect() {
-    if (!_state._readyToConnect || !VariablesService::IsReady()) return;
-    if (IsConnected()) Disconnect();
+void VariablesListener::RegisterWithService() {
     for (const std::string& name : _variablesList)
         _tokens.emplace_back(name, VariablesService::AddVariableChangeListener(
                                        name, [this](const std::string& v, const std::string& value) {
                                            OnVariableChanged(v, value);
                                        }));
-    _state.SetConnected<VariablesService>(true);
 }
 
-void VariablesListener::Disconnect() {
-    if (!_state._readyToConnect || !VariablesService::IsReady()) return;
+void VariablesListener::UnregisterFromService() {
     for (const auto& [name, token] : _tokens) VariablesService::RemoveVariableChangeListener(name, token);
     _tokens.clear();
-    _state.SetConnected<VariablesService>(false);
 }
 
 void VariablesListener::Update() {

@@ -4,37 +4,32 @@
 #include <string>
 #include <vector>
 
-#include "localization/common/QuillBehaviour.h"
-#include "localization/common/service/IServiceComponent.h"
+#include "localization/common/service/ServiceComponent.h"
 #include "platform/Event.h"
 #include "variables/IVariablesServiceComponent.h"
 #include "variables/VariablesService.h"
 
 namespace Quillwerk::Variables {
 
-class VariablesListener : public Common::QuillBehaviour,
-                          public IVariablesServiceComponent,
-                          public Common::Service::IServiceComponent<VariablesService> {
+class VariablesListener : public Common::Service::ServiceComponent<VariablesService>,
+                          public IVariablesServiceComponent {
 public:
     const std::vector<std::string>& variablesList() const { return _variablesList; }
     void SetVariablesList(std::vector<std::string> list);
     void OnVariableChanged(const std::string& variable, const std::string& value);
 
-    Behaviour* behaviour() override { return this; }
-    bool IsConnected() override { return _state.IsConnected<VariablesService>(); }
-    void Connect() override;
-    void Disconnect() override;
-
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     std::vector<std::string> _variablesList;
     Event<VariablesListener*> changeEvent;
 
+protected:
+    // OnVariableChanged as listener of every watched name.
+    void RegisterWithService() override;
+    void UnregisterFromService() override;
+
 private:
     bool _changed = false;
-    Common::Service::ServiceConnectionState _state;
     std::vector<std::pair<std::string, VariablesService::ListenerToken>> _tokens;
 };
 

@@ -34,35 +34,20 @@ std::optional<std::string> VariablesSource::GetVariable(const std::string& name)
     return it == _variables.end() ? std::nullopt : std::optional<std::string>(it->second);
 }
 
-void VariablesSource::OnEnable() {
-    _state._readyToConnect = true;
-    Connect();
-}
-
-void VariablesSource::OnDisable() {
-    Disconnect();
-    _state._readyToConnect = false;
-}
-
-void VariablesSource::Connect() {
-    if (!_state._readyToConnect || !VariablesService::IsReady()) return;
-    if (IsConnected()) Disconnect();
+void VariablesSource::RegisterWithService() {
     _registered.clear();
     for (const auto& [name, value] : _variables) {
         VariablesService::AddVariableSource(name, this);
         _registered.push_back(name);
     }
-    _state.SetConnected<VariablesService>(true);
     _dataChanged = false;
     _changedVariables.clear();
 }
 
-void VariablesSource::Disconnect() {
-    if (!_state._readyToConnect || !VariablesService::IsReady()) return;
+void VariablesSource::UnregisterFromService() {
     // Names removed since the last Connect are unregistered too.
     for (const std::string& name : _registered) VariablesService::RemoveVariableSource(name, this);
     _registered.clear();
-    _state.SetConnected<VariablesService>(false);
     _dataChanged = false;
     _changedVariables.clear();
 }

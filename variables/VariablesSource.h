@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "localization/common/QuillBehaviour.h"
-#include "localization/common/service/IServiceComponent.h"
+#include "localization/common/service/ServiceComponent.h"
 #include "variables/IVariableSource.h"
 #include "variables/IVariablesServiceComponent.h"
 #include "variables/VariablesService.h"
@@ -20,10 +19,9 @@ struct StringPair {
     std::string value;
 };
 
-class VariablesSource : public Common::QuillBehaviour,
+class VariablesSource : public Common::Service::ServiceComponent<VariablesService>,
                         public IVariableSource,
-                        public IVariablesServiceComponent,
-                        public Common::Service::IServiceComponent<VariablesService> {
+                        public IVariablesServiceComponent {
 public:
     const std::map<std::string, std::string>& variables() const { return _variables; }
 
@@ -32,24 +30,21 @@ public:
     bool SetVariable(const std::string& name, const std::string& value) override;
     std::optional<std::string> GetVariable(const std::string& name) const override;
 
-    Behaviour* behaviour() override { return this; }
-    bool IsConnected() override { return _state.IsConnected<VariablesService>(); }
-    void Connect() override;
-    void Disconnect() override;
-
     // Stored form: values -> list before storing, list -> values after loading.
     void OnBeforeSerialize();
     void OnAfterDeserialize();
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     std::vector<StringPair> _variableList;
 
+protected:
+    // Every name it holds, with this source; both also forget pending changes.
+    void RegisterWithService() override;
+    void UnregisterFromService() override;
+
 private:
     std::map<std::string, std::string> _variables;
-    Common::Service::ServiceConnectionState _state;
     bool _dataChanged = false;
     std::set<std::string> _changedVariables;
     std::vector<std::string> _registered;  // names registered by the last Connect

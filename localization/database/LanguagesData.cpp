@@ -15,9 +15,7 @@ const std::vector<Locale>& LanguagesData::data() {
 }
 
 LocaleDatabase LanguagesData::BuildDatabase() {
-    LocaleDatabase db;
-    db.LoadFromCollection(data(), false);
-    return db;
+    return LocaleDatabase::Of(data(), false);
 }
 
 LocaleDatabase& LanguagesData::database() {

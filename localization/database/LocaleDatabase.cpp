@@ -56,6 +56,12 @@ LocaleDatabase& LocaleDatabase::EmptyDatabase() {
     return empty;
 }
 
+LocaleDatabase LocaleDatabase::Of(const std::vector<Locale>& locales, bool validate) {
+    LocaleDatabase db;
+    db.LoadFromCollection(locales, validate);
+    return db;
+}
+
 void LocaleDatabase::LoadFromCollection(const std::vector<Locale>& locales, bool validate) {
     if (loaded_) {
         QuillBehaviour::LogLog<LocaleDatabase>(

@@ -23,6 +23,8 @@ public:
 
     // An empty database marked loaded.
     static LocaleDatabase& EmptyDatabase();
+    // A new database filled with the locales (LoadFromCollection).
+    static LocaleDatabase Of(const std::vector<Locale>& locales, bool validate);
 
     bool loaded() const { return loaded_; }
     void LoadFromCollection(const std::vector<Locale>& locales, bool validate);

@@ -14,9 +14,7 @@ const std::vector<Locale>& LocalesData::data() {
 }
 
 LocaleDatabase LocalesData::BuildDatabase() {
-    LocaleDatabase db;
-    db.LoadFromCollection(data(), false);
-    return db;
+    return LocaleDatabase::Of(data(), false);
 }
 
 LocaleDatabase& LocalesData::database() {

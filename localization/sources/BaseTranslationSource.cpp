@@ -10,34 +10,19 @@ const std::string* BaseTranslationSource::GetTranslation(const std::string& phra
     return t == p->second.end() ? nullptr : &t->second;
 }
 
-void BaseTranslationSource::OnEnable() {
-    _state._readyToConnect = true;
-    Connect();
-}
-
-void BaseTranslationSource::OnDisable() {
-    Disconnect();
-    _state._readyToConnect = false;
-}
-
-void BaseTranslationSource::Connect() {
-    if (!_state._readyToConnect || !LocalizationService::IsReady()) return;
-    if (IsConnected()) Disconnect();
+void BaseTranslationSource::RegisterWithService() {
     _registered.clear();
     for (const auto& [phrase, byLocale] : _translations)
         for (const auto& [locale, text] : byLocale) {
             LocalizationService::AddLocalizationSource(phrase, locale, this);
             _registered.emplace_back(phrase, locale);
         }
-    _state.SetConnected<LocalizationService>(true);
 }
 
-void BaseTranslationSource::Disconnect() {
-    if (!_state._readyToConnect || !LocalizationService::IsReady()) return;
+void BaseTranslationSource::UnregisterFromService() {
     for (const auto& [phrase, locale] : _registered)
         LocalizationService::RemoveLocalizationSource(phrase, locale, this);
     _registered.clear();
-    _state.SetConnected<LocalizationService>(false);
 }
 
 void BaseTranslationSource::Reset() {

@@ -8,37 +8,32 @@
 #include "localization/ILocalizationServiceComponent.h"
 #include "localization/ITranslationSource.h"
 #include "localization/LocalizationService.h"
-#include "localization/common/QuillBehaviour.h"
-#include "localization/common/service/IServiceComponent.h"
+#include "localization/common/service/ServiceComponent.h"
 #include "localization/sources/TranslationTable.h"
 
 namespace Quillwerk::Localization::Source {
 
-class BaseTranslationSource : public Common::QuillBehaviour,
+class BaseTranslationSource : public Common::Service::ServiceComponent<LocalizationService>,
                               public ITranslationSource,
-                              public ILocalizationServiceComponent,
-                              public Common::Service::IServiceComponent<LocalizationService> {
+                              public ILocalizationServiceComponent {
 public:
     const TranslationTable& translations() const { return _translations; }
 
     // The text for the pair, or none.
     const std::string* GetTranslation(const std::string& phrase, const std::string& locale) const override;
 
-    Behaviour* behaviour() override { return this; }
-    bool IsConnected() override { return _state.IsConnected<LocalizationService>(); }
-    void Connect() override;
-    void Disconnect() override;
     virtual void Init() {}
     // Empties the table, re-registering.
     virtual void Reset();
 
     void Awake() override { Init(); }
-    void OnEnable() override;
-    void OnDisable() override;
 
 protected:
+    // Every pair of the table, with this source.
+    void RegisterWithService() override;
+    void UnregisterFromService() override;
+
     TranslationTable _translations;
-    Common::Service::ServiceConnectionState _state;
 
 private:
     // The pairs registered by the last Connect: a pair taken out of the table since then is still

@@ -1,8 +1,8 @@
 #include "localization/common/service/Service.h"
+#include "localization/common/service/ServiceComponent.h"
 #include "support/TestWorld.h"
 
 using namespace Quillwerk::Common;
-using Service::IServiceComponent;
 
 namespace {
 class Marker {
@@ -24,32 +24,16 @@ public:
 };
 
 // Counts its live registrations with the service, so doubled ones show.
-class Client : public QuillBehaviour, public Marker, public IServiceComponent<Registry> {
+class Client : public Service::ServiceComponent<Registry>, public Marker {
 public:
-    Behaviour* behaviour() override { return this; }
-    bool IsConnected() override { return state.IsConnected<Registry>(); }
-    void Connect() override {
-        if (!state._readyToConnect || !Registry::IsReady()) return;
-        if (IsConnected()) Disconnect();
+    int connects = 0;
+
+protected:
+    void RegisterWithService() override {
         ++Registry::Instance()->links;
         ++connects;
-        state.SetConnected<Registry>(true);
     }
-    void Disconnect() override {
-        if (!state._readyToConnect || !Registry::IsReady()) return;
-        --Registry::Instance()->links;
-        state.SetConnected<Registry>(false);
-    }
-    void OnEnable() override {
-        state._readyToConnect = true;
-        Connect();
-    }
-    void OnDisable() override {
-        Disconnect();
-        state._readyToConnect = false;
-    }
-    Service::ServiceConnectionState state;
-    int connects = 0;
+    void UnregisterFromService() override { --Registry::Instance()->links; }
 };
 }  // namespace
 
