@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
         World world;
         if (opt.fixedStep > 0) world.SetFixedStep(opt.fixedStep);
         world.System<RenderPipeline>();
+        Input::Attach(world);  // pointer and keys flow in every scene
         {
             ConstructionScope building(world);
             scene->build(world, opt);
