@@ -53,7 +53,7 @@ Toggle* MakeToggle(Transform* parent, const std::string& name, const std::string
 // A rounded track with a coloured fill and a round handle.
 Slider* MakeSlider(Transform* parent, const std::string& name, Color color, float value);
 Dropdown* MakeDropdown(Transform* parent, const std::string& name, const std::vector<std::string>& options);
-// A vertical scroll view filling `parent`'s rect at the given place; returns it (its content is
-// `content`, top-anchored, sized by the caller or a layout).
+// A vertical scroll view placed like MakeRect, with a rounded background and a clipping viewport; its
+// `content` is anchored to the top and as wide as the viewport (give it a layout and a size fitter).
 ScrollRect* MakeScrollView(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
 }  // namespace UiTheme
