@@ -14,8 +14,8 @@ struct ToolRun {
     std::string out;
 };
 
-ToolRun Tool(const std::string& args) {
-    std::string command = "./dyehouse-l10n " + args + " 2>/dev/null";
+ToolRun Tool(const std::string& args, const std::string& environment = "") {
+    std::string command = environment + " ./dyehouse-l10n " + args + " 2>/dev/null";
     ToolRun r{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -66,5 +66,11 @@ TEST(TranslatorToolTest, Commands) {
     ToolRun all = Tool("locales");
     EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 847);
     EXPECT_EQ(Tool("locales --neutral").out.substr(0, 7), "aa\naf\na");
+    // The system culture follows LC_ALL, then LANG.
+    EXPECT_EQ(
+        Tool("system", "LC_ALL=ar_EG.UTF-8 LANG=en_US.UTF-8").out,
+        "CI: name: ar-EG, nativename: العربية (مصر), englishname: Arabic (Egypt), ISO: ara, RTL: True\n");
+    EXPECT_EQ(Tool("system", "env -u LC_ALL -u LC_MESSAGES LANG=de_AT.UTF-8").out.substr(0, 20),
+              "CI: name: de-AT, nat");
     std::filesystem::remove_all(dir);
 }
