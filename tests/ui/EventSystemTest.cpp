@@ -160,6 +160,26 @@ TEST_F(EventSystemTest, MouseWheelScrollsTheViewUnderThePointer) {
     EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
 }
 
+TEST_F(EventSystemTest, AFlickKeepsScrollingAndSlowsDown) {
+    RectTransform* view = MakeRect("View", {0, 0}, {0, 0}, {400, 400});
+    view->pivot = {0, 0};
+    view->gameObject()->AddComponent<UiImage>();
+    RectTransform* content = MakeRect("Content", {0, 1}, {0, 0}, {400, 4000}, view->transform());
+    content->pivot = {0, 1};
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = content;
+    Input::ScriptDrag({200, 50}, {200, 350}, 3);
+    Frames(5);
+    float released = content->anchoredPosition.y;
+    EXPECT_GT(scroll->velocity.y, 0.0f);
+    Frames(20);
+    float later = content->anchoredPosition.y;
+    EXPECT_GT(later, released + 50);
+    Frames(400);
+    EXPECT_EQ(scroll->velocity, Vec2(0, 0));
+    EXPECT_LE(content->anchoredPosition.y, 3600.5f);
+}
+
 TEST_F(EventSystemTest, ElasticEdgePullsContentBack) {
     RectTransform* view = MakeRect("View", {0, 0}, {0, 0}, {400, 400});
     view->pivot = {0, 0};
