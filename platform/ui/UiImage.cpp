@@ -81,8 +81,6 @@ void UiImage::Populate(UiMesh& mesh) {
     }
 
     if (type != Type::Filled || fillAmount >= 1.0f) {
-        // A negative horizontal scale (a mirrored image) shows the sprite mirrored.
-        if (rectTransform()->ScreenScale().x < 0) uv = Rect(uv.xMax(), uv.y, -uv.width, uv.height);
         mesh.AddQuad(r, uv, c);
         return;
     }

@@ -135,4 +135,9 @@ TEST_F(UiTest, NegativeScaleMirrorsTheDrawing) {
     }
     EXPECT_FLOAT_EQ(lo, 0);
     EXPECT_FLOAT_EQ(hi, 100);
+
+    // A whole mirrored image: its left edge shows the sprite's right edge.
+    bar->type = UiImage::Type::Simple;
+    UiRenderer::BuildMesh(world(), mesh);
+    for (auto& v : mesh.vertices) EXPECT_FLOAT_EQ(v.uv.x, v.position.x < -100 ? 1.0f : 0.0f);
 }
