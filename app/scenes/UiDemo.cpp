@@ -2,6 +2,7 @@
 #include "app/AppRegistry.h"
 #include "common/TweenExtensions.h"
 #include "platform/Audio.h"
+#include "platform/Camera.h"
 #include "platform/Synth.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
@@ -99,6 +100,9 @@ UiImage* Card(Transform* parent, const std::string& name, float top, float heigh
 }
 
 void Build(World& world, const AppOptions&) {
+    GameObject* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<Camera>()->backgroundColor = Palette::Cream;
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* system = GameObject::Create("System");
     system->AddComponent<AndroidBackButtonManager>();
