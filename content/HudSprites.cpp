@@ -3,26 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <string>
 
-#include "platform/Image.h"
-#include "platform/Texture2D.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/UiSprites.h"
 
 namespace {
 constexpr float kPi = 3.14159265f;
-
-float Coverage(float d) {
-    return std::clamp(0.5f - d, 0.0f, 1.0f);
-}
-
-float Segment(float px, float py, float ax, float ay, float bx, float by) {
-    float dx = bx - ax, dy = by - ay;
-    float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-    float ex = px - (ax + t * dx), ey = py - (ay + t * dy);
-    return std::sqrt(ex * ex + ey * ey);
-}
 
 // Signed distance to a triangle (negative inside).
 float Triangle(float px, float py, const float (&v)[6]) {
@@ -30,29 +17,12 @@ float Triangle(float px, float py, const float (&v)[6]) {
     int left = 0, right = 0;
     for (int i = 0; i < 3; ++i) {
         float ax = v[i * 2], ay = v[i * 2 + 1], bx = v[(i * 2 + 2) % 6], by = v[(i * 2 + 3) % 6];
-        d = std::min(d, Segment(px, py, ax, ay, bx, by));
+        d = std::min(d, UiSprites::SegmentDistance(px, py, ax, ay, bx, by));
         float cross = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
         left += cross > 0;
         right += cross < 0;
     }
     return (left == 0 || right == 0) ? -d : d;
-}
-
-// A white sprite of size x size whose alpha is coverage(distance(x + 0.5, y + 0.5)), cached by key.
-std::shared_ptr<Sprite> Painted(const std::string& key, int size,
-                                const std::function<float(float, float)>& distance) {
-    static std::map<std::string, std::shared_ptr<Sprite>> cache;
-    auto& sprite = cache[key + std::to_string(size)];
-    if (sprite) return sprite;
-    Image img(size, size, 4);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            uint8_t* t = img.Texel(x, y);
-            t[0] = t[1] = t[2] = 255;
-            t[3] = static_cast<uint8_t>(std::lround(Coverage(distance(x + 0.5f, y + 0.5f)) * 255));
-        }
-    sprite = Sprite::Create(Texture2D::FromImage(std::move(img)), Vec4(0.0f), key);
-    return sprite;
 }
 }  // namespace
 
@@ -69,7 +39,7 @@ std::shared_ptr<Sprite> Restart(int size) {
     const float a = s * 0.16f;
     const float head[6] = {hx + nx * a,        hy + ny * a, hx - tx * a * 1.2f,
                            hy - ty * a * 1.2f, hx - nx * a, hy - ny * a};
-    return Painted("restart", size, [=](float x, float y) {
+    return UiSprites::FromDistance("restart", size, [=](float x, float y) {
         float dx = x - c, dy = y - c;
         float angle = std::atan2(dy, dx);
         if (angle < 0) angle += 2 * kPi;
@@ -87,7 +57,7 @@ std::shared_ptr<Sprite> Restart(int size) {
 std::shared_ptr<Sprite> Ring(int diameter, float thickness) {
     diameter = std::max(8, diameter);
     const float r = diameter * 0.5f, w = r * thickness * 0.5f;
-    return Painted("ring" + std::to_string(static_cast<int>(thickness * 100)) + "_", diameter,
+    return UiSprites::FromDistance("ring" + std::to_string(static_cast<int>(thickness * 100)) + "_", diameter,
                    [=](float x, float y) {
                        float d = std::sqrt((x - r) * (x - r) + (y - r) * (y - r));
                        return std::abs(d - (r - 1 - w)) - w;
@@ -98,7 +68,7 @@ std::shared_ptr<Sprite> Question(int size) {
     size = std::max(16, size);
     const float s = static_cast<float>(size), c = s * 0.5f, w = s * 0.07f;
     const float r = s * 0.17f, cy = s * 0.64f;
-    return Painted("question", size, [=](float x, float y) {
+    return UiSprites::FromDistance("question", size, [=](float x, float y) {
         // The hook: three quarters of a circle from the left round over the top to the lower right...
         float dx = x - c, dy = y - cy;
         float angle = std::atan2(dy, dx);
@@ -107,7 +77,7 @@ std::shared_ptr<Sprite> Question(int size) {
             hook = std::abs(std::sqrt(dx * dx + dy * dy) - r) - w;
         if (angle <= -kPi * 0.5f && angle >= -kPi * 0.95f) hook = 1e9f;
         // ...then down the stem, and the dot.
-        float stem = Segment(x, y, c, cy - r, c, s * 0.36f) - w;
+        float stem = UiSprites::SegmentDistance(x, y, c, cy - r, c, s * 0.36f) - w;
         float cap = std::sqrt((x - (c - r)) * (x - (c - r)) + (y - cy) * (y - cy)) - w;
         float dot = std::sqrt((x - c) * (x - c) + (y - s * 0.2f) * (y - s * 0.2f)) - w * 1.25f;
         return std::min({hook, stem, cap, dot});
@@ -117,7 +87,7 @@ std::shared_ptr<Sprite> Question(int size) {
 std::shared_ptr<Sprite> Grid(int size) {
     size = std::max(16, size);
     const float s = static_cast<float>(size), h = s * 0.15f, rr = s * 0.05f;
-    return Painted("grid", size, [=](float x, float y) {
+    return UiSprites::FromDistance("grid", size, [=](float x, float y) {
         float d = 1e9f;
         for (float cx : {s * 0.32f, s * 0.68f})
             for (float cy : {s * 0.32f, s * 0.68f}) {
@@ -132,10 +102,10 @@ std::shared_ptr<Sprite> Grid(int size) {
 std::shared_ptr<Sprite> CheckDisc(int size) {
     size = std::max(16, size);
     const float s = static_cast<float>(size), r = s * 0.5f, w = s * 0.075f;
-    return Painted("checkdisc", size, [=](float x, float y) {
+    return UiSprites::FromDistance("checkdisc", size, [=](float x, float y) {
         float disc = std::sqrt((x - r) * (x - r) + (y - r) * (y - r)) - (r - 1);
-        float check = std::min(Segment(x, y, s * 0.28f, s * 0.52f, s * 0.44f, s * 0.36f),
-                               Segment(x, y, s * 0.44f, s * 0.36f, s * 0.73f, s * 0.66f)) -
+        float check = std::min(UiSprites::SegmentDistance(x, y, s * 0.28f, s * 0.52f, s * 0.44f, s * 0.36f),
+                               UiSprites::SegmentDistance(x, y, s * 0.44f, s * 0.36f, s * 0.73f, s * 0.66f)) -
                       w;
         return std::max(disc, -check);
     });
@@ -150,7 +120,7 @@ std::shared_ptr<Sprite> Star(int size) {
         points[i * 2] = c + r * std::cos(a);
         points[i * 2 + 1] = c + r * std::sin(a) - s * 0.03f;
     }
-    return Painted("star", size, [=](float x, float y) {
+    return UiSprites::FromDistance("star", size, [=](float x, float y) {
         // Five triangles from the centre to each tip, plus the inner pentagon's triangles.
         float d = 1e9f;
         for (int i = 0; i < 10; ++i) {

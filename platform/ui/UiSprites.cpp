@@ -10,11 +10,6 @@
 #include "platform/ui/Sprite.h"
 
 namespace {
-// Coverage of a signed distance (negative inside) for a one-texel soft edge.
-float Coverage(float d) {
-    return std::clamp(0.5f - d, 0.0f, 1.0f);
-}
-
 // A white texture whose alpha is alpha(x + 0.5, y + 0.5).
 std::shared_ptr<Texture2D> Paint(int w, int h, const std::function<float(float, float)>& alpha) {
     Image img(w, h, 4);
@@ -34,13 +29,6 @@ float RoundedBox(float px, float py, float cx, float cy, float hx, float hy, flo
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-float Segment(float px, float py, float ax, float ay, float bx, float by) {
-    float dx = bx - ax, dy = by - ay;
-    float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-    float ex = px - (ax + t * dx), ey = py - (ay + t * dy);
-    return std::sqrt(ex * ex + ey * ey);
-}
-
 std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
     static std::map<std::string, std::shared_ptr<Sprite>> cache;
     auto& s = cache[key];
@@ -51,13 +39,32 @@ std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::
 
 namespace UiSprites {
 
+float EdgeCoverage(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
+
+float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
+    float dx = bx - ax, dy = by - ay;
+    float t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    float ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+std::shared_ptr<Sprite> FromDistance(const std::string& key, int size,
+                                     const std::function<float(float, float)>& distance) {
+    return Cached(key + std::to_string(size), [&] {
+        auto tex = Paint(size, size, [&](float x, float y) { return EdgeCoverage(distance(x, y)); });
+        return Sprite::Create(tex, Vec4(0.0f), key);
+    });
+}
+
 std::shared_ptr<Sprite> RoundedRect(int radius) {
     radius = std::max(1, radius);
     return Cached("rounded" + std::to_string(radius), [radius] {
         int size = radius * 2 + 2;
         float c = size * 0.5f, h = size * 0.5f;
         auto tex = Paint(size, size,
-                         [&](float x, float y) { return Coverage(RoundedBox(x, y, c, c, h, h, radius)); });
+                         [&](float x, float y) { return EdgeCoverage(RoundedBox(x, y, c, c, h, h, radius)); });
         float b = static_cast<float>(radius);
         return Sprite::Create(tex, Vec4(b, b, b, b), "rounded");
     });
@@ -85,7 +92,7 @@ std::shared_ptr<Sprite> Circle(int diameter) {
     return Cached("circle" + std::to_string(diameter), [diameter] {
         float r = diameter * 0.5f;
         auto tex = Paint(diameter, diameter, [&](float x, float y) {
-            return Coverage(std::sqrt((x - r) * (x - r) + (y - r) * (y - r)) - (r - 1));
+            return EdgeCoverage(std::sqrt((x - r) * (x - r) + (y - r) * (y - r)) - (r - 1));
         });
         return Sprite::Create(tex, Vec4(0.0f), "circle");
     });
@@ -96,9 +103,9 @@ std::shared_ptr<Sprite> CheckMark(int size) {
     return Cached("check" + std::to_string(size), [size] {
         float s = static_cast<float>(size), w = s * 0.09f;
         auto tex = Paint(size, size, [&](float x, float y) {
-            float d = std::min(Segment(x, y, s * 0.2f, s * 0.52f, s * 0.42f, s * 0.3f),
-                               Segment(x, y, s * 0.42f, s * 0.3f, s * 0.8f, s * 0.72f));
-            return Coverage(d - w);
+            float d = std::min(SegmentDistance(x, y, s * 0.2f, s * 0.52f, s * 0.42f, s * 0.3f),
+                               SegmentDistance(x, y, s * 0.42f, s * 0.3f, s * 0.8f, s * 0.72f));
+            return EdgeCoverage(d - w);
         });
         return Sprite::Create(tex, Vec4(0.0f), "check");
     });
@@ -109,9 +116,9 @@ std::shared_ptr<Sprite> Chevron(int size) {
     return Cached("chevron" + std::to_string(size), [size] {
         float s = static_cast<float>(size), w = s * 0.08f;
         auto tex = Paint(size, size, [&](float x, float y) {
-            float d = std::min(Segment(x, y, s * 0.22f, s * 0.62f, s * 0.5f, s * 0.34f),
-                               Segment(x, y, s * 0.5f, s * 0.34f, s * 0.78f, s * 0.62f));
-            return Coverage(d - w);
+            float d = std::min(SegmentDistance(x, y, s * 0.22f, s * 0.62f, s * 0.5f, s * 0.34f),
+                               SegmentDistance(x, y, s * 0.5f, s * 0.34f, s * 0.78f, s * 0.62f));
+            return EdgeCoverage(d - w);
         });
         return Sprite::Create(tex, Vec4(0.0f), "chevron");
     });

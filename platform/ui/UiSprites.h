@@ -1,7 +1,9 @@
 #pragma once
 // Sprites drawn in code for the interface: white shapes with smooth edges, tinted by the image colour.
 // Made once per size and shared.
+#include <functional>
 #include <memory>
+#include <string>
 
 struct Sprite;
 
@@ -15,4 +17,14 @@ std::shared_ptr<Sprite> Circle(int diameter);
 // A check mark, and a downward chevron for dropdowns.
 std::shared_ptr<Sprite> CheckMark(int size);
 std::shared_ptr<Sprite> Chevron(int size);
+
+// Building blocks for further icons drawn in code (the level screen's, for one).
+// Alpha of a one-texel soft edge at signed distance d (negative inside).
+float EdgeCoverage(float d);
+// Distance from (px, py) to the segment from a to b.
+float SegmentDistance(float px, float py, float ax, float ay, float bx, float by);
+// A white size x size sprite whose alpha is EdgeCoverage(distance(x, y)) at the texel centres, made once
+// per key and size.
+std::shared_ptr<Sprite> FromDistance(const std::string& key, int size,
+                                     const std::function<float(float, float)>& distance);
 }  // namespace UiSprites
