@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "app/AppRegistry.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -27,6 +29,9 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string UsageText() {
+    std::string scenes;
+    for (const SceneEntry* e : AppRegistry::Scenes())
+        scenes += "                         " + e->name + ": " + e->description + "\n";
     return "Usage: dyehouse [options]\n"
            "  --help               show this text and exit\n"
            "  --version            print the version and exit\n"
@@ -36,7 +41,8 @@ std::string UsageText() {
            "  --fixed-step S       advance every frame by S seconds instead of real time\n"
            "  --seed N             seed the random numbers\n"
            "  --screenshot PATH    write the last frame as PNG when the run ends\n"
-           "  --scene NAME         game (default), render-demo, ui-demo, l10n-demo, fluid-sandbox\n"
+           "  --scene NAME         the scene to start (default game):\n" +
+           scenes +
            "  --locale CODE        start in this locale (for example de, ar, pt-BR)\n"
            "  --ads MODE           advert stand-in: ready (default), never, decline\n"
            "  --autoplay N         let the built-in player bot play N levels\n";
@@ -65,7 +71,8 @@ ParseResult ParseOptions(int argc, char** argv) {
             if (o.dataDir.empty()) r.error = "--data-dir needs a folder";
         } else if (arg == "--frames") {
             if (!value(v)) return r;
-            if (!ParseInt(v, o.frames, 0)) r.error = "--frames needs a whole number of 0 or more, not '" + v + "'";
+            if (!ParseInt(v, o.frames, 0))
+                r.error = "--frames needs a whole number of 0 or more, not '" + v + "'";
         } else if (arg == "--fixed-step") {
             if (!value(v)) return r;
             if (!ParseFloat(v, o.fixedStep) || o.fixedStep > 1.0f)
@@ -77,7 +84,8 @@ ParseResult ParseOptions(int argc, char** argv) {
             o.seed = static_cast<unsigned>(s);
         } else if (arg == "--window") {
             if (!value(v)) return r;
-            if (!ParseSize(v, o.windowWidth, o.windowHeight)) r.error = "--window needs WIDTHxHEIGHT, not '" + v + "'";
+            if (!ParseSize(v, o.windowWidth, o.windowHeight))
+                r.error = "--window needs WIDTHxHEIGHT, not '" + v + "'";
             o.windowGiven = true;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) return r;
@@ -91,7 +99,8 @@ ParseResult ParseOptions(int argc, char** argv) {
                 r.error = "--ads needs ready, never or decline, not '" + o.ads + "'";
         } else if (arg == "--autoplay") {
             if (!value(v)) return r;
-            if (!ParseInt(v, o.autoplay, 0)) r.error = "--autoplay needs a whole number of levels, not '" + v + "'";
+            if (!ParseInt(v, o.autoplay, 0))
+                r.error = "--autoplay needs a whole number of levels, not '" + v + "'";
         } else {
             r.error = "unknown option '" + arg + "'";
         }
