@@ -1,7 +1,12 @@
-// The game itself: the level scene in the workshop. Four more scenes start it in a state worth looking
-// at: with the back button pressed in the first phase (the quit-game question) or in a work phase (the
-// leave-level question), with the advert-not-ready toast, and with the developer level menu open.
+// The game itself: the level scene in the workshop (played by the built-in bot with --autoplay N). Four
+// more scenes start it in a state worth looking at: with the back button pressed in the first phase (the
+// quit-game question) or in a work phase (the leave-level question), with the advert-not-ready toast,
+// and with the developer level menu open.
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/AppRegistry.h"
+#include "content/AutoplayBot.h"
 #include "content/LevelSceneBuilder.h"
 #include "level/LevelController.h"
 #include "level/LevelSelect.h"
@@ -31,13 +36,31 @@ void WhenEntered(std::function<void()> action, std::function<bool(LevelPhase*)> 
     once->When = std::move(when);
 }
 
+// A bot that got stuck makes the run fail: the frame loop ends normally (screenshot, settings and
+// window closed), and once main has returned the process leaves with status 1.
+void ExitFailedOnceDone() {
+    std::atexit([] {
+        std::fflush(nullptr);
+        std::_Exit(1);
+    });
+}
+
+void StartAutoplay(const AppOptions& options) {
+    if (options.autoplay < 0) return;
+    auto* bot = GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
+    bot->Levels = options.autoplay;
+    bot->OnStuck = ExitFailedOnceDone;
+}
+
 void PressBack() {
     if (auto* back = AndroidBackButtonManager::Instance()) back->OnBack();
 }
 }  // namespace
 
-static RegisterScene game("game", "the workshop (default)",
-                          [](World& world, const AppOptions&) { LevelSceneBuilder::Build(world); });
+static RegisterScene game("game", "the workshop (default)", [](World& world, const AppOptions& options) {
+    LevelSceneBuilder::Build(world);
+    StartAutoplay(options);
+});
 
 static RegisterScene gameQuit("game-quit", "the workshop after the back button (the quit question)",
                               [](World& world, const AppOptions&) {

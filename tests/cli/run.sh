@@ -25,4 +25,6 @@ expect 0 "" -- --frames 5 --data-dir "$data/run"
 expect 2 "unknown option '--no-such-option'" -- --no-such-option
 expect 2 "frames" -- --frames many
 expect 2 "unknown scene 'nowhere'" -- --scene nowhere --frames 1 --data-dir "$data/run"
+# The built-in player plays the first level and quits by itself (a small window keeps it quick).
+expect 0 "^autoplay: level 1 \(Level_0\) done" -- --autoplay 1 --fixed-step 0.0166 --window 135x240 --data-dir "$data/autoplay"
 exit $fail

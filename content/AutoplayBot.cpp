@@ -1,0 +1,160 @@
+#include "content/AutoplayBot.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "inventory/Inventory.h"
+#include "level/LevelController.h"
+#include "level/LevelControls.h"
+#include "platform/Format.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/ConfirmationPopup.h"
+
+void AutoplayBot::Start() {
+    Input::Attach(gameObject()->world());
+    Inventory* inventory = Inventory::Instance();
+    if (!inventory) {
+        GiveUp("an inventory to record completed levels (none in the scene)", 0);
+        return;
+    }
+    inventory_ = inventory;
+    completedToken_ = inventory->OnLevelCompleted.AddListener([this](int) { OnLevelCompleted(); });
+    if (Levels <= 0) Finish();
+}
+
+void AutoplayBot::OnDestroy() {
+    if (Inventory* inventory = inventory_.Get()) inventory->OnLevelCompleted.RemoveListener(completedToken_);
+    // Cut short (the frame limit, a closed window): still say how far it got.
+    if (!summarised_)
+        Say(Text::Format("autoplay: stopped after {0} of {1} levels", CompletedLevelIds.size(), Levels));
+}
+
+void AutoplayBot::Say(const std::string& line, bool problem) {
+    if (Print) {
+        Print(line, problem);
+        return;
+    }
+    std::FILE* out = problem ? stderr : stdout;
+    std::fprintf(out, "%s\n", line.c_str());
+    std::fflush(out);
+}
+
+void AutoplayBot::OnLevelCompleted() {
+    if (Done || !StuckOn.empty()) return;
+    LevelController* controller = LevelController::Instance();
+    std::string id = controller && controller->CurrentLevel ? controller->GetCurrentLevelId() : "?";
+    CompletedLevelIds.push_back(id);
+    Say(Text::Format("autoplay: level {0} ({1}) done", CompletedLevelIds.size(), id));
+    if (static_cast<int>(CompletedLevelIds.size()) >= Levels) Finish();
+}
+
+void AutoplayBot::Finish() {
+    Done = true;
+    summarised_ = true;
+    Say(Text::Format("autoplay: {0} of {0} levels done in {1:0.0} s of game time ({2} frames)",
+                     CompletedLevelIds.size(), Time::time(), Time::frameCount()));
+    gameObject()->world().quitRequested = true;
+}
+
+void AutoplayBot::Wait(const void* progressMark, std::string what) {
+    if (progressMark != mark_ || CompletedLevelIds.size() != markLevels_) {
+        mark_ = progressMark;
+        markLevels_ = CompletedLevelIds.size();
+        markTime_ = 0;
+    }
+    markTime_ += Time::deltaTime();
+    if (markTime_ >= StuckSeconds) GiveUp(std::move(what), markTime_);
+}
+
+void AutoplayBot::GiveUp(std::string what, float seconds) {
+    StuckOn = std::move(what);
+    summarised_ = true;
+    Say(Text::Format("autoplay: stuck for {0:0} s of game time waiting for {1}; {2} of {3} levels done",
+                     seconds, StuckOn, CompletedLevelIds.size(), Levels),
+        true);
+    if (OnStuck) OnStuck();
+    gameObject()->world().quitRequested = true;
+}
+
+bool AutoplayBot::TryTap(Button* button, const std::string& what, std::string& why) {
+    if (!button || !button->gameObject()->activeInHierarchy()) {
+        why = "the " + what + " (not shown)";
+        return false;
+    }
+    RectTransform* rect = RectTransform::Of(button->gameObject());
+    Rect screen = rect->ScreenRect();
+    const bool settled = button == lastButton_ && std::abs(screen.x - lastRect_.x) < 0.5f &&
+                         std::abs(screen.y - lastRect_.y) < 0.5f && screen.size() == lastRect_.size();
+    lastButton_ = button;
+    lastRect_ = screen;
+    const Vec2 at = screen.center();
+    const Rect onScreen(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    if (!onScreen.Contains(at)) {
+        why = "the " + what + " to come on screen";
+        return false;
+    }
+    if (!button->IsInteractable() || CanvasGroup::For(button->gameObject()).alpha < 0.99f) {
+        why = "the " + what + " to be shown and enabled";
+        return false;
+    }
+    if (!settled) {
+        why = "the " + what + " to stop moving";
+        return false;
+    }
+    GameObject* top = EventSystem::RaycastTopmost(gameObject()->world(), at);
+    Button* hit = top ? top->GetComponentInParent<Button>() : nullptr;
+    if (hit != button) {
+        why = "the " + what + " (covered by " +
+              (top ? top->name() : std::string("nothing that takes presses")) + ")";
+        return false;
+    }
+    Input::ScriptTap(at);
+    return true;
+}
+
+void AutoplayBot::Update() {
+    if (Done || !StuckOn.empty()) return;
+    World& world = gameObject()->world();
+    std::string why;
+    // A question on screen: answer no, or take its only answer.
+    if (ConfirmationPopup* popup = ConfirmationPopup::Instance(); popup && popup->Shown) {
+        GameObject* answer = popup->NegativeButton && popup->NegativeButton->activeInHierarchy()
+                                 ? popup->NegativeButton
+                                 : popup->PositiveButton;
+        Button* button = answer ? answer->GetComponent<Button>() : nullptr;
+        if (Time::time() - lastTapTime_ >= RetapSeconds && TryTap(button, "answer of the question", why))
+            lastTapTime_ = Time::time();
+        Wait(popup, why.empty() ? "the question to close" : why);
+        return;
+    }
+    LevelController* controller = LevelController::Instance();
+    if (!controller || controller->CurrentPhaseIndex < 0) {
+        Wait(controller, "the level to start");
+        return;
+    }
+    LevelPhase* phase = controller->GetCurrentPhase();
+    const std::string where = phase->name() + " of " + controller->GetCurrentLevelId();
+    if (!phase->HasEnteredPhase) {
+        Wait(phase, where + " to begin");
+        return;
+    }
+    // The confirm button when it is out for the player; otherwise the phase passes by itself.
+    LevelControls* controls = world.FindObjectOfType<LevelControls>();
+    Button* confirm = controls ? controls->ConfirmButton : nullptr;
+    if (lastTapMark_ == phase && Time::time() - lastTapTime_ < RetapSeconds) {
+        Wait(phase, where + " to end after a tap on the confirm button");
+        return;
+    }
+    if (TryTap(confirm, "confirm button", why)) {
+        lastTapMark_ = phase;
+        lastTapTime_ = Time::time();
+        Wait(phase, where + " to end after a tap on the confirm button");
+        return;
+    }
+    Wait(phase, where + " to pass by itself, or " + why);
+}

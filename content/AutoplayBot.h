@@ -1,0 +1,58 @@
+#pragma once
+// The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
+// would, through pointer events. It taps the confirm button once it has slid in, settled on screen and
+// is the topmost control under its centre; the phases that pass by themselves it waits out; a question
+// popup it answers "no" (or with its only button). Each completed level is reported as it happens, and
+// once N levels are done it prints a summary and asks the world to quit. A bot that sees no progress for
+// StuckSeconds of game time on one phase says what it was waiting for and quits as well (OnStuck).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+#include "platform/Scene.h"
+#include "platform/ui/Rect.h"
+
+class Button;
+class Inventory;
+
+class AutoplayBot : public Behaviour {
+public:
+    int Levels = 1;              // levels to play
+    float StuckSeconds = 60.0f;  // game time without progress on one phase before giving up
+    float RetapSeconds = 2.0f;   // a tap that ended nothing is repeated after this long
+    // Where the report lines go (`problem` for the stuck report); standard output and error by default.
+    std::function<void(const std::string& line, bool problem)> Print;
+    std::function<void()> OnStuck;  // after the stuck report, before quitting
+
+    // What happened so far.
+    std::vector<std::string> CompletedLevelIds;
+    bool Done = false;
+    std::string StuckOn;  // what it waited for when it gave up (empty while it has not)
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnLevelCompleted();
+    void Say(const std::string& line, bool problem = false);
+    void Finish();
+    // Taps `button` if a player could: shown, interactable, settled, on screen and not covered.
+    // Otherwise returns false and says why in `why`.
+    bool TryTap(Button* button, const std::string& what, std::string& why);
+    // Counts game time on `progressMark` (a phase, the popup) and gives up after StuckSeconds on it.
+    void Wait(const void* progressMark, std::string what);
+    void GiveUp(std::string what, float seconds);
+
+    Ref<Inventory> inventory_;
+    int completedToken_ = 0;
+    const void* mark_ = nullptr;  // the phase (or screen) the bot is on
+    size_t markLevels_ = 0;       // levels completed when the mark was set
+    float markTime_ = 0;          // game time spent on the mark
+    const Button* lastButton_ = nullptr;
+    Rect lastRect_{};
+    float lastTapTime_ = -1e9f;
+    const void* lastTapMark_ = nullptr;
+    bool summarised_ = false;
+};

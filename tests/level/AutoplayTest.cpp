@@ -1,0 +1,81 @@
+// The built-in player on the workshop scene as the game builds it: it plays levels through pointer taps
+// on the confirm button, answers a question popup, and when the button never comes out it says what it
+// waited for and gives up.
+#include "LevelScene.h"
+#include "content/AutoplayBot.h"
+#include "content/GameContent.h"
+#include "content/LevelSceneBuilder.h"
+#include "level/LevelControls.h"
+#include "platform/ui/Button.h"
+#include "support/GlTest.h"
+
+namespace {
+class AutoplayTest : public LevelScene {
+protected:
+    void SetUp() override {
+        LevelScene::SetUp();
+        std::string error;
+        if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
+        content = GameContent::Load(TemplateRegistry::StandIns());
+        scene = LevelSceneBuilder::Build(world(), content.get());
+        ConstructionScope scope(world());
+        bot = Make<AutoplayBot>("Autoplay");
+        bot->Print = [this](const std::string& line, bool problem) {
+            (problem ? problems : lines).push_back(line);
+        };
+    }
+    // Steps until the world is asked to quit (at most `seconds` of game time).
+    void RunUntilQuit(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !world().quitRequested; ++i) Frames(1);
+    }
+
+    std::unique_ptr<GameContent> content;
+    LevelSceneBuilder::Scene scene;
+    AutoplayBot* bot = nullptr;
+    std::vector<std::string> lines, problems;
+};
+}  // namespace
+
+TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
+    bot->Levels = 2;
+    int clicks = 0;
+    scene.Hud.Controls->ConfirmButton->onClick.AddListener([&] { ++clicks; });
+    RunUntilQuit(60);
+    ASSERT_TRUE(world().quitRequested);
+    EXPECT_TRUE(bot->Done);
+    EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
+    EXPECT_EQ(clicks, 2 * 5);  // fold, bands, paint, wash, unfold: one tap each
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done");
+    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done");
+    EXPECT_EQ(lines[2].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[2];
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(AutoplayTest, ReportsWhatItWaitedForWhenTheConfirmButtonNeverComesOut) {
+    bot->StuckSeconds = 3;
+    int stuck = 0;
+    bot->OnStuck = [&] { ++stuck; };
+    scene.Hud.Controls->ConfirmButton->gameObject()->SetActive(false);
+    RunUntilQuit(20);
+    ASSERT_TRUE(world().quitRequested);
+    EXPECT_EQ(stuck, 1);
+    EXPECT_FALSE(bot->Done);
+    EXPECT_EQ(bot->StuckOn, "FoldPhase of Level_0 to pass by itself, or the confirm button (not shown)");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("0 of 1 levels done"), std::string::npos) << problems[0];
+    EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), -1);
+}
+
+TEST_F(AutoplayTest, AnswersNoToTheQuitQuestionAndPlaysOn) {
+    int noes = 0;
+    while (LevelController::Instance() == nullptr || scene.LevelController->CurrentPhaseIndex < 0) Frames(1);
+    scene.LevelController->HandleAndroidBackButton();
+    Frames(1);
+    ASSERT_TRUE(scene.Popup->Shown);
+    scene.Popup->NegativeButton->GetComponent<Button>()->onClick.AddListener([&] { ++noes; });
+    RunUntilQuit(30);
+    EXPECT_EQ(noes, 1);
+    EXPECT_TRUE(bot->Done);
+    EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 0);
+}
