@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
             }
         }
         if (!opt.screenshot.empty() && !captured) capture();
+        if (world.exitStatus != 0) exitCode = world.exitStatus;
     }
     Window::Close();
     Prefs::Close();

@@ -356,6 +356,8 @@ public:
     float maximumDeltaTime = 1.0f / 3.0f;
     unsigned long long frameCount = 0;
     bool quitRequested = false;
+    // The process's exit status once the frame loop ends (a failed scripted run sets it non-zero).
+    int exitStatus = 0;
 
     // Called by GameObject / Behaviour.
     void OnComponentAdded(Behaviour* b);

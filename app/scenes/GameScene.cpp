@@ -3,7 +3,6 @@
 // quit-game question) or in a work phase (the leave-level question), with the advert-not-ready toast,
 // and with the developer level menu open.
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/AppRegistry.h"
 #include "content/AutoplayBot.h"
@@ -36,20 +35,12 @@ void WhenEntered(std::function<void()> action, std::function<bool(LevelPhase*)> 
     once->When = std::move(when);
 }
 
-// A bot that got stuck makes the run fail: the frame loop ends normally (screenshot, settings and
-// window closed), and once main has returned the process leaves with status 1.
-void ExitFailedOnceDone() {
-    std::atexit([] {
-        std::fflush(nullptr);
-        std::_Exit(1);
-    });
-}
-
 void StartAutoplay(const AppOptions& options) {
     if (options.autoplay < 0) return;
     auto* bot = GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
     bot->Levels = options.autoplay;
-    bot->OnStuck = ExitFailedOnceDone;
+    // A bot that got stuck makes the run fail once the frame loop has ended normally.
+    bot->OnStuck = [] { World::Current()->exitStatus = 1; };
 }
 
 void PressBack() {
