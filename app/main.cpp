@@ -7,13 +7,13 @@
 #include "app/AppRegistry.h"
 #include "app/Options.h"
 #include "platform/Files.h"
+#include "platform/FrameCapture.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/RenderPipeline.h"
 #include "platform/Scene.h"
-#include "platform/Screenshot.h"
 #include "platform/Window.h"
 
 namespace {
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
         bool captured = false;
         auto capture = [&] {
             std::string error;
-            if (!Screenshot::Capture(opt.screenshot, &error)) {
+            if (!FrameCapture::WritePng(opt.screenshot, &error)) {
                 std::fprintf(stderr, "dyehouse: %s\n", error.c_str());
                 exitCode = 1;
             }

@@ -25,6 +25,12 @@ expect 0 "" -- --frames 5 --data-dir "$data/run"
 expect 2 "unknown option '--no-such-option'" -- --no-such-option
 expect 2 "frames" -- --frames many
 expect 2 "unknown scene 'nowhere'" -- --scene nowhere --frames 1 --data-dir "$data/run"
+# --screenshot writes the last frame as PNG; a path that cannot be written fails the run and names it.
+expect 0 "" -- --scene render-demo --frames 3 --window 90x160 --screenshot "$data/shot.png" --data-dir "$data/run"
+[ "$(head -c 8 "$data/shot.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] ||
+    { echo "FAIL: --screenshot wrote no PNG"; fail=1; }
+touch "$data/plain"
+expect 1 "cannot write the screenshot $data/plain/shot.png" -- --scene render-demo --frames 1 --window 90x160 --screenshot "$data/plain/shot.png" --data-dir "$data/run"
 # The built-in player plays the first level and quits by itself (a small window keeps it quick).
 expect 0 "^autoplay: level 1 \(Level_0\) done" -- --autoplay 1 --fixed-step 0.0166 --window 135x240 --data-dir "$data/autoplay"
 exit $fail

@@ -1,10 +1,10 @@
-#include "platform/Screenshot.h"
+#include "platform/FrameCapture.h"
 
 #include "platform/Files.h"
 #include "platform/Window.h"
 
-namespace Screenshot {
-bool Capture(const std::string& path, std::string* error) {
+namespace FrameCapture {
+bool WritePng(const std::string& path, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = "cannot write the screenshot " + path + ": " + why;
         return false;
@@ -16,4 +16,4 @@ bool Capture(const std::string& path, std::string* error) {
     if (!Files::WriteBytes(path, png)) return fail("the file could not be written");
     return true;
 }
-}  // namespace Screenshot
+}  // namespace FrameCapture
