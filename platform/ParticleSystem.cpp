@@ -28,6 +28,26 @@ std::shared_ptr<Texture2D> DotTexture() {
 
 }  // namespace
 
+void ParticleSystem::Collision::SetPlane(int index, Transform* plane) {
+    if (index != 0) return;
+    planeObject_ = plane ? plane->gameObject() : nullptr;
+}
+
+Transform* ParticleSystem::Collision::GetPlane(int index) const {
+    GameObject* go = index == 0 ? planeObject_.Get() : nullptr;
+    return go ? go->transform() : nullptr;
+}
+
+void ParticleSystem::Collision::CurrentPlane(Vec3& point, Vec3& normal) const {
+    if (const Transform* t = GetPlane(0)) {
+        point = t->position();
+        normal = t->up();
+    } else {
+        point = planePoint;
+        normal = planeNormal;
+    }
+}
+
 void ParticleSystem::Awake() {
     rng_.seed(static_cast<uint32_t>(Random::Engine()()));
     if (!sharedMaterial())
@@ -132,7 +152,8 @@ void ParticleSystem::Simulate(float dt) {
     }
     const Vec3 gravity(0, -9.81f * gravityModifier, 0);
     // The plane in the particles' space.
-    Vec3 planePoint = collision.planePoint, planeNormal = collision.planeNormal;
+    Vec3 planePoint, planeNormal;
+    collision.CurrentPlane(planePoint, planeNormal);
     if (!worldSpace) {
         planePoint = transform()->InverseTransformPoint(planePoint);
         planeNormal = transform()->InverseTransformDirection(planeNormal);

@@ -7,6 +7,7 @@
 //   drip->collision.enabled = true;                          // lands on the basin floor
 //   drip->Play();  ...  drip->Stop(true);                      // stop and clear what was emitted
 #include "platform/Mesh.h"
+#include "platform/Object.h"
 #include "platform/Renderer.h"
 
 #include <random>
@@ -42,11 +43,23 @@ public:
     struct Collision {
         bool enabled = false;
         // The plane, in world space: a point and its normal (particles stay on the normal's side).
+        // Used while no plane object is set, or once that object is gone.
         Vec3 planePoint{0.0f};
         Vec3 planeNormal{0, 1, 0};
         float bounce = 0.3f;        // kept share of the speed into the plane
         float dampen = 0.2f;        // lost share of the speed along the plane
         float lifetimeLoss = 0.0f;  // share of the lifetime lost on each bounce
+
+        // Plane `index` follows a scene object: through its position, facing its up axis, wherever it
+        // moves. There is one plane (index 0); other indices are ignored. nullptr goes back to
+        // planePoint/planeNormal.
+        void SetPlane(int index, Transform* plane);
+        Transform* GetPlane(int index) const;
+        // The plane in effect now (the object's, or planePoint/planeNormal).
+        void CurrentPlane(Vec3& point, Vec3& normal) const;
+
+    private:
+        Ref<GameObject> planeObject_;
     };
     enum class Shape { Point, Cone, Sphere };
 

@@ -65,13 +65,36 @@ TEST_F(ParticleTest, CollisionPlaneKeepsFallingParticlesAboveIt) {
     p->gravityModifier = 1.0f;
     p->collision.enabled = true;
     p->collision.planePoint = Vec3(0, 0.5f, 0);
-    p->Play();
-    float lowest = 10;
-    for (int i = 0; i < 120; ++i) {
-        Frames(1);
-        for (const auto& q : p->particles()) lowest = std::min(lowest, q.position.y);
+    // The plane given by a point, then by a scene object (which wins while it exists, and follows it).
+    auto* floor = world().CreateObject("DripPlane", nullptr)->transform();
+    floor->localPosition = Vec3(0, 0.2f, 0);
+    struct Case {
+        Transform* plane;
+        float moveTo;  // where the plane object goes after the first second
+        float floorY;
+    };
+    for (const Case& c : {Case{nullptr, 0, 0.5f}, Case{floor, 1.0f, 1.0f}}) {
+        p->collision.SetPlane(0, c.plane);
+        EXPECT_EQ(p->collision.GetPlane(0), c.plane);
+        p->Stop(true);
+        p->Play();
+        float lowest = 10;
+        for (int i = 0; i < 120; ++i) {
+            if (i == 60 && c.plane) c.plane->localPosition.y = c.moveTo;
+            Frames(1);
+            if (i >= 60 || !c.plane)
+                for (const auto& q : p->particles()) lowest = std::min(lowest, q.position.y);
+        }
+        EXPECT_EQ(p->particleCount(), 50);
+        EXPECT_GE(lowest, c.floorY - 1e-4f);
+        EXPECT_LT(lowest, c.floorY + 0.01f) << "they reached the plane";
     }
-    EXPECT_EQ(p->particleCount(), 50);
-    EXPECT_GE(lowest, 0.5f - 1e-4f);
-    EXPECT_LT(lowest, 0.51f) << "they reached the plane";
+    p->collision.SetPlane(1, floor);  // only plane 0 exists
+    EXPECT_EQ(p->collision.GetPlane(1), nullptr);
+    world().Destroy(floor->gameObject());
+    Frames(1);
+    EXPECT_EQ(p->collision.GetPlane(0), nullptr) << "a deleted plane object reads as none";
+    Vec3 point, normal;
+    p->collision.CurrentPlane(point, normal);
+    EXPECT_EQ(point, Vec3(0, 0.5f, 0));
 }
