@@ -67,6 +67,12 @@ void AdPlaceholder::Update() {
     if (remaining_ <= 0 && request_.declines) Close(false);
 }
 
+void AdPlaceholder::OnDestroy() {
+    if (auto* local = dynamic_cast<LocalAdsSdk*>(&AdsSdk::Instance()); local && local->Presenter == this)
+        local->Presenter = nullptr;
+    onClosed_ = nullptr;
+}
+
 void AdPlaceholder::Refresh() {
     if (!Countdown) return;
     int seconds = static_cast<int>(std::ceil(remaining_));

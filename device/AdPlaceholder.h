@@ -24,6 +24,9 @@ public:
     void OnCloseClicked() { Close(remaining_ <= 0 && !request_.declines); }
 
     void Update() override;
+    // A placeholder that goes away with its scene stops being the stand-in's presenter; an advert still on
+    // screen then ends without its callback (whatever waited for it is gone too).
+    void OnDestroy() override;
 
     Canvas* Screen = nullptr;
     UiText* Title = nullptr;

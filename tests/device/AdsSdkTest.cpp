@@ -1,6 +1,8 @@
 // The SDK stand-in: start-up delay, JSON Lines files and advert outcomes per mode.
+#include "device/AdPlaceholder.h"
 #include "device/LocalAdsSdk.h"
 #include "platform/Format.h"
+#include "platform/ui/Button.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -122,4 +124,72 @@ TEST_F(AdsSdkTest, InterstitialsContinueOnceAndASecondAdvertIsNotStacked) {
     sdk.ShowInterstitial("postLevel", [&] { ++continued; });
     EXPECT_EQ(continued, 2);
     EXPECT_FALSE(presenter.IsPresenting());
+}
+
+TEST_F(AdsSdkTest, ThePlaceholderPaysOnlyWhenClosedAfterItsCountdown) {
+    struct Case {
+        const char* name;
+        AdsMode mode;
+        int framesBeforeClose;  // -1: never pressed
+        bool byBackKey;
+        bool reward;
+    } cases[] = {
+        {"watched to the end", AdsMode::Ready, 40, false, true},
+        {"closed early", AdsMode::Ready, 10, false, false},
+        {"back key", AdsMode::Ready, 10, true, false},
+        {"declining viewer walks away", AdsMode::Decline, -1, false, false},
+    };
+    for (const Case& c : cases) {
+        LocalAdsSdk sdk(c.mode);
+        sdk.RewardedCountdownSeconds = 0.5f;
+        AdPlaceholder* ad = nullptr;
+        {
+            ConstructionScope scope(world());
+            ad = AdPlaceholder::Create();
+        }
+        sdk.Presenter = ad;
+        int calls = 0;
+        bool reward = !c.reward;
+        sdk.ShowRewarded("DoubleCoinsReward", [&](bool r) {
+            ++calls;
+            reward = r;
+        });
+        EXPECT_TRUE(ad->IsPresenting()) << c.name;
+        if (c.framesBeforeClose < 0) {
+            Frames(40);
+        } else {
+            Frames(c.framesBeforeClose);
+            EXPECT_EQ(calls, 0) << c.name;
+            if (c.byBackKey)
+                EXPECT_TRUE(sdk.HandleBackPressed());
+            else
+                ad->CloseButton->Press();
+        }
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_EQ(reward, c.reward) << c.name;
+        EXPECT_FALSE(ad->IsPresenting()) << c.name;
+        world().Destroy(ad->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(AdsSdkTest, APlaceholderLeavingWithItsSceneIsNoLongerUsed) {
+    LocalAdsSdk sdk;
+    AdsSdk::Install(&sdk);
+    AdPlaceholder* ad = nullptr;
+    {
+        ConstructionScope scope(world());
+        ad = AdPlaceholder::Create();
+    }
+    sdk.Presenter = ad;
+    int calls = 0;
+    sdk.ShowInterstitial("postLevel", [&] { ++calls; });
+    world().Destroy(ad->gameObject());
+    Frames(1);
+    EXPECT_EQ(sdk.Presenter, nullptr);
+    EXPECT_EQ(calls, 0);  // its caller went with the scene
+    bool reward = false;
+    sdk.ShowRewarded("TipJar", [&](bool r) { reward = r; });
+    EXPECT_TRUE(reward);
+    AdsSdk::Install(nullptr);
 }
