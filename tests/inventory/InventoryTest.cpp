@@ -24,6 +24,13 @@ protected:
         inv->OnMoneyChanged.AddListener([this](int m) { moneyEvents.push_back(m); });
         return inv;
     }
+    // The next start of the game: the running inventory goes, a new one loads the stored state.
+    Inventory* Restart(Inventory* running) {
+        world().Destroy(running->gameObject());
+        Frames(1);
+        moneyEvents.clear();
+        return Create();
+    }
     DyeInventoryItem a{"a", {}}, b{"b", {}}, c{"c", {}}, d{"d", {}}, e{"e", {}};
     InitialInventory initial;
     std::vector<int> moneyEvents;
@@ -71,6 +78,19 @@ TEST_F(InventoryTest, StoredStateSurvivesARestart) {
     EXPECT_EQ(inv->GetCurrentMoney(), 7);
 }
 
+TEST_F(InventoryTest, TheStoredListsReadBackInTheirOrderAtTheNextStart) {
+    Inventory* inv = Create();
+    inv->Unlock(std::vector<const DyeInventoryItem*>{});
+    EXPECT_EQ(Prefs::GetString("inventory"), R"(["c","b","a"])");  // the initial items, stored at last
+    inv->Unlock(std::vector<const DyeInventoryItem*>{&e, &d});
+    inv->MarkViewed(std::vector<const DyeInventoryItem*>{&d});
+    std::vector<std::string> unlocked = inv->UnlockedInventoryIds(), viewed = inv->ViewedInventoryIds();
+    inv = Restart(inv);
+    EXPECT_EQ(inv->UnlockedInventoryIds(), unlocked);
+    EXPECT_EQ(inv->ViewedInventoryIds(), viewed);
+    EXPECT_EQ(inv->UnlockedInventoryIds(), (std::vector<std::string>{"d", "e", "c", "b", "a"}));
+}
+
 TEST_F(InventoryTest, MoneyMayGoNegativeAndEveryChangeIsStoredAndAnnounced) {
     Inventory* inv = Create();
     inv->UpdateMoney(-80);
@@ -99,6 +119,13 @@ TEST_F(InventoryTest, LevelCompletedIsStoredBeforeItsEventAndMaintenanceClearsOn
         EXPECT_FALSE(Prefs::HasKey(key)) << key;
     EXPECT_TRUE(inv->IsUnlocked(&d));
     EXPECT_EQ(inv->GetCurrentMoney(), 55);
+    // The clears show at the next start.
+    inv = Restart(inv);
+    EXPECT_EQ(inv->GetCurrentMoney(), 50);
+    EXPECT_EQ(moneyEvents, std::vector<int>{50});
+    EXPECT_FALSE(inv->IsUnlocked(&d));
+    EXPECT_FALSE(inv->IsViewed(&d));
+    EXPECT_EQ(Inventory::ReadLastCompletedLevelLevelIndex(), -1);
 }
 
 TEST_F(InventoryTest, ADamagedStoredListReadsAsEmpty) {
