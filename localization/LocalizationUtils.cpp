@@ -11,40 +11,46 @@ bool IsRowForm(int alignment, int side) {
         if (alignment == row + side) return true;
     return false;
 }
+
+// Anchors by column: 0 left, 1 centre, 2 right.
+int ColumnOf(TextAnchor anchor) {
+    return static_cast<int>(anchor) % 3;
+}
+TextAnchor WithColumn(TextAnchor anchor, int column) {
+    return static_cast<TextAnchor>(static_cast<int>(anchor) - ColumnOf(anchor) + column);
+}
 }  // namespace
 
-int LocalizationUtils::RTLReverseTextAlignment(int alignment) {
-    if (alignment == 0) return 2;
-    if (alignment == 2) return 0;
+TextAlignment LocalizationUtils::RTLReverse(TextAlignment alignment) {
+    if (alignment == TextAlignment::Left) return TextAlignment::Right;
+    if (alignment == TextAlignment::Right) return TextAlignment::Left;
     return alignment;
 }
 
-int LocalizationUtils::RTLMeshTextAlignment(int alignment) {
-    return IsRowForm(alignment, 1) ? alignment + 3 : alignment;
+int LocalizationUtils::RTLReverse(int meshTextAlignment) {
+    if (IsRowForm(meshTextAlignment, 1)) return meshTextAlignment + 3;
+    if (IsRowForm(meshTextAlignment, 4)) return meshTextAlignment - 3;
+    return meshTextAlignment;
 }
 
-int LocalizationUtils::LTRMeshTextAlignment(int alignment) {
-    return IsRowForm(alignment, 4) ? alignment - 3 : alignment;
+TextAnchor LocalizationUtils::RTLReverse(TextAnchor anchor) {
+    return WithColumn(anchor, 2 - ColumnOf(anchor));
 }
 
-int LocalizationUtils::RTLReverseMeshTextAlignment(int alignment) {
-    if (IsRowForm(alignment, 1)) return alignment + 3;
-    if (IsRowForm(alignment, 4)) return alignment - 3;
-    return alignment;
+int LocalizationUtils::RTL(int meshTextAlignment) {
+    return IsRowForm(meshTextAlignment, 1) ? meshTextAlignment + 3 : meshTextAlignment;
 }
 
-int LocalizationUtils::RTLReverseAnchor(int anchor) {
-    if (anchor < 0 || anchor > 8) return anchor;
-    int column = anchor % 3;
-    return anchor - column + (2 - column);
+TextAnchor LocalizationUtils::RTL(TextAnchor anchor) {
+    return ColumnOf(anchor) == 0 ? WithColumn(anchor, 2) : anchor;
 }
 
-int LocalizationUtils::RTLAnchor(int anchor) {
-    return anchor == 0 || anchor == 3 || anchor == 6 ? anchor + 2 : anchor;
+int LocalizationUtils::LTR(int meshTextAlignment) {
+    return IsRowForm(meshTextAlignment, 4) ? meshTextAlignment - 3 : meshTextAlignment;
 }
 
-int LocalizationUtils::LTRAnchor(int anchor) {
-    return anchor == 2 || anchor == 5 || anchor == 8 ? anchor - 2 : anchor;
+TextAnchor LocalizationUtils::LTR(TextAnchor anchor) {
+    return ColumnOf(anchor) == 2 ? WithColumn(anchor, 0) : anchor;
 }
 
 }  // namespace Quillwerk::Localization

@@ -186,25 +186,26 @@ TEST(LocalizationUtilsTest, MirroringTables) {
     using U = LocalizationUtils;
     for (auto [l, r] :
          {std::pair{257, 260}, {513, 516}, {1025, 1028}, {2049, 2052}, {4097, 4100}, {8193, 8196}}) {
-        EXPECT_EQ(U::RTLReverseMeshTextAlignment(l), r);
-        EXPECT_EQ(U::RTLReverseMeshTextAlignment(r), l);
-        EXPECT_EQ(U::RTLMeshTextAlignment(l), r);
-        EXPECT_EQ(U::RTLMeshTextAlignment(r), r);
-        EXPECT_EQ(U::LTRMeshTextAlignment(r), l);
-        EXPECT_EQ(U::LTRMeshTextAlignment(l), l);
+        EXPECT_EQ(U::RTLReverse(l), r);
+        EXPECT_EQ(U::RTLReverse(r), l);
+        EXPECT_EQ(U::RTL(l), r);
+        EXPECT_EQ(U::RTL(r), r);
+        EXPECT_EQ(U::LTR(r), l);
+        EXPECT_EQ(U::LTR(l), l);
     }
-    EXPECT_EQ(U::RTLReverseMeshTextAlignment(514), 514);
+    EXPECT_EQ(U::RTLReverse(514), 514);
     const int reversed[] = {2, 1, 0, 5, 4, 3, 8, 7, 6};
     const int rtl[] = {2, 1, 2, 5, 4, 5, 8, 7, 8};
     const int ltr[] = {0, 1, 0, 3, 4, 3, 6, 7, 6};
     for (int a = 0; a < 9; ++a) {
-        EXPECT_EQ(U::RTLReverseAnchor(a), reversed[a]);
-        EXPECT_EQ(U::RTLAnchor(a), rtl[a]);
-        EXPECT_EQ(U::LTRAnchor(a), ltr[a]);
+        auto anchor = static_cast<TextAnchor>(a);
+        EXPECT_EQ(U::RTLReverse(anchor), static_cast<TextAnchor>(reversed[a]));
+        EXPECT_EQ(U::RTL(anchor), static_cast<TextAnchor>(rtl[a]));
+        EXPECT_EQ(U::LTR(anchor), static_cast<TextAnchor>(ltr[a]));
     }
-    EXPECT_EQ(U::RTLReverseTextAlignment(0), 2);
-    EXPECT_EQ(U::RTLReverseTextAlignment(2), 0);
-    EXPECT_EQ(U::RTLReverseTextAlignment(1), 1);
+    EXPECT_EQ(U::RTLReverse(TextAlignment::Left), TextAlignment::Right);
+    EXPECT_EQ(U::RTLReverse(TextAlignment::Right), TextAlignment::Left);
+    EXPECT_EQ(U::RTLReverse(TextAlignment::Center), TextAlignment::Center);
 }
 
 TEST_F(LocalizersTest, ClipPerLocaleFallsBackToTheDefault) {
