@@ -51,9 +51,11 @@ public:
     static Locale CurrentLocale();
     static void SetCurrentLocaleValue(const Locale& value);
     static Locale CurrentLanguage() { return CurrentLocale(); }
+    static void SetCurrentLanguage(const Locale& value) { SetCurrentLocaleValue(value); }
     static std::string DefaultLocale();
     static void SetDefaultLocale(const std::string& value);
     static std::string DefaultLanguage() { return DefaultLocale(); }
+    static void SetDefaultLanguage(const std::string& value) { SetDefaultLocale(value); }
     static bool DetectAndApplySystemLocale(bool useDefaultIfFailed);
     static const LocaleDatabase* GetLocaleDatabase();
     // Listeners are removed by the token adding returned (0 when no service was ready).
@@ -80,6 +82,10 @@ public:
     void SetLocales(std::vector<Locale> locales) { _locales = std::move(locales); }
     const Locale& defaultLocale() const { return _defaultLocale; }
     void SetDefaultLocaleRecord(Locale l) { _defaultLocale = std::move(l); }
+    bool autoDetectLocale() const { return _autoDetectLocale; }
+    void SetAutoDetectLocale(bool value) { _autoDetectLocale = value; }
+    bool saveLocale() const { return _saveLocale; }
+    void SetSaveLocale(bool value) { _saveLocale = value; }
     const Locale& currentLocale() const { return _currentLocale; }
     void SetCurrentLocaleRecord(const Locale& value) { SelectLocale(value.name, true, false); }
 

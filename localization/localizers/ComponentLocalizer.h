@@ -2,6 +2,8 @@
 // A localizer sits next to one component (CT) on the same object and keeps it right for the current
 // locale: it connects to the localization service and refreshes the component on every locale change.
 // LT is the concrete localizer class.
+#include <type_traits>
+
 #include "localization/ILocalizationServiceComponent.h"
 #include "localization/LocalizationService.h"
 #include "localization/common/QuillBehaviour.h"
@@ -33,8 +35,11 @@ public:
         UnregisterFromLocalization();
         _state.template SetConnected<LocalizationService>(false);
     }
-    // Registers again without a refresh.
-    void ReconnectLocalization() {
+    // Registers with the service S again, without a refresh.
+    template <class S>
+    void Reconnect() {
+        static_assert(std::is_same_v<S, LocalizationService>,
+                      "a component localizer works with the localization service");
         if (!_state._readyToConnect || !LocalizationService::IsReady()) return;
         UnregisterFromLocalization();
         RegisterToLocalization();

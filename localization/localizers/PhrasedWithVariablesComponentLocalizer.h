@@ -2,6 +2,7 @@
 // A phrase localizer whose translation may hold {variable} placeholders: it also connects to the
 // variables service and shows the text again when one of its variables changes.
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -37,10 +38,17 @@ public:
         UnregisterFromVariables();
         this->_state.template SetConnected<VariablesService>(false);
     }
-    void ReconnectVariables() {
-        UnregisterFromVariables();
-        RegisterToVariables();
-        this->_state.template SetConnected<VariablesService>(true);
+    // For the variables service: its listeners again, without a refresh; for the localization
+    // service as every localizer does.
+    template <class S>
+    void Reconnect() {
+        if constexpr (std::is_same_v<S, VariablesService>) {
+            UnregisterFromVariables();
+            RegisterToVariables();
+            this->_state.template SetConnected<VariablesService>(true);
+        } else {
+            Base::template Reconnect<S>();
+        }
     }
 
     void OnEnable() override {
