@@ -1,3 +1,7 @@
+#include <unicode/uscript.h>
+#include <unicode/utf8.h>
+
+#include <regex>
 #include <set>
 
 #include "localization/GameLocalization.h"
@@ -9,35 +13,35 @@
 
 using namespace Quillwerk::Localization;
 
+namespace {
+// The shipped translation file parsed as the game's source parses it, with the parse errors.
+Source::TranslationTable ShippedTable(std::vector<std::string>& errors) {
+    Source::TranslationTable table;
+    auto asset = Quillwerk::Common::TextAsset::Load(GameLocalization::kTranslationsFile);
+    if (!asset) {
+        errors = {std::string("cannot read ") + GameLocalization::kTranslationsFile};
+        return table;
+    }
+    Source::CSVTranslationSource::Parse(asset->text, {";"}, table, errors);
+    return table;
+}
+}  // namespace
+
 // The shipped file parses cleanly and has every phrase in every enabled locale; format keys keep {0}.
 TEST(GameTranslationsTest, EveryPhraseInEveryShippedLocale) {
-    auto asset = Quillwerk::Common::TextAsset::Load(GameLocalization::kTranslationsFile);
-    ASSERT_TRUE(asset.has_value());
-    Source::TranslationTable table;
     std::vector<std::string> errors;
-    Source::CSVTranslationSource::Parse(asset->text, {";"}, table, errors);
+    Source::TranslationTable table = ShippedTable(errors);
     EXPECT_TRUE(errors.empty()) << Source::CSVTranslationSource::ErrorReport(errors);
-    for (const char* key : {"ad_not_ready",
-                            "bonus",
-                            "coming_soon",
-                            "day_complete_w_placeholder",
-                            "day_w_placeholder",
-                            "level_w_placeholder",
-                            "max",
-                            "max_level_achieved",
-                            "msg_quit_game",
-                            "msg_quit_level",
-                            "msg_quit_vip_level",
-                            "no",
-                            "not_enough_money",
-                            "unlocks_at_day_w_placeholder",
-                            "yes",
-                            "choose_outfit",
-                            "choose_tie",
-                            "reminder_24h_title",
-                            "reminder_24h_body",
-                            "reminder_48h_title",
-                            "reminder_48h_body"})
+    for (const char* key :
+         {"ad_not_ready", "bonus", "coming_soon", "day_complete_w_placeholder", "day_w_placeholder",
+          "level_w_placeholder", "max", "max_level_achieved", "msg_quit_game", "msg_quit_level",
+          "msg_quit_vip_level", "no", "not_enough_money", "unlocks_at_day_w_placeholder", "yes",
+          "choose_outfit", "choose_tie", "reminder_24h_title", "reminder_24h_body", "reminder_48h_title",
+          "reminder_48h_body",
+          // asked for by the game's screens and scenes
+          "vip_customer", "hint_fold", "hint_bands", "hint_paint", "hint_wash", "hint_unfold", "language",
+          "bottles", "bands", "aquariums", "l10n_demo_title", "l10n_demo_body", "l10n_demo_progress",
+          "l10n_demo_switch"})
         EXPECT_EQ(table.count(key), 1u) << key;
     for (const auto& [phrase, byLocale] : table) {
         std::set<std::string> locales;
@@ -53,6 +57,33 @@ TEST(GameTranslationsTest, EveryPhraseInEveryShippedLocale) {
     }
     for (const std::string& code : GameLocalization::EnabledLocales())
         EXPECT_TRUE(Database::LocalesData::database().ContainsLocale(code)) << code;
+}
+
+// Arabic rows are Arabic: every one has Arabic letters and, outside its placeholders and the game's
+// name, no letters of another script (a row copied from another language would).
+TEST(GameTranslationsTest, ArabicTextsAreWrittenInArabic) {
+    std::vector<std::string> errors;
+    Source::TranslationTable table = ShippedTable(errors);
+    ASSERT_FALSE(table.empty());
+    const std::regex placeholders("\\{[a-z0-9_]*\\}|Dyehouse");
+    for (const auto& [phrase, byLocale] : table) {
+        auto it = byLocale.find("ar");
+        ASSERT_NE(it, byLocale.end()) << phrase;
+        std::string text = std::regex_replace(it->second, placeholders, "");
+        int arabic = 0, foreign = 0;
+        for (int32_t i = 0, n = static_cast<int32_t>(text.size()); i < n;) {
+            UChar32 c;
+            U8_NEXT(text.data(), i, n, c);
+            UErrorCode status = U_ZERO_ERROR;
+            UScriptCode script = uscript_getScript(c, &status);
+            if (script == USCRIPT_ARABIC)
+                ++arabic;
+            else if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED)
+                ++foreign;
+        }
+        EXPECT_GT(arabic, 0) << phrase << ": " << it->second;
+        EXPECT_EQ(foreign, 0) << phrase << ": " << it->second;
+    }
 }
 
 class GameLocalizationTest : public LocalizationFixture {};
