@@ -78,15 +78,16 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> t) {
 }
 
 float Material::GetFloat(std::string_view name) const {
-    int i = Find(name);
-    return i < 0 ? 0.0f : properties_[static_cast<size_t>(i)].Value.x;
+    return GetVector(name).x;
 }
 Color Material::GetColor(std::string_view name) const {
     return Color(GetVector(name));
 }
 Vec4 Material::GetVector(std::string_view name) const {
-    int i = Find(name);
-    return i < 0 ? Vec4(0.0f) : properties_[static_cast<size_t>(i)].Value;
+    if (const int i = Find(name); i >= 0) return properties_[static_cast<size_t>(i)].Value;
+    // Unset: what the material draws with, the shader's default.
+    const int u = shader_ ? shader_->UniformIndex(name) : -1;
+    return u < 0 ? Vec4(0.0f) : shader_->Uniforms()[static_cast<size_t>(u)].Default;
 }
 std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const {
     int i = Find(name);

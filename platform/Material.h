@@ -44,6 +44,8 @@ public:
     void SetMatrix(std::string_view name, const Mat4& value);
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
 
+    // The value set on this material, else the shader's default for that uniform (what it draws
+    // with), else zero; so a tween "from the current value" starts where the picture is.
     float GetFloat(std::string_view name) const;
     Color GetColor(std::string_view name) const;
     Vec4 GetVector(std::string_view name) const;

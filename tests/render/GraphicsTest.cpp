@@ -134,6 +134,20 @@ TEST_F(GraphicsTest, MaterialInstancesKeepTheirOwnValuesAndUnsetTexturesAreWhite
     ExpectColor(Graphics::ReadColors(rt)[0], Color(0.5f, 0.5f, 0.5f, 1), 1.0f / 255, "shared");
     Graphics::DrawPass(instance, rt);
     ExpectColor(Graphics::ReadColors(rt)[0], Color(1, 0, 0, 1), 1.0f / 255, "instance");
+
+    // An unset property reads as the shader's default, which is also what it draws with.
+    auto defaulted = PassShader(
+        "#pragma default _Level 0.25\n#pragma default _Tint 0 0.5 1 1\nuniform float _Level;\n"
+        "uniform vec4 _Tint;\nout vec4 fragColor;\nvoid main() { fragColor = vec4(_Level, _Tint.gba); }\n");
+    ASSERT_TRUE(defaulted);
+    Material fresh(defaulted);
+    EXPECT_FLOAT_EQ(fresh.GetFloat("_Level"), 0.25f);
+    EXPECT_EQ(fresh.GetColor("_Tint"), Color(0, 0.5f, 1, 1));
+    EXPECT_FLOAT_EQ(fresh.GetFloat("_Missing"), 0.0f);
+    Graphics::DrawPass(fresh, rt);
+    ExpectColor(Graphics::ReadColors(rt)[0], Color(0.25f, 0.5f, 1, 1), 1.0f / 255, "defaults");
+    fresh.SetFloat("_Level", 0.75f);
+    EXPECT_FLOAT_EQ(fresh.GetFloat("_Level"), 0.75f);
 }
 
 TEST_F(GraphicsTest, BrokenShadersNameTheFileAndCarryTheDriverLog) {
