@@ -1,5 +1,10 @@
 #include "localization/database/Locale.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+
 #include "localization/LocalizationService.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -20,7 +25,16 @@ Locale Locale::FromString(std::string_view text) {
 }
 
 std::string Locale::NormalizeLocaleName(std::string_view text) {
-    return Text::ToLower(text);
+    // Codes and most English names are ASCII; the rest ("Swedish (Åland Islands)") are lower-cased by
+    // Unicode rules, so that their lower-case forms name them too.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return Text::ToLower(text);
+    icu::UnicodeString u =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    u.toLower(icu::Locale::getRoot());
+    std::string out;
+    u.toUTF8String(out);
+    return out;
 }
 
 std::string Locale::LanguageInName() const {

@@ -20,8 +20,15 @@ unsigned char AsciiLower(unsigned char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
 }
 
-// The order of the lower-case forms, without making them.
-bool LessIgnoringCase(std::string_view a, std::string_view b) {
+bool IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// The order of the lower-case forms of ASCII texts (or of texts already in lower case), without
+// making them.
+bool LessIgnoringAsciiCase(std::string_view a, std::string_view b) {
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         unsigned char x = AsciiLower(a[i]), y = AsciiLower(b[i]);
@@ -31,7 +38,14 @@ bool LessIgnoringCase(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
+// Both hash and compare the lower-case form (Locale::NormalizeLocaleName); ASCII texts, which are
+// nearly all, are folded byte by byte without a copy.
 size_t LocaleDatabase::CaseInsensitiveHash::operator()(std::string_view s) const {
+    std::string folded;
+    if (!IsAscii(s)) {
+        folded = Locale::NormalizeLocaleName(s);
+        s = folded;
+    }
     uint64_t h = 1469598103934665603ull;  // FNV-1a
     for (char c : s) {
         h ^= AsciiLower(static_cast<unsigned char>(c));
@@ -41,6 +55,7 @@ size_t LocaleDatabase::CaseInsensitiveHash::operator()(std::string_view s) const
 }
 
 bool LocaleDatabase::CaseInsensitiveEqual::operator()(std::string_view a, std::string_view b) const {
+    if (!IsAscii(a) || !IsAscii(b)) return Locale::NormalizeLocaleName(a) == Locale::NormalizeLocaleName(b);
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
@@ -303,10 +318,17 @@ void LocaleDatabase::Rebuild() {
     std::vector<uint32_t> order(n);
     for (int by = kByName; by <= kByEnglish; ++by) {
         for (uint32_t i = 0; i < n; ++i) order[i] = i;
-        auto key = [&](uint32_t i) -> const std::string& {
-            return by == kByName ? records_[i].name : records_[i].englishName;
-        };
-        auto less = [&](uint32_t a, uint32_t b) { return LessIgnoringCase(key(a), key(b)); };
+        // Sort keys: the text itself when ASCII (folded while comparing), else its lower-case form,
+        // made once.
+        std::vector<std::string> folded;
+        folded.reserve(n);  // never exceeded: keys view these texts
+        std::vector<std::string_view> keys(n);
+        for (uint32_t i = 0; i < n; ++i) {
+            const std::string& text = by == kByName ? records_[i].name : records_[i].englishName;
+            keys[i] = text;
+            if (!IsAscii(text)) keys[i] = folded.emplace_back(Locale::NormalizeLocaleName(text));
+        }
+        auto less = [&](uint32_t a, uint32_t b) { return LessIgnoringAsciiCase(keys[a], keys[b]); };
         if (!std::is_sorted(order.begin(), order.end(), less)) std::sort(order.begin(), order.end(), less);
         lists_[kAll][by].reserve(n);
         for (uint32_t i : order) {

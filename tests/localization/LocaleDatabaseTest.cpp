@@ -72,6 +72,14 @@ TEST(LocaleDatabaseTest, LookupsIgnoreCaseAndAcceptEnglishNames) {
         EXPECT_TRUE(db.ContainsLocale(text)) << text;
         EXPECT_EQ(db[text].name, "en-US") << text;
     }
+    // Names outside ASCII are lower-cased by Unicode rules too.
+    for (const char* text :
+         {"Swedish (Åland Islands)", "swedish (åland islands)", "SWEDISH (ÅLAND ISLANDS)"}) {
+        EXPECT_TRUE(db.ContainsLocale(text)) << text;
+        EXPECT_EQ(db[text].name, "sv-AX") << text;
+    }
+    EXPECT_EQ(db["NORWEGIAN BOKMÅL"].name, "nb");
+    EXPECT_EQ(Locale::NormalizeLocaleName("Swedish (Åland Islands)"), "swedish (åland islands)");
     for (const char* text : {"", "xx-YY", "English"})
         EXPECT_EQ(db.ContainsLocale(text), text == std::string("English"));
     EXPECT_TRUE(db["xx-YY"].IsEmpty());
