@@ -69,6 +69,41 @@ TEST_F(CameraTest, RendersTheSceneIntoItsTargetWithScreenRightAlongX) {
     EXPECT_EQ(Pixel(6, 16), Color(0, 0, 1, 1));
 }
 
+TEST_F(CameraTest, ARectangleOfACameraRenderReadsBackIntoAnRgb24Picture) {
+    // The picture-taking flow: a temporary target without depth, the camera rendered into it once,
+    // then a rectangle of it read into an RGB24 texture. Red covers the right half of the view.
+    auto* quad = Make<MeshRenderer>("quad");
+    quad->mesh = Mesh::Quad(4, 4);
+    quad->transform()->localPosition = Vec3(2, 0, 0);
+    quad->SetSharedMaterial(MeshRenderer::LitMaterial(Color(1, 0, 0, 1)));
+    auto temporary = RenderTexture::GetTemporary(32, 32);
+    camera->targetTexture = temporary.get();
+    camera->Render();
+    Graphics::SetRenderTarget(temporary.get());
+
+    struct Case {
+        RectInt source;
+        int destX;
+        const char* columns;  // per picture column: 'r' red, 'b' background, '0' left untouched (black)
+    };
+    for (const Case& c : {Case{{16, 12, 8, 4}, 0, "rrrrrrrr"}, Case{{12, 12, 8, 4}, 0, "bbbbrrrr"},
+                          Case{{-4, 12, 8, 4}, 0, "0000bbbb"}, Case{{28, 12, 8, 4}, 2, "00rrrr00"}}) {
+        Texture2D picture(8, 4, TextureFormat::RGB24);
+        picture.ReadPixels(c.source, c.destX, 0);
+        picture.Apply();
+        for (int x = 0; x < 8; ++x) {
+            const Color p = picture.GetPixel(x, 2);
+            const char got = p.r > 0.5f && p.b < 0.2f
+                                 ? 'r'
+                                 : (p.b > 0.9f && p.r < 0.1f ? 'b' : (p == Color::Black() ? '0' : '?'));
+            EXPECT_EQ(got, c.columns[x]) << "column " << x << " of rect x " << c.source.X;
+        }
+    }
+    camera->targetTexture = nullptr;
+    Graphics::SetRenderTarget(nullptr);
+    RenderTexture::ReleaseTemporary(temporary);
+}
+
 TEST_F(CameraTest, OpaqueSurfacesHideWhatIsBehindThemEvenInATargetMadeWithoutDepth) {
     // Drawn front to back, so only the depth test keeps the far quad from covering the near one.
     auto quad = [&](const char* name, Color c, float z) {
