@@ -1,21 +1,18 @@
 // The phase progress strip on its own: steps for the indicated phases, visible while the phase last marked
 // has one.
 #include "LevelScene.h"
+#include "content/LevelHudBuilder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiImage.h"
 
 namespace {
 class LevelPhaseProgressTest : public LevelScene {
 protected:
     void MakeStrip(std::vector<bool> indicated) {
         ConstructionScope scope(world());
-        GameObject* strip = world().CreateObject("Strip", nullptr);
-        progress = strip->AddComponent<LevelPhaseProgress>();
-        progress->IndicatorsHolder = world().CreateObject("Indicators", strip->transform());
-        progress->IndicatorTemplate = [](Transform* parent) {
-            GameObject* step = GameObject::Create("Step", parent);
-            auto* indicator = step->AddComponent<LevelPhaseIndicator>();
-            indicator->CurrentPhaseIndicatorImage = GameObject::Create("Marker", step->transform());
-            return indicator;
-        };
+        GameObject* canvas = world().CreateObject("Canvas", nullptr);
+        canvas->AddComponent<Canvas>();
+        progress = LevelHudBuilder::BuildProgress(canvas->transform());
         for (bool shows : indicated) {
             phases.push_back(Make<TestPhase>("P" + std::to_string(phases.size())));
             phases.back()->ShowIndicator = shows;
@@ -43,12 +40,13 @@ TEST_F(LevelPhaseProgressTest, APhaseWithoutAStepHidesTheStripUntilTheNextIndica
     ASSERT_EQ(progress->Indicators.size(), 2u);
     LevelPhaseIndicator* first = progress->Indicators[phases[0]];
     LevelPhaseIndicator* last = progress->Indicators[phases[2]];
-    EXPECT_FALSE(first->IsCurrent());  // a new step hides its marker
     progress->SetCurrent(phases[0]);
     EXPECT_TRUE(Visible());
     EXPECT_TRUE(first->IsCurrent());
+    EXPECT_FALSE(last->IsCurrent());  // a new step hides its marker
     progress->SetCompleted(phases[0]);
     EXPECT_TRUE(first->IsCompleted);
+    EXPECT_EQ(first->IndicatorBackgroundImage->sprite, first->CompletedPhaseSprite);
     EXPECT_FALSE(first->IsCurrent());
     progress->SetCurrent(phases[1]);
     EXPECT_FALSE(Visible());
