@@ -59,30 +59,35 @@ TEST(GameTranslationsTest, EveryPhraseInEveryShippedLocale) {
         EXPECT_TRUE(Database::LocalesData::database().ContainsLocale(code)) << code;
 }
 
-// Arabic rows are Arabic: every one has Arabic letters and, outside its placeholders and the game's
-// name, no letters of another script (a row copied from another language would).
+// Arabic rows are Arabic: every one starts with an Arabic letter (so that it lays out right to left)
+// and, outside its placeholders and the game's name, has no letters of another script (a row copied
+// from another language would).
 TEST(GameTranslationsTest, ArabicTextsAreWrittenInArabic) {
     std::vector<std::string> errors;
     Source::TranslationTable table = ShippedTable(errors);
     ASSERT_FALSE(table.empty());
-    const std::regex placeholders("\\{[a-z0-9_]*\\}|Dyehouse");
-    for (const auto& [phrase, byLocale] : table) {
-        auto it = byLocale.find("ar");
-        ASSERT_NE(it, byLocale.end()) << phrase;
-        std::string text = std::regex_replace(it->second, placeholders, "");
-        int arabic = 0, foreign = 0;
+    // The scripts of the text's letters, in order (digits, blanks, punctuation and marks left out).
+    auto scriptsOf = [](const std::string& text) {
+        std::vector<UScriptCode> scripts;
         for (int32_t i = 0, n = static_cast<int32_t>(text.size()); i < n;) {
             UChar32 c;
             U8_NEXT(text.data(), i, n, c);
             UErrorCode status = U_ZERO_ERROR;
             UScriptCode script = uscript_getScript(c, &status);
-            if (script == USCRIPT_ARABIC)
-                ++arabic;
-            else if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED)
-                ++foreign;
+            if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED) scripts.push_back(script);
         }
-        EXPECT_GT(arabic, 0) << phrase << ": " << it->second;
-        EXPECT_EQ(foreign, 0) << phrase << ": " << it->second;
+        return scripts;
+    };
+    const std::regex placeholders("\\{[a-z0-9_]*\\}");
+    for (const auto& [phrase, byLocale] : table) {
+        auto it = byLocale.find("ar");
+        ASSERT_NE(it, byLocale.end()) << phrase;
+        std::string text = std::regex_replace(it->second, placeholders, "");
+        std::vector<UScriptCode> scripts = scriptsOf(text);
+        ASSERT_FALSE(scripts.empty()) << phrase;
+        EXPECT_EQ(scripts.front(), USCRIPT_ARABIC) << phrase << ": " << it->second;
+        for (UScriptCode script : scriptsOf(std::regex_replace(text, std::regex("Dyehouse"), "")))
+            EXPECT_EQ(script, USCRIPT_ARABIC) << phrase << ": " << it->second;
     }
 }
 
