@@ -30,7 +30,7 @@ ToolRun Tool(const std::string& args, const std::string& environment = "") {
 TEST(TranslatorToolTest, Commands) {
     if (!std::filesystem::exists("dyehouse-l10n")) GTEST_SKIP() << "dyehouse-l10n is not built";
     auto dir = MakeTempDir("l10n-tool");
-    std::ofstream((dir / "good.csv").string()) << "yes;en;Yes\nyes;fr;Oui\r\nno;en;No\n";
+    std::ofstream((dir / "good.csv").string()) << "yes;en;Yes\nyes;fr;Oui\r\nno;English;No\n";
     std::ofstream((dir / "bad.csv").string()) << "yes;en;Yes;No\nok;en;OK\n";
     std::ofstream((dir / "bad.json").string()) << "{\"yes\": ";
     std::string good = (dir / "good.csv").string(), bad = (dir / "bad.csv").string();

@@ -127,9 +127,15 @@ int Check(const std::vector<std::string>& args) {
             return 1;
         }
     }
+    // The game's sources file their texts under the database's lower-case code, so "fr", "FR" and
+    // "French" are one locale; keys the database lacks stay as they are.
+    const LocaleDatabase& db = LocalesData::database();
     std::set<std::string> locales;
     for (const auto& [phrase, byLocale] : table)
-        for (const auto& [locale, t] : byLocale) locales.insert(locale);
+        for (const auto& [key, t] : byLocale) {
+            const Database::Locale& locale = db[key];
+            locales.insert(locale.IsEmpty() ? key : locale.NormalizedName());
+        }
     std::printf("%zu phrases, %zu locales\n", table.size(), locales.size());
     return 0;
 }
