@@ -80,9 +80,9 @@ public:
     // The colour texture: the same object for the component's whole life.
     std::shared_ptr<RenderTexture> GetFluidTexture() const { return Textures[COLOR]; }
 
-    // The values the game's scene gives the component (set before it wakes): velocity that dies down
-    // within about a second, so dye creeps a little after it lands and then settles into the cloth, and a
-    // lighter pressure solve.
+    // The values the game's scene gives the component (set before it wakes): velocity that loses a
+    // twentieth per step and so dies down within about a second at 60 frames a second; dye creeps a
+    // little after it lands and then settles into the cloth.
     void UseClothSettings();
 
     void Reset();

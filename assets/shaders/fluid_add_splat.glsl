@@ -24,7 +24,9 @@ void main() {
     float radius = max(_Radius, 1e-5);
     vec2 fromCenter = vUv - _Center;
     float dist = length(fromCenter) / radius;
-    if (dist > 1.9) {
+    // Beyond this the wet halo has faded out whatever the noise (its threshold 1.4 over the smallest noise
+    // factor 0.7, plus the largest noise offset 0.2): an earlier cut would leave a hard ring.
+    if (dist > 2.3) {
         fragColor = field;
         return;
     }

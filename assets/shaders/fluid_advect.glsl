@@ -1,5 +1,6 @@
 // Semi-Lagrangian advection: follow the velocity back over the time step and take the field from there,
-// filtered bilinearly. Unconditionally stable, so any frame time is safe.
+// filtered bilinearly, times _Dissipation (the share kept per step). Unconditionally stable, so any frame
+// time is safe.
 //
 // The filtering is done here rather than by the sampler, so that a field that is the same all around a
 // point (white cloth, still water) comes back exactly, frame after frame.
@@ -37,5 +38,5 @@ void main() {
     vec2 step = velocity * _Timestep;
     vec2 size = vec2(textureSize(_Field, 0));
     vec2 from = length(step * size) < kRestTexels ? vUv : vUv - step;
-    fragColor = RoundToHalf(Bilinear(_Field, from) * StepRetention(_Dissipation, _Timestep));
+    fragColor = RoundToHalf(Bilinear(_Field, from) * _Dissipation);
 }

@@ -5,11 +5,6 @@ out vec4 fragColor;
 // A short time step never reaches zero, so the pressure passes can divide by it.
 float SafeTimestep(float dt) { return max(dt, 1e-5); }
 
-// Per-step retention from a retention per 1/60 s, so that the look does not depend on the frame rate.
-float StepRetention(float dissipation, float dt) {
-    return dissipation >= 1.0 ? 1.0 : pow(max(dissipation, 0.0), dt * 60.0);
-}
-
 // The nearest half-float value. Fields are stored in half floats; storing a value that is already
 // representable leaves nothing to the device's rounding, which on some drivers truncates. A field that
 // is resampled every frame would otherwise drift down by a unit in the last place per frame.

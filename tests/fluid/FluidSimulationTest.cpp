@@ -1,5 +1,7 @@
 #include "fluid/FluidTestSupport.h"
 
+#include "platform/Image.h"
+#include "platform/Texture2D.h"
 #include "platform/Time.h"
 
 namespace {
@@ -102,6 +104,37 @@ TEST_F(FluidTest, AllQueuedDropsLandInTheNextStepInOrder) {
     EXPECT_TRUE(IsWhite(colour.AtUv({0.05f, 0.95f})));
 }
 
+TEST_F(FluidTest, ADropFadesIntoTheClothWithoutAHardOutline) {
+    // Noise at its maximum everywhere pushes the drop's wet halo out furthest and makes it round, so the
+    // fade is smooth texel to texel: it must reach white before the pass stops drawing the drop.
+    Image full(4, 4, 4);
+    std::fill(full.Pixels.begin(), full.Pixels.end(), uint8_t{255});
+    FluidSimulation* fluid = MakeFluid(128, [&](FluidSimulation& f) {
+        f.NoiseTexture = Texture2D::FromImage(full);
+        f.AdvectColor = false;
+        f.ApplyPreassure = false;
+    });
+    const Vec2 center{0.5f, 0.5f};
+    const float radius = 0.15f;
+    fluid->AddColor({center, radius, kBlue});
+    fluid->Step(kDt);
+    Field colour = Read(*fluid, COLOR);
+    auto distance = [&](int x, int y) {
+        return glm::length(Vec2((x + 0.5f) / colour.Size, (y + 0.5f) / colour.Size) - center) / radius;
+    };
+    float worstStep = 0;
+    for (int y = 0; y + 1 < colour.Size; ++y)
+        for (int x = 0; x + 1 < colour.Size; ++x) {
+            if (distance(x, y) < 1.8f) continue;
+            worstStep = std::max({worstStep, Distance(colour.At(x, y), colour.At(x + 1, y)),
+                                  Distance(colour.At(x, y), colour.At(x, y + 1))});
+            if (distance(x, y) > 2.4f) {
+                EXPECT_TRUE(IsWhite(colour.At(x, y))) << x << "," << y;
+            }
+        }
+    EXPECT_LT(worstStep, 0.15f);
+}
+
 TEST_F(FluidTest, PressureStartsFromZeroOrFromLastFrame) {
     // A frame with a drop leaves pressure behind; the next frame without Jacobi iterations either clears
     // it or keeps it, and the gradient pass still runs against whatever is there.
@@ -171,6 +204,12 @@ TEST_F(FluidTest, ColourStaysWhereItFellWithoutColourAdvection) {
         Destroy(fluid->gameObject());
         Frames(1);
     }
+}
+
+TEST_F(FluidTest, LongevityIsTheShareOfTheFieldKeptPerStep) {
+    FluidSimulation* fluid = MakeFluid(16, [](FluidSimulation& f) { f.ColorLongevity = 0.5f; });
+    fluid->Step(0.1f);
+    for (const Color& c : Read(*fluid, COLOR).Texels) ASSERT_NEAR(c.r, 0.5f, 1e-3f);
 }
 
 TEST_F(FluidTest, WithoutFloatTargetsDropsAreStampedLargerAndImpulsesDiscarded) {
