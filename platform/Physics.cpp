@@ -136,9 +136,14 @@ void PhysicsScene::UpdateTriggers() {
         if (listed(p.trigger)) Notify(p.trigger, p.other, false);
         if (listed(p.other)) Notify(p.other, p.trigger, false);
     }
+    // A listener may switch a collider off while enters are raised, which ends its pairs at once (with
+    // their exits): a pair that is no longer touching raises nothing more, so no enter follows an exit.
+    auto touching = [&](const Pair& p) {
+        return std::find(touching_.begin(), touching_.end(), p) != touching_.end();
+    };
     for (const Pair& p : now) {
         if (std::find(before.begin(), before.end(), p) != before.end()) continue;
-        Notify(p.trigger, p.other, true);
-        Notify(p.other, p.trigger, true);
+        if (touching(p)) Notify(p.trigger, p.other, true);
+        if (touching(p)) Notify(p.other, p.trigger, true);
     }
 }

@@ -160,6 +160,20 @@ TEST_F(PhysicsTest, TriggersRaiseEnterAndExitOnceEach) {
     shirt->gameObject()->SetActive(false);
     Frames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"enter shirt", "shirt entered water", "exit shirt"}));
+
+    // A listener that switches the other collider off on enter: the pair ends there, with one exit and
+    // no enter after it.
+    log.clear();
+    shirt->gameObject()->SetActive(true);
+    auto* towel = Make<SphereCollider>("towel");
+    towel->radius = 0.25f;
+    water->onTriggerEnter.AddListener([&](Collider* o) {
+        if (o == towel) towel->gameObject()->SetActive(false);
+    });
+    towel->onTriggerEnter.AddListener([&](Collider* o) { log.push_back("towel entered " + o->name()); });
+    Frames(2);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"enter shirt", "shirt entered water", "enter towel", "exit towel"}));
 }
 
 TEST_F(PhysicsTest, ABakedSkinnedFoldGivesTheColliderBothLayers) {
