@@ -4,6 +4,7 @@
 #include <string>
 
 #include "inventory/IDisplayableInventoryItem.h"
+#include "inventory/InventoryIdAttribute.h"
 
 class InventoryItem : public IDisplayableInventoryItem {
 public:
@@ -17,6 +18,7 @@ public:
     const std::string& GetUniqueId() const override { return UniqueId; }
 
     std::string UniqueId;  // an item identifier: never changes once released
+    static constexpr InventoryIdAttribute UniqueIdAttribute{};
     ItemIcon Icon;
     // The item's display name key or label (authoring aid; screens show icons).
     std::string Name;
