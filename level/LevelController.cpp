@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "shirt/FluidPaintTool.h"
 #include "shirt/TShirtController.h"
 #include "ui/ConfirmationPopup.h"
 
@@ -45,6 +46,7 @@ void LevelController::Awake() {
         StartingTShirtPosition = TShirtHolder->transform()->position();
         StartingTShirtHolderSize = TShirtHolder->transform()->localScale;
     }
+    if (FluidPaintTool) StartingToolIntensityData = FluidPaintTool->ToolIntensityData;
     Breadcrumb("ZQ::LevelController::Awake::End");
 }
 
@@ -115,19 +117,21 @@ Routine LevelController::TriggerPhaseCoroutine(int phaseIndex) {
     LevelPhase* next = CurrentLevelPhases[phaseIndex];
     float disappear = next->InstantEnterTransition ? 0.0f : PhaseDisappearDuration;
     float appear = next->InstantEnterTransition ? 0.0f : PhaseAppearDuration;
-    std::vector<Routine> moves;
     LevelPhase* current = nullptr;
     if (CurrentPhaseIndex != -1) {
         current = CurrentLevelPhases[CurrentPhaseIndex];
         co_await current->OnExit();
-        moves.push_back(current->MoveOutOfFocus(disappear, PhaseDistanceFromOutOfScreen));
     }
     CurrentPhaseIndex = phaseIndex;
     next->Enable();
+    if (next->EnterSound) next->EnterSound();
+    // Routines start when they are made: the slides (and the jump) begin together, once the next phase
+    // is active.
+    std::vector<Routine> moves;
+    if (current) moves.push_back(current->MoveOutOfFocus(disappear, PhaseDistanceFromOutOfScreen));
     moves.push_back(next->MoveToFocus(appear));
     if (current && !next->InstantEnterTransition && !next->DontJump)
         moves.push_back(TShirtJump(!next->DontWobble));
-    if (next->EnterSound) next->EnterSound();
     co_await WhenAll(std::move(moves));
     if (current) {
         if (LevelPhaseProgress) LevelPhaseProgress->SetCompleted(current);
@@ -231,7 +235,11 @@ void LevelController::LoadNewTShirtModel(const TShirtTemplate* modelToLoad) {
                                                                  StartingTShirtHolderSize)
                                             : StartingTShirtHolderSize;
     TShirtController = gameObject()->world().Instantiate(modelToLoad->Build, holder);
-    if (ApplyToolIntensity) ApplyToolIntensity(modelToLoad->Outfit, modelToLoad->Tie);
+    if (FluidPaintTool)
+        FluidPaintTool->ToolIntensityData =
+            IntensityOverride ? IntensityOverride->OverrideIntensity(modelToLoad->Outfit, modelToLoad->Tie,
+                                                                     StartingToolIntensityData)
+                              : StartingToolIntensityData;
     OnTShirtInstantiated.Invoke();
 }
 

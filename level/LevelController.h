@@ -15,8 +15,11 @@
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
+#include "shirt/FluidPaintToolIntensityOverride.h"
+#include "shirt/ToolIntensityData.h"
 
 class GirlController;
+class FluidPaintTool;
 class LevelPhaseProgress;
 class TShirtController;
 class IInventoryItem;
@@ -36,11 +39,12 @@ public:
     const ::LevelSeries* LevelSeries = nullptr;
     // Holder scale for an outfit and tie (the shirt size rules); empty keeps the base scale.
     std::function<Vec3(const OutfitInventoryItem*, const TieInventoryItem*, const Vec3&)> TShirtSizeOverride;
-    // Applies the dye tool's intensity for the shirt about to be spawned (the intensity rules); may be empty.
-    std::function<void(const OutfitInventoryItem*, const TieInventoryItem*)> ApplyToolIntensity;
+    // Dye drop sizes per outfit and tie; none keeps the tool's starting intensity for every shirt.
+    const FluidPaintToolIntensityOverride* IntensityOverride = nullptr;
     GameObject* TShirtHolder = nullptr;
     GameObject* GirlHolder = nullptr;
     ::LevelPhaseProgress* LevelPhaseProgress = nullptr;
+    ::FluidPaintTool* FluidPaintTool = nullptr;  // its intensity is set for every new shirt; may be none
     std::function<void()> TShirtJumpHaptic;
     std::function<void()> LandingSound;
     std::vector<LevelPhase*> Phases;
@@ -52,6 +56,7 @@ public:
     Ref<::GirlController> GirlController;
     Vec3 StartingTShirtPosition{0.0f};
     Vec3 StartingTShirtHolderSize{1.0f};
+    ToolIntensityData StartingToolIntensityData;
     const Level* CurrentLevel = nullptr;
     const LevelDay* CurrentDay = nullptr;
     bool IsVip = false;

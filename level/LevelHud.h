@@ -15,7 +15,9 @@ public:
     Ref<UiText> DayText;
     Ref<UiText> LevelText;
 
-    void Update() override { Refresh(); }
+    // After the frame's routines, which is where phases end levels and the next one is set up: the frame
+    // drawn always names the level being played.
+    void LateUpdate() override { Refresh(); }
     // Sets the texts when what they show changed.
     void Refresh();
 

@@ -4,7 +4,7 @@
 #include "shirt/Zoomable.h"
 
 void LevelPhase::Awake() {
-    Zoomable = nullptr;
+    Zoomable = GetComponent<::Zoomable>();
 }
 
 Routine LevelPhase::OnEnter() {

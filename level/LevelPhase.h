@@ -23,8 +23,9 @@ public:
     // Run-time state.
     bool HasEnteredPhase = false;
     ::LevelController* LevelController = nullptr;
-    ::Zoomable* Zoomable = nullptr;
+    ::Zoomable* Zoomable = nullptr;  // the camera framing on this object, taken on creation (may be none)
 
+    // Takes the Zoomable of its own object.
     void Awake() override;
 
     virtual Routine OnEnter();

@@ -5,12 +5,12 @@
 #include <string>
 
 const std::vector<const Level*>& LevelSeries::GetLevels() const {
-    if (!flattened_) {
+    if (!FlattenedLevels) {
+        FlattenedLevels.emplace();
         for (const LevelDay& day : Days)
-            flattenedLevels_.insert(flattenedLevels_.end(), day.Levels.begin(), day.Levels.end());
-        flattened_ = true;
+            FlattenedLevels->insert(FlattenedLevels->end(), day.Levels.begin(), day.Levels.end());
     }
-    return flattenedLevels_;
+    return *FlattenedLevels;
 }
 
 const Level* LevelSeries::GetLevel(int32_t globalLevelIndex) const {

@@ -2,6 +2,8 @@
 // The catalogue: days of levels. A level is identified by its global level index, its 0-based position
 // when all days' levels are laid end to end. Read-only while the game runs.
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "level/LevelDay.h"
@@ -31,6 +33,6 @@ public:
 private:
     // Finds the day holding the index: {day, index in day}, or {0, 0} when none does.
     std::pair<int32_t, int32_t> Locate(int32_t globalLevelIndex) const;
-    mutable std::vector<const Level*> flattenedLevels_;
-    mutable bool flattened_ = false;
+    // Every day's levels laid end to end: absent until first asked for, then never rebuilt.
+    mutable std::optional<std::vector<const Level*>> FlattenedLevels;
 };

@@ -1,6 +1,12 @@
 // The level controller: where play resumes, phase transitions, restarts, VIP switch, back button,
 // rate-us, the progress strip, analytics and breadcrumbs.
 #include "LevelScene.h"
+#include "level/LevelHud.h"
+#include "platform/Camera.h"
+#include "platform/ui/UiText.h"
+#include "shirt/FluidPaintTool.h"
+#include "shirt/MainCameraZoomable.h"
+#include "shirt/Zoomable.h"
 
 namespace {
 class LevelControllerTest : public LevelScene {};
@@ -166,25 +172,43 @@ TEST_F(LevelControllerTest, RateUsShowsOnItsLevelOnly) {
 
 TEST_F(LevelControllerTest, InstantTransitionsTakeNoTimeAndDoNotJump) {
     MakeCatalogue({1});
+    GameObject* cameraObject = world().CreateObject("Main Camera", nullptr);
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<Camera>();
+    cameraObject->AddComponent<MainCameraZoomable>();
+    Transform* camera = cameraObject->transform();
+    // P1 and P2 carry their own camera framing, taken by the phases on creation.
+    const Vec3 framing[] = {{0, 4, -2}, {3, 1, -5}};
+    configure = [&] {
+        for (int i = 1; i <= 2; ++i) {
+            auto* zoomable = phases[i]->gameObject()->AddComponent<Zoomable>();
+            zoomable->HasCustomZoom = true;
+            zoomable->ZoomData.Position = framing[i - 1];
+        }
+    };
     Build(3);
     phases[1]->InstantEnterTransition = true;
     Frames(1);
+    EXPECT_TRUE(phases[1]->Zoomable && phases[2]->Zoomable && !phases[0]->Zoomable);
     GameObject* holder = controller->TShirtHolder;
     controller->LoadNewTShirtModel(&shirt);
     Frames(20);
     controller->TriggerNextPhase(false, true);
-    // The exit routine of P0 takes one frame; P1 is in focus in that same frame.
+    // The exit routine of P0 takes one frame; P1 is in focus, and the camera on it, in that same frame.
     EXPECT_EQ(controller->CurrentPhaseIndex, 0);
     Frames(1);
     EXPECT_EQ(controller->CurrentPhaseIndex, 1);
     EXPECT_FLOAT_EQ(phases[1]->transform()->position().x, 0.0f);
     EXPECT_FALSE(phases[0]->gameObject()->activeSelf());
+    EXPECT_NEAR(glm::length(camera->position() - framing[0]), 0.0f, 1e-4f);
     float highest = holder->transform()->position().y;
-    FinishPhase();  // into P2: slides and jumps
+    FinishPhase();  // into P2: slides, reframes and jumps
+    EXPECT_GT(glm::length(camera->position() - framing[1]), 0.1f);
     for (int i = 0; i < 20; ++i) {
         Frames(1);
         highest = std::max(highest, holder->transform()->position().y);
     }
+    EXPECT_NEAR(glm::length(camera->position() - framing[1]), 0.0f, 1e-4f);
     EXPECT_FLOAT_EQ(highest, 2.0f);
     EXPECT_FLOAT_EQ(holder->transform()->position().y, 1.0f);
     EXPECT_EQ(controller->TShirtController->WobbleCount, 1);
@@ -285,17 +309,38 @@ TEST_F(LevelControllerTest, BreadcrumbsAndAnalyticsWaitForTheSdkAndKeepTheirOrde
 
 TEST_F(LevelControllerTest, ShirtAndCustomersAreSpawnedUnderTheirHoldersAndCleared) {
     MakeCatalogue({1});
+    // The dye tool's drop sizes follow the shirt: an override for its outfit and tie, else the starting ones.
+    OutfitInventoryItem tank{"tank", {}};
+    TieInventoryItem spiral{"spiral", {}};
+    TShirtTemplate tankSpiral{"tank_spiral", &tank, &spiral, shirt.Build};
+    FluidPaintToolIntensityOverride intensities;
+    intensities.IntensityOverrideForType[&tank][&spiral] = {0.2f, 0.5f, 0.25f};
+    FluidPaintTool* tool = nullptr;
+    configure = [&] {
+        tool = Make<FluidPaintTool>("DyeTool");
+        tool->ToolIntensityData = {0.04f, 0.3f, 0.06f};
+        controller->FluidPaintTool = tool;
+        controller->IntensityOverride = &intensities;
+    };
     Build(2);
     Frames(1);
     int instantiated = 0;
-    controller->OnTShirtInstantiated.AddListener([&] { ++instantiated; });
+    float radius = 0.2f;
+    controller->OnTShirtInstantiated.AddListener([&] {
+        ++instantiated;
+        EXPECT_FLOAT_EQ(tool->ToolIntensityData.PaintRadius, radius);  // set before the event
+    });
     controller->TShirtSizeOverride = [](const OutfitInventoryItem*, const TieInventoryItem*,
                                         const Vec3& base) { return base * 2.0f; };
+    controller->LoadNewTShirtModel(&tankSpiral);
+    EXPECT_FLOAT_EQ(tool->ToolIntensityData.ImpulseStrength, 0.5f);
+    controller->ClearTShirtModel();
+    radius = 0.04f;
     controller->LoadNewTShirtModel(&shirt);
     controller->LoadNewGirlModel();
     Ref<GirlController> first = controller->GirlController;
     controller->LoadNewGirlModel();
-    EXPECT_EQ(instantiated, 1);
+    EXPECT_EQ(instantiated, 2);
     EXPECT_EQ(controller->TShirtHolder->transform()->localScale, Vec3(2.0f));
     EXPECT_EQ(controller->TShirtController->transform()->parent(), controller->TShirtHolder->transform());
     controller->ClearAllGirlModels(controller->GirlController);
@@ -306,4 +351,46 @@ TEST_F(LevelControllerTest, ShirtAndCustomersAreSpawnedUnderTheirHoldersAndClear
     Frames(1);
     EXPECT_EQ(controller->GirlHolder->transform()->childCount(), 0);
     EXPECT_EQ(controller->TShirtHolder->transform()->childCount(), 0);
+}
+
+TEST_F(LevelControllerTest, TheTitleShowsTheDisplayedDayAndTheLevelInItsDay) {
+    // An opening day without day screens, then two days: the opening day is not counted.
+    MakeCatalogue({2, 3, 2});
+    ownSeries.Days[0].DontShowDayUI = true;
+    Phrases::SetTranslator([](const std::string& key) -> std::string {
+        if (key == "day_w_placeholder") return "Day {0}";
+        if (key == "level_w_placeholder") return "Level {0}";
+        return key;
+    });
+    Prefs::SetInt("zadnjo_nivo", 2);
+    Build(2);
+    LevelHud* hud = nullptr;
+    {
+        ConstructionScope scope(world());
+        hud = Make<LevelHud>("Title");
+        hud->DayText = world().CreateObject("Day", hud->transform())->AddComponent<UiText>();
+        hud->LevelText = world().CreateObject("Level", hud->transform())->AddComponent<UiText>();
+    }
+    // The last phase ends itself from its enter routine, so the next level is set up while the frame's
+    // routines run: the frame drawn after it already shows the new level.
+    phases.back()->OnEntered = [this](TestPhase&) { controller->TriggerNextPhase(false, true); };
+    struct Case {
+        int index;
+        const char* day;
+        const char* level;
+    } cases[] = {{3, "Day 1", "Level 2"},
+                 {4, "Day 1", "Level 3"},
+                 {5, "Day 2", "Level 1"},
+                 {6, "Day 2", "Level 2"},
+                 {0, "Day 1", "Level 1"}};
+    Frames(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        ASSERT_EQ(controller->GetCurrentGlobalLevelIndex(), c.index);
+        EXPECT_EQ(hud->DayText->text, c.day);
+        EXPECT_EQ(hud->LevelText->text, c.level);
+        FinishPhase();  // into the last phase, which completes the level by itself
+        int completed = Prefs::GetInt("zadnjo_nivo");
+        for (int i = 0; i < 600 && Prefs::GetInt("zadnjo_nivo") == completed; ++i) Frames(1);
+    }
 }
