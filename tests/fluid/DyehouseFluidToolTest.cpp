@@ -17,7 +17,7 @@ int RunTool(const std::string& arguments) {
 }
 }  // namespace
 
-TEST(DyehouseFluidTool, WritesThePaintedTextureAndRejectsBadSplats) {
+TEST(DyehouseFluidTool, WritesThePaintedTextureAndRejectsBadOptions) {
     if (!std::filesystem::exists("dyehouse-fluid")) GTEST_SKIP() << "dyehouse-fluid is not built here";
     const auto dir = MakeTempDir("dyehouse-fluid");
     const std::string out = (dir / "painted.png").string();
@@ -41,5 +41,7 @@ TEST(DyehouseFluidTool, WritesThePaintedTextureAndRejectsBadSplats) {
     }
     EXPECT_EQ(RunTool("--size 32 --splat 0.5,0.5,blue --out " + out), 2);
     EXPECT_EQ(RunTool("--size 32 --frames 3"), 2);
+    // Larger than any render target the device can make.
+    EXPECT_EQ(RunTool("--size 40000 --frames 1 --out " + out), 2);
     std::filesystem::remove_all(dir);
 }

@@ -147,19 +147,28 @@ int main(int argc, char** argv) {
             tool->FluidSimulation = fluid;
             tool->SetEnabled(false);
         }
-        for (const Drop& drop : drops) {
-            fluid->AddImpulse(drop.Impulse);
-            fluid->AddColor(drop.Splat);
-        }
-        for (int f = 0; f < frames; ++f) world.Step(dt);
-        auto painted = tool->GetPaintedTexture();
-        if (!painted || !Files::WriteBytes(out, painted->EncodeToPNG())) {
-            std::fprintf(stderr, "dyehouse-fluid: cannot write %s\n", out.c_str());
-            status = 1;
+        bool created = true;
+        for (const auto& texture : fluid->Textures) created = created && texture && texture->IsCreated();
+        if (!created) {
+            std::fprintf(stderr,
+                         "dyehouse-fluid: cannot make %dx%d render textures here; try a smaller --size\n",
+                         size, size);
+            status = 2;
         } else {
-            std::printf("dyehouse-fluid: %dx%d, %d frames of %.4f s, %zu drops, %s -> %s\n", size, size,
-                        frames, dt, drops.size(), fluid->SupportsFloatTextures ? "float" : "fallback",
-                        out.c_str());
+            for (const Drop& drop : drops) {
+                fluid->AddImpulse(drop.Impulse);
+                fluid->AddColor(drop.Splat);
+            }
+            for (int f = 0; f < frames; ++f) world.Step(dt);
+            auto painted = tool->GetPaintedTexture();
+            if (!painted || !Files::WriteBytes(out, painted->EncodeToPNG())) {
+                std::fprintf(stderr, "dyehouse-fluid: cannot write %s\n", out.c_str());
+                status = 1;
+            } else {
+                std::printf("dyehouse-fluid: %dx%d, %d frames of %.4f s, %zu drops, %s -> %s\n", size, size,
+                            frames, dt, drops.size(), fluid->SupportsFloatTextures ? "float" : "fallback",
+                            out.c_str());
+            }
         }
     }
     Window::Close();
