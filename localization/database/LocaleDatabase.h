@@ -79,8 +79,8 @@ public:
 private:
     enum { kAll = 0, kNeutral = 1, kSpecific = 2 };
     enum { kByName = 0, kByEnglish = 1 };
-    // Keys view the records' own texts and compare without regard to (ASCII) case, so lookups need no
-    // lower-case copies.
+    // Keys view the records' own texts and compare their lower-case forms; ASCII texts are folded
+    // byte by byte, so most lookups need no lower-case copies.
     struct CaseInsensitiveHash {
         size_t operator()(std::string_view s) const;
     };

@@ -156,6 +156,14 @@ TEST(LocaleDatabaseTest, LoadsOnceAndFirstNameWins) {
     db.LoadFromCollection({Locale("de", "German", "Deutsch", "deu", "", false, true)}, true);
     EXPECT_FALSE(db.ContainsLocale("de"));
 
+    // The English name is a key as well: a later record repeating it (in any case) is left out.
+    LogCapture log;
+    LocaleDatabase twins;
+    twins.LoadFromCollection({first, Locale("en-x", "ENGLISH", "", "eng", "en", false, true)}, true);
+    EXPECT_EQ(twins.Count(), 1u);
+    EXPECT_FALSE(twins.ContainsLocale("en-x"));
+    EXPECT_EQ(log.Count(LogType::Error, "en-x"), 1);
+
     LocaleDatabase failed;
     failed.LoadFromJson(Array({Record("de-AT", "", false)}));
     failed.LoadFromJson(Array({Record("de", "", true)}));

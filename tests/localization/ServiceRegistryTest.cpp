@@ -88,6 +88,12 @@ TEST_F(ServiceRegistryTest, ReRegisterAndUnregisterGuards) {
     active->ReRegisterService();
     EXPECT_EQ(active->registered, before + 1);
     EXPECT_TRUE(active->IsInstance());
+
+    // Registering the registered instance again is not skipped: it is told to unregister first.
+    int unregistered = active->unregistered;
+    Registry::RegisterInstance(active);
+    EXPECT_EQ(active->unregistered, unregistered + 1);
+    EXPECT_EQ(active->registered, before + 2);
 }
 
 TEST_F(ServiceRegistryTest, NoInstanceMeansNotReady) {
