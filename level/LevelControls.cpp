@@ -36,13 +36,21 @@ void LevelControls::Awake() {
     InstantHide();
 }
 
+// A slide still under way when the controls move again would carry the buttons on to where it was going
+// (hidden at once on reset, they came back): every move first stops the previous slide.
+void LevelControls::StopSliding() {
+    Tweens::Kill(this);
+}
+
 void LevelControls::InstantHide() {
+    StopSliding();
     if (ResetButtonRect) ResetButtonRect->anchoredPosition.x = -ControlsHideDistance;
     if (ConfirmButtonRect) ConfirmButtonRect->anchoredPosition.x = ControlsHideDistance;
 }
 
 Routine LevelControls::SlideIn(bool showReset) {
-    Sequence sequence = Tweens::Sequence();
+    StopSliding();
+    Sequence sequence = Tweens::Sequence().SetTarget(this);
     sequence.Append(AnchoredX(ConfirmButtonRect, ConfirmButtonInitialXPosition, ControlsAppearDuration));
     if (showReset)
         sequence.Join(AnchoredX(ResetButtonRect, ResetButtonInitialXPosition, ControlsAppearDuration));
@@ -50,7 +58,8 @@ Routine LevelControls::SlideIn(bool showReset) {
 }
 
 Routine LevelControls::SlideOut(bool keepConfirm) {
-    Sequence sequence = Tweens::Sequence();
+    StopSliding();
+    Sequence sequence = Tweens::Sequence().SetTarget(this);
     sequence.Append(AnchoredX(ResetButtonRect, -ControlsHideDistance, ControlsDisappearDuration));
     if (!keepConfirm)
         sequence.Join(AnchoredX(ConfirmButtonRect, ControlsHideDistance, ControlsDisappearDuration));

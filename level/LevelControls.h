@@ -25,4 +25,7 @@ public:
     Routine SlideOut(bool keepConfirm);
     void Hide() { StartRoutine(SlideOut(false)); }
     void ToggleOnOff(bool on);
+
+private:
+    void StopSliding();
 };

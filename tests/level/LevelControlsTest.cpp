@@ -41,6 +41,21 @@ TEST_F(LevelControlsTest, ShowingWithoutResetLeavesResetOffItsEdge) {
     Frames(30);
     EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -400);
     EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, -120);
+
+    // Hidden at once, or slid out, while still sliding in: they stay off their edges.
+    for (bool instant : {true, false}) {
+        controls->InstantHide();
+        in = controls->StartRoutine(controls->SlideIn(true));
+        Frames(3);
+        if (instant)
+            controls->InstantHide();
+        else
+            controls->StartRoutine(controls->SlideOut(false));
+        Frames(30);
+        EXPECT_FALSE(in.IsRunning());
+        EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -400) << instant;
+        EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, 400) << instant;
+    }
 }
 
 TEST_F(LevelControlsTest, TheThemedButtonsFadeAsOneKeepingTheirColours) {
