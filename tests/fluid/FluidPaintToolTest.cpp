@@ -236,6 +236,23 @@ TEST_F(PaintToolTest, FirstDropAfterAReleaseAlwaysHappens) {
     EXPECT_EQ(drops, first + 1);
 }
 
+TEST_F(PaintToolTest, ARayJustPastTheEdgeFindsTheShirtThroughTheSphereCast) {
+    // The pour point 0.1 beyond the cloth's edge (the quad spans -0.5..0.5 in x): only a sphere cast
+    // wider than that reaches it.
+    DisableSimulation();
+    tool->InteractionStartDelay = 0;
+    tool->PaintOffset = {0.6f, 0, 0};
+    for (float radius : {0.05f, 0.2f}) {
+        SCOPED_TRACE(radius);
+        tool->PaintRaycastRadius = radius;
+        Press(At(0.5f, 0.5f));
+        Frames(1);
+        EXPECT_EQ(tool->OnTarget, radius > 0.1f);
+        EXPECT_EQ(TakeSplats(), radius > 0.1f ? 1u : 0u);
+        Release(At(0.5f, 0.5f));
+    }
+}
+
 TEST_F(PaintToolTest, EveryLayerUnderThePourPointGetsASplatAndAnImpulse) {
     DisableSimulation();
     AddLayers(2);
