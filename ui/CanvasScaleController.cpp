@@ -4,14 +4,14 @@
 #include "platform/ui/CanvasScaler.h"
 
 void CanvasScaleController::Awake() {
-    if (!Camera_) Camera_ = Camera::main();
-    if (!Scaler) Scaler = GetComponent<CanvasScaler>();
+    if (!Camera) Camera = ::Camera::main();
+    if (!CanvasScaler) CanvasScaler = GetComponent<::CanvasScaler>();
     Apply();
 }
 
 void CanvasScaleController::Apply() {
-    if (!Camera_) Camera_ = Camera::main();
-    if (!Camera_ || !Scaler) return;
-    Scaler->matchWidthOrHeight = Camera_->aspect() < kReferenceAspect ? 0.0f : 1.0f;
-    Scaler->Apply();
+    if (!Camera) Camera = ::Camera::main();
+    if (!Camera || !CanvasScaler) return;
+    CanvasScaler->matchWidthOrHeight = Camera->aspect() < kReferenceAspect ? 0.0f : 1.0f;
+    CanvasScaler->Apply();
 }

@@ -10,8 +10,8 @@ class CanvasScaler;
 class CanvasScaleController : public Behaviour {
 public:
     static constexpr float kReferenceAspect = 0.5625f;
-    Ref<Camera> Camera_;       // default: the main camera
-    Ref<CanvasScaler> Scaler;  // default: the one on its own object
+    Ref<::Camera> Camera;              // default: the main camera
+    Ref<::CanvasScaler> CanvasScaler;  // default: the one on its own object
 
     void Awake() override;
     void Update() override { Apply(); }

@@ -85,6 +85,19 @@ TEST_F(GlueTest, SafeAreaInputIgnoresPressesOutsideTheAreaAndOverButtons) {
     }
 }
 
+TEST_F(GlueTest, SafeAreaInputWithoutARectangleUsesTheScreensSafeArea) {
+    Screen::SetSafeAreaOverride(Rect(0, 100, 1080, 1700));
+    auto* input = Make<SafeAreaInput>("Input");
+    EXPECT_EQ(input->SafeArea.Get(), nullptr) << "no rectangle is made up for it";
+    for (auto [at, counts] : {std::pair{Vec2(540, 50), false}, {Vec2(540, 1000), true}}) {
+        Input::ScriptPointerDown(at);
+        Frames(1);
+        EXPECT_EQ(input->MouseDown(true), counts) << at.y;
+        Input::ScriptPointerUp(at);
+        Frames(1);
+    }
+}
+
 TEST_F(GlueTest, SafeAreaFitterFollowsTheScreensSafeArea) {
     Screen::SetSafeAreaOverride(Rect(0, 90, 1080, 1700));
     auto* fitter =
@@ -139,7 +152,7 @@ TEST_F(GlueTest, CanvasMatchesHeightFromNineBySixteenUp) {
     auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
     auto* controller = canvas->gameObject()->AddComponent<CanvasScaleController>();
     auto* cam = Make<Camera>("Camera");
-    controller->Camera_ = cam;
+    controller->Camera = cam;
     for (auto [aspect, match] : {std::pair{0.5f, 0.0f}, {0.5625f, 1.0f}, {0.75f, 1.0f}}) {
         cam->aspectOverride = aspect;
         Frames(1);
