@@ -7,7 +7,8 @@
 void SafeAreaInput::Awake() {
     SingletonBehaviour::Awake();
     Input::Attach(gameObject()->world());
-    SafeArea = RectTransform::Of(gameObject());
+    // Off a canvas (no rectangle of its own) the screen's safe area serves instead.
+    SafeArea = GetComponent<RectTransform>();
 }
 
 Vec3 SafeAreaInput::MousePosition() const {

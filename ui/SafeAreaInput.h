@@ -8,7 +8,7 @@ class RectTransform;
 
 class SafeAreaInput : public SingletonBehaviour<SafeAreaInput> {
 public:
-    Ref<RectTransform> SafeArea;  // taken from its own object on creation
+    Ref<RectTransform> SafeArea;  // taken from its own object on creation; none: the screen's safe area
     int FingerId = 0;
 
     void Awake() override;
