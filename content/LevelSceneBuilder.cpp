@@ -101,7 +101,9 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.Phases.front()->QuitsGame = true;
     scene.Phases.front()->SkipWhenRestart = true;
     scene.Phases.front()->InstantEnterTransition = true;  // she is at the counter as the level opens
+    scene.Phases.front()->ReportsMissionStart = true;
     scene.Phases.back()->DressesCustomer = true;
+    scene.Phases.back()->ReportsMissionCompleted = true;
 
     controls->ConfirmButton->onClick.AddListener([controller] {
         if (controller->CurrentPhaseIndex < 0) return;

@@ -9,6 +9,8 @@
 
 Routine StandInPhase::OnEnter() {
     finished_ = false;
+    if (ReportsMissionCompleted && !LevelController->IsVip)
+        LevelController->ReportMissionCompleted(LevelController->GetCurrentGlobalLevelIndex());
     // A new customer replaces the last one; later phases bring her back after a restart cleared her.
     if (BringsCustomer) LevelController->ClearAllGirlModels(nullptr);
     EnsureCustomerAndShirt();
@@ -54,7 +56,18 @@ void StandInPhase::Confirm() {
 void StandInPhase::Finish() {
     if (finished_) return;
     finished_ = true;
+    ReportMissionStart();
     LevelController->TriggerNextPhase(false, !LevelController->IsVip);
+}
+
+// A skipped customer phase (a replay) still starts the mission.
+void StandInPhase::OnSkip() {
+    ReportMissionStart();
+}
+
+void StandInPhase::ReportMissionStart() {
+    if (ReportsMissionStart && !LevelController->IsVip)
+        LevelController->ReportMissionStarted(LevelController->GetCurrentGlobalLevelIndex());
 }
 
 void StandInPhase::EnsureCustomerAndShirt() {

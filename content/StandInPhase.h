@@ -23,6 +23,10 @@ public:
                                    // the customer and her shirt are there)
     bool DressesCustomer = false;  // she puts the shirt on when this phase enters
     bool QuitsGame = false;        // the back button asks to quit the game here
+    // Level analytics of a normal level: the customer's phase reports the mission start as it ends, the
+    // end's phase the mission completed as it comes in.
+    bool ReportsMissionStart = false;
+    bool ReportsMissionCompleted = false;
     std::function<void(GirlController*)> OnCustomerArrived;  // after her template was instantiated
     Ref<LevelControls> Controls;
     Ref<UiText> Hint;
@@ -30,6 +34,7 @@ public:
 
     Routine OnEnter() override;
     Routine OnExit() override;
+    void OnSkip() override;
     bool DoesAndroidBackQuitGame() override { return QuitsGame; }
 
     // The confirm button: ends the phase once it has entered and is the current one.
@@ -43,5 +48,6 @@ private:
     Routine AutoAdvance(float seconds);
     void EnsureCustomerAndShirt();
     void Finish();
+    void ReportMissionStart();
     bool finished_ = false;
 };

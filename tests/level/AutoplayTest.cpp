@@ -50,6 +50,21 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done");
     EXPECT_EQ(lines[2].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[2];
     EXPECT_TRUE(problems.empty());
+
+    // The analytics of the run: each level's mission start and completion, and the initial tool events
+    // when the second level is set up; the breadcrumbs begin with the controller's creation.
+    std::vector<std::string> events;
+    for (const Json& j : ReadLines(LocalAdsSdk::AnalyticsFile)) {
+        std::string e = j["event"];
+        if (e.rfind("tool", 0) == 0) e = "tools";
+        if (j.contains("mission")) e += " " + j["mission"].dump();
+        if (events.empty() || events.back() != e) events.push_back(e);
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"missionStarted 1", "missionCompleted 1", "tools",
+                                                "missionStarted 2", "missionCompleted 2"}));
+    std::vector<Json> crumbs = ReadLines(LocalAdsSdk::BreadcrumbsFile);
+    ASSERT_FALSE(crumbs.empty());
+    EXPECT_EQ(crumbs.front()["breadcrumb"], "ZQ::LevelController::Awake::Start");
 }
 
 TEST_F(AutoplayTest, ReportsWhatItWaitedForWhenTheConfirmButtonNeverComesOut) {
