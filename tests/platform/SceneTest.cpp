@@ -35,7 +35,8 @@ TEST_F(SceneTest, HooksRunInOrderAndOnlyForActiveObjects) {
     auto* p = Make<Probe>("a");
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable"}));
     Frames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
 
     // An object created inactive wakes only when first activated.
     g_log.clear();
@@ -108,6 +109,9 @@ TEST_F(SceneTest, RoutinesStartEagerlyAndStopWithTheirObject) {
     EXPECT_EQ(steps, 1) << "eager start runs to the first wait";
     Frames(1);
     EXPECT_EQ(steps, 2);
+    m->SetEnabled(false);
+    EXPECT_TRUE(h.IsRunning()) << "disabling the component alone does not stop its routines";
+    m->SetEnabled(true);
     m->gameObject()->SetActive(false);
     EXPECT_FALSE(h.IsRunning());
     m->gameObject()->SetActive(true);
