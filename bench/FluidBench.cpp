@@ -122,9 +122,16 @@ void BM_FluidStep(benchmark::State& state) {
     Fluid fluid(size);
     fluid.Frame();
     for (auto _ : state) fluid.Frame();
-    state.counters["ns_per_texel"] =
+    state.counters["time_per_texel"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * size * size,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FluidStep)->Arg(256)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+// Wall time: the GPU (or a software renderer's worker threads) does the work, not this thread.
+BENCHMARK(BM_FluidStep)
+    ->Arg(256)
+    ->Arg(512)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5)
+    ->UseRealTime();
 }  // namespace
