@@ -254,7 +254,8 @@ void CopyTexture(Texture& source, RenderTexture& target) {
 }
 
 std::shared_ptr<Texture2D> ReadPixels(RenderTexture& source) {
-    if (!Ready()) return nullptr;
+    // A texture without storage has nothing to read (and must not fall through to the window's pixels).
+    if (!Ready() || !source.Framebuffer()) return nullptr;
     auto tex = std::make_shared<Texture2D>(source.Width(), source.Height(), TextureFormat::RGB24);
     RenderTexture* previous = ActiveRenderTarget();
     SetRenderTarget(&source);

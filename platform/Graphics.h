@@ -75,7 +75,8 @@ void Blit(Texture& source, RenderTexture& target);
 // float targets keep values outside 0..1). Sizes differ: scales like Blit.
 void CopyTexture(Texture& source, RenderTexture& target);
 
-// Reads a render texture back into a new RGB24 texture (uploaded), or nothing without a context.
+// Reads a render texture back into a new RGB24 texture (uploaded), or nothing without a context or
+// when the render texture has no storage.
 std::shared_ptr<Texture2D> ReadPixels(RenderTexture& source);
 // Every texel of a render texture at full precision (floats stay unclamped), rows bottom first.
 std::vector<Color> ReadColors(RenderTexture& source);

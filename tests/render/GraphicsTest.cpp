@@ -63,6 +63,13 @@ TEST_F(GraphicsTest, EveryFormatClearsCopiesAndReadsBackExactly) {
         ExpectColor(rgb->GetPixel(3, 2), clamped, 0.5f / 255.0f, name);
     }
     EXPECT_EQ(Graphics::ActiveRenderTarget(), nullptr);
+
+    // A texture the device cannot make (wider than any GL limit) reads back as nothing, not as the
+    // window's pixels.
+    RenderTexture impossible(1 << 20, 1, 0, RenderTextureFormat::RGBA8);
+    EXPECT_FALSE(impossible.Create());
+    EXPECT_FALSE(Graphics::ReadPixels(impossible));
+    EXPECT_TRUE(Graphics::ReadColors(impossible).empty());
 }
 
 TEST_F(GraphicsTest, FullTexturePassWritesWhatItsShaderComputes) {
