@@ -125,7 +125,8 @@ void ClearDepth() {
 void Clear(RenderTexture& target, const Color& color) {
     RenderTexture* previous = ActiveRenderTarget();
     SetRenderTarget(&target);
-    Clear(color, true);
+    // Without storage the target falls back to the window, which is not what was asked to be cleared.
+    if (ActiveRenderTarget() == &target) Clear(color, true);
     SetRenderTarget(previous);
 }
 

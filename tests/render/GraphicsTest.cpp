@@ -3,6 +3,7 @@
 #include "platform/RenderTexture.h"
 #include "platform/Shader.h"
 #include "platform/Texture2D.h"
+#include "platform/Window.h"
 #include "support/GlTest.h"
 
 #include <string>
@@ -70,6 +71,10 @@ TEST_F(GraphicsTest, EveryFormatClearsCopiesAndReadsBackExactly) {
     EXPECT_FALSE(impossible.Create());
     EXPECT_FALSE(Graphics::ReadPixels(impossible));
     EXPECT_TRUE(Graphics::ReadColors(impossible).empty());
+    Graphics::SetRenderTarget(nullptr);
+    Graphics::Clear(Color::Black());
+    Graphics::Clear(impossible, Color(1, 0, 0, 1));
+    EXPECT_EQ(Window::Capture().Texel(0, 0)[0], 0) << "the window was cleared instead";
 }
 
 TEST_F(GraphicsTest, FullTexturePassWritesWhatItsShaderComputes) {
