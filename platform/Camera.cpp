@@ -108,6 +108,11 @@ void Camera::Render() {
     RenderTexture* previous = Graphics::ActiveRenderTarget();
     if (targetTexture) targetTexture->EnsureDepthBuffer();
     Graphics::SetRenderTarget(targetTexture);
+    // A target without storage would leave the window active: draw nothing rather than over the screen.
+    if (Graphics::ActiveRenderTarget() != targetTexture) {
+        Graphics::SetRenderTarget(previous);
+        return;
+    }
     if (clearColor)
         Graphics::Clear(backgroundColor, true);
     else

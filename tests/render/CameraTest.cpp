@@ -67,6 +67,15 @@ TEST_F(CameraTest, RendersTheSceneIntoItsTargetWithScreenRightAlongX) {
     camera->Render();
     EXPECT_GT(Pixel(24, 16).r, 0.5f);
     EXPECT_EQ(Pixel(6, 16), Color(0, 0, 1, 1));
+
+    // A target the device cannot make: nothing is drawn, in particular not over the window.
+    RenderTexture impossible(1 << 20, 1, 0, RenderTextureFormat::RGBA8);
+    camera->targetTexture = &impossible;
+    Graphics::SetRenderTarget(nullptr);
+    Graphics::Clear(Color::Black());
+    camera->Render();
+    EXPECT_EQ(Window::Capture().Texel(0, 0)[2], 0) << "the background went to the window";
+    camera->targetTexture = target.get();
 }
 
 TEST_F(CameraTest, ARectangleOfACameraRenderReadsBackIntoAnRgb24Picture) {
