@@ -53,6 +53,27 @@ TEST_F(SceneTest, HooksRunInOrderAndOnlyForActiveObjects) {
     p->gameObject()->SetActive(false);
     p->gameObject()->SetActive(true);
     EXPECT_EQ(g_log, (std::vector<std::string>{"p.OnDisable", "p.OnEnable"}));
+
+    // A disabled component on an active object wakes, but is neither enabled nor started until it is
+    // enabled; then Start runs once, in the next frame, before its first Update.
+    Frames(1);
+    g_log.clear();
+    p->SetEnabled(false);
+    q->SetEnabled(false);
+    auto* holder = world().CreateObject("holder", nullptr);
+    holder->SetActive(false);
+    auto* d = holder->AddComponent<Probe>();
+    d->id = "d";
+    d->SetEnabled(false);
+    holder->SetActive(true);
+    Frames(2);
+    d->SetEnabled(true);
+    d->SetEnabled(false);
+    d->SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p.OnDisable", "q.OnDisable", "d.Awake", "d.OnEnable",
+                                               "d.OnDisable", "d.OnEnable", "d.Start", "d.Update",
+                                               "d.LateUpdate", "d.Update", "d.LateUpdate"}));
 }
 
 TEST_F(SceneTest, TemplateHooksWaitForTheWholeTree) {
