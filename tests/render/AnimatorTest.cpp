@@ -1,5 +1,7 @@
+#include "common/AnimatorExtensions.h"
 #include "platform/Animator.h"
 #include "platform/Routine.h"
+#include "platform/Time.h"
 #include "support/TestWorld.h"
 
 #include <cmath>
@@ -31,16 +33,11 @@ protected:
 
 struct Waiter : Behaviour {
     int framesUntilDone = -1;
-    // The wait routines use: one frame first, then until the state has played to `target`.
+    // The game's wait: one frame first, then until the state has played to `target`.
     Routine WaitFor(IAnimatorState* animator, float target) {
-        int frames = 0;
-        co_await NextFrame();
-        ++frames;
-        while (animator->CurrentStateNormalizedTime(0) < target) {
-            co_await NextFrame();
-            ++frames;
-        }
-        framesUntilDone = frames;
+        const auto start = Time::frameCount();
+        co_await AnimatorExtensions::WaitForCompletion(animator, target);
+        framesUntilDone = static_cast<int>(Time::frameCount() - start);
     }
 };
 }  // namespace
@@ -78,6 +75,47 @@ TEST_F(AnimatorTest, WaitingForCompletionEndsOnceTheTriggeredStateHasPlayed) {
     // 0.5 s at 60 fps: entered one frame after the trigger, then 30 frames of play.
     EXPECT_EQ(w->framesUntilDone, 31);
     EXPECT_EQ(a->currentStateName(), "Idle");
+}
+
+TEST_F(AnimatorTest, ShirtSqueezesOnTightenStaysWhileIsTightenAndOpensOnRelease) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddFloat("Progress");
+    c->AddTrigger("Tighten");
+    c->AddBool("IsTighten");
+    c->AddTrigger("Release");
+    c->AddState("Fold", std::make_shared<AnimationClip>("Fold", 1.0f)).timeParameter = "Progress";
+    c->AddState("Tighten", std::make_shared<AnimationClip>("Tighten", 0.25f));
+    c->AddState("Squeezed", std::make_shared<AnimationClip>("Squeezed", 1.0f, true));
+    c->AddState("Release", std::make_shared<AnimationClip>("Release", 0.5f));
+    c->AddTransition("Fold", "Tighten").When("Tighten");
+    c->AddTransition("Tighten", "Squeezed").AfterExitTime(1.0f).When("IsTighten");
+    c->AddTransition(AnimatorController::AnyState, "Release").When("Release");
+    c->AddTransition("Release", "Fold").AfterExitTime(1.0f);
+    auto* shirt = MakeAnimator(c);
+    auto* w = Make<Waiter>("waiter");
+    shirt->SetFloat("Progress", 1.0f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(shirt->CurrentStateNormalizedTime(), 1.0f) << "the fold state follows Progress";
+
+    shirt->SetTrigger("Tighten");
+    shirt->SetBool("IsTighten", true);
+    w->StartRoutine(w->WaitFor(shirt, 1.0f));
+    Frames(30);
+    EXPECT_EQ(w->framesUntilDone, 16);  // entered a frame later, then 15 frames of 0.25 s
+    EXPECT_EQ(shirt->currentStateName(), "Squeezed") << "held while IsTighten";
+
+    shirt->SetFloat("Progress", 0.0f);
+    shirt->SetTrigger("Release");
+    shirt->SetBool("IsTighten", false);
+    w->framesUntilDone = -1;
+    w->StartRoutine(w->WaitFor(shirt, 0.8f));
+    Frames(20);
+    EXPECT_EQ(shirt->currentStateName(), "Release");
+    EXPECT_EQ(w->framesUntilDone, -1);
+    Frames(20);
+    EXPECT_NEAR(w->framesUntilDone, 25, 1);  // 0.8 of 0.5 s is 24 frames, after the frame of entry
+    EXPECT_EQ(shirt->currentStateName(), "Fold");
+    EXPECT_FLOAT_EQ(shirt->CurrentStateNormalizedTime(), 0.0f) << "flat again";
 }
 
 TEST_F(AnimatorTest, IntParameterSelectsLoopingAndOneShotStatesFromAnyState) {
