@@ -72,6 +72,9 @@ void LevelController::SetupLevel(int levelToLoadIndex, bool isVip, bool isRestar
 }
 
 void LevelController::Reset(bool isRestart) {
+    // A transition still under way belongs to the level being left: it must not bring its phase in now.
+    for (const RoutineHandle& transition : transitions_) transition.Stop();
+    transitions_.clear();
     CurrentPhaseIndex = -1;
     for (LevelPhase* phase : AllPhases) {
         phase->Reset(PhaseDistanceFromOutOfScreen);
@@ -104,7 +107,9 @@ void LevelController::TriggerNextPhase(bool restart, bool checkVip) {
         ++i;
     }
     if (i < count) {
-        StartRoutine(TriggerPhaseCoroutine(i));
+        std::erase_if(transitions_, [](const RoutineHandle& t) { return !t.IsRunning(); });
+        RoutineHandle transition = StartRoutine(TriggerPhaseCoroutine(i));
+        if (transition.IsRunning()) transitions_.push_back(transition);
         Breadcrumb("ZQ::LevelController::TriggerNextPhase::End");
         return;
     }

@@ -104,6 +104,7 @@ private:
     Routine TShirtJump(bool wobble);
     void SendInitialToolAnalytics();
 
+    std::vector<RoutineHandle> transitions_;  // phase transitions under way (stopped by a set-up)
     std::deque<std::function<void()>> pendingReports_;
     RoutineHandle reportPump_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a tween to its end as a routine. A tween of no duration jumps to its end inside the call, so the
 // routine is already finished when the call returns (an instant phase transition stays in one frame).
+// Stopping the routine kills the tween.
 #include "platform/Routine.h"
 #include "platform/Tween.h"
 

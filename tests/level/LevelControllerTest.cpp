@@ -394,3 +394,24 @@ TEST_F(LevelControllerTest, TheTitleShowsTheDisplayedDayAndTheLevelInItsDay) {
         for (int i = 0; i < 600 && Prefs::GetInt("zadnjo_nivo") == completed; ++i) Frames(1);
     }
 }
+
+TEST_F(LevelControllerTest, ASetUpDuringATransitionCancelsIt) {
+    MakeCatalogue({1});
+    Build(3);
+    Frames(1);
+    FinishPhase();  // P1 in focus
+    Frames(30);
+    // P1 asks for P2 and, while P1's exit routine runs, the level is restarted (the reset button).
+    controller->TriggerNextPhase(false, true);
+    controller->RestartLevel();
+    Frames(60);
+    EXPECT_EQ(controller->CurrentPhaseIndex, 0);
+    EXPECT_TRUE(phases[0]->HasEnteredPhase);
+    EXPECT_FLOAT_EQ(phases[0]->transform()->position().x, 0.0f);
+    EXPECT_EQ(phases[2]->Enters, 0);
+    EXPECT_FALSE(phases[2]->HasEnteredPhase);
+    EXPECT_FALSE(phases[2]->gameObject()->activeSelf());
+    EXPECT_FALSE(phases[1]->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(phases[1]->transform()->position().x, controller->PhaseDistanceFromOutOfScreen);
+    EXPECT_FLOAT_EQ(phases[2]->transform()->position().x, controller->PhaseDistanceFromOutOfScreen);
+}
