@@ -53,7 +53,13 @@ void ParticleSystem::Awake() {
     if (!sharedMaterial())
         SetSharedMaterial(Material::Default("Particle", "sprite",
                                             [](Material& m) { m.SetTexture("_MainTex", DotTexture()); }));
-    if (playOnAwake) Play();
+}
+
+void ParticleSystem::OnEnable() {
+    // Every activation starts it afresh (a confetti object shown once per level bursts every time).
+    if (!playOnAwake) return;
+    Stop(true);
+    Play();
 }
 
 void ParticleSystem::Play() {

@@ -66,6 +66,7 @@ public:
     // Main settings.
     float duration = 1.0f;  // seconds of one cycle
     bool loop = true;
+    // Plays from the start whenever the object becomes active (the first time and every time after).
     bool playOnAwake = true;
     ParticleRange startLifetime{1.0f};
     ParticleRange startSpeed{2.0f};
@@ -112,6 +113,7 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     Bounds worldBounds() const override;
     void Draw(const RenderView& view) override;

@@ -38,6 +38,27 @@ TEST_F(ParticleTest, PlayEmitsAndStopEitherClearsOrLetsParticlesLiveOut) {
     EXPECT_FALSE(p->isPlaying());
 }
 
+TEST_F(ParticleTest, PlayOnAwakeBurstsAgainEveryTimeTheObjectIsActivated) {
+    ParticleSystem* p = nullptr;
+    {
+        ConstructionScope building(world());
+        p = MakeBurst(20);
+        p->playOnAwake = true;
+        p->gameObject()->SetActive(false);  // shown later, like confetti
+    }
+    Frames(1);
+    EXPECT_FALSE(p->isPlaying());
+    for (int shown = 0; shown < 2; ++shown) {
+        p->gameObject()->SetActive(true);
+        EXPECT_TRUE(p->isPlaying()) << "showing " << shown;
+        Frames(1);
+        EXPECT_EQ(p->particleCount(), 20) << "showing " << shown;
+        Frames(70);  // the one-second cycle is over and the burst has lived out
+        EXPECT_FALSE(p->isPlaying());
+        p->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(ParticleTest, StartColourIsOneColourOrARandomChoiceOfTwo) {
     auto* p = MakeBurst(200);
     const Color red(1, 0, 0, 0.5f), blue(0, 0, 1, 1);
