@@ -15,11 +15,14 @@
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
 #include "localization/GameLocalization.h"
+#include "platform/Camera.h"
 #include "platform/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiText.h"
+#include "shirt/MainCameraZoomable.h"
 #include "shirt/TShirtController.h"
+#include "shirt/Zoomable.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
@@ -70,6 +73,8 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
 
     // The room, the holders and the controller with its phases.
     scene.Camera = WorkshopBackdrop::Build();
+    // Phases without a framing of their own keep the camera where the scene starts it.
+    scene.Camera->gameObject()->AddComponent<MainCameraZoomable>();
     GameObject* level = GameObject::Create("LevelController");
     LevelController* controller = level->AddComponent<LevelController>();
     scene.LevelController = controller;
@@ -84,7 +89,9 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     controller->LevelPhaseProgress = scene.Hud.Progress;
     LevelControls* controls = scene.Hud.Controls;
     for (const PhaseSpec& spec : kPhases) {
-        auto* phase = GameObject::Create(spec.name, level->transform())->AddComponent<StandInPhase>();
+        GameObject* phaseObject = GameObject::Create(spec.name, level->transform());
+        phaseObject->AddComponent<Zoomable>();
+        auto* phase = phaseObject->AddComponent<StandInPhase>();
         phase->HintKey = spec.hint;
         phase->ShowIndicator = spec.indicator;
         phase->AutoAdvanceSeconds = spec.autoSeconds;

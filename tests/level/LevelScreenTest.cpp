@@ -75,6 +75,7 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughTheConfirmButton) {
     // The customer arrives by herself, with her shirt on the table.
     StandInPhase* customer = scene.Phases[0];
     UntilEntered(c, customer);
+    for (StandInPhase* phase : scene.Phases) EXPECT_TRUE(phase->Zoomable) << phase->name();
     EXPECT_TRUE(c->GirlController);
     EXPECT_TRUE(c->TShirtController);
     UntilEntered(c, scene.Phases[1]);
