@@ -111,6 +111,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.Phases.front()->ReportsMissionStart = true;
     scene.Phases.back()->DressesCustomer = true;
     scene.Phases.back()->ReportsMissionCompleted = true;
+    scene.Phases.back()->HandlesBackButton = false;
 
     controls->ConfirmButton->onClick.AddListener([controller] {
         if (controller->CurrentPhaseIndex < 0) return;

@@ -19,10 +19,11 @@ public:
     float AutoAdvanceSeconds = -1;  // 0 or more: ends by itself that long after entering
     bool UsesControls = false;      // slides the confirm button in (and the reset button with ShowsReset)
     bool ShowsReset = false;
-    bool BringsCustomer = false;   // a new customer arrives in this phase (every phase makes sure
-                                   // the customer and her shirt are there)
-    bool DressesCustomer = false;  // she puts the shirt on when this phase enters
-    bool QuitsGame = false;        // the back button asks to quit the game here
+    bool BringsCustomer = false;    // a new customer arrives in this phase (every phase makes sure
+                                    // the customer and her shirt are there)
+    bool DressesCustomer = false;   // she puts the shirt on when this phase enters
+    bool QuitsGame = false;         // the back button asks to quit the game here
+    bool HandlesBackButton = true;  // false: the back button does nothing here (the end of a level)
     // Level analytics of a normal level: the customer's phase reports the mission start as it ends, the
     // end's phase the mission completed as it comes in.
     bool ReportsMissionStart = false;
@@ -36,6 +37,7 @@ public:
     Routine OnExit() override;
     void OnSkip() override;
     bool DoesAndroidBackQuitGame() override { return QuitsGame; }
+    bool ShouldHandleAndroirBackButton() override { return HandlesBackButton; }
 
     // The confirm button: ends the phase once it has entered and is the current one.
     void Confirm();

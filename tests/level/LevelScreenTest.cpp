@@ -100,6 +100,10 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughTheConfirmButton) {
         UntilEntered(c);
         LevelPhase* phase = c->GetCurrentPhase();
         if (static_cast<StandInPhase*>(phase)->UsesControls) controls->ConfirmButton->Press();
+        if (phase == scene.Phases.back()) {  // the end of the level does not answer the back button
+            c->HandleAndroidBackButton();
+            EXPECT_FALSE(scene.Popup->Shown);
+        }
         for (int f = 0; f < 600 && c->GetCurrentPhase() == phase && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++f)
             Frames(1);
     }
