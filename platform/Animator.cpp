@@ -203,6 +203,19 @@ void Animator::Awake() {
     Apply();
 }
 
+void Animator::OnEnable() {
+    // After a reset on disable: the default state, applied before the first frame shows.
+    if (!isInitialized()) {
+        EnsureReady();
+        lastValues_.clear();
+        Apply();
+    }
+}
+
+void Animator::OnDisable() {
+    if (!keepAnimatorStateOnDisable) ready_ = nullptr;  // set up afresh at the next use
+}
+
 void Animator::Update() {
     Evaluate(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }

@@ -27,6 +27,10 @@ public:
     float speed = 1.0f;
     // Advance with real time instead of game time (for menus shown while the game is paused).
     bool unscaledTime = false;
+    // Off: deactivating the object (or disabling the animator) forgets the play state, so the next
+    // activation starts over from the default state with default parameters (a banner animates in
+    // every time it is shown). On: it carries on where it stopped.
+    bool keepAnimatorStateOnDisable = false;
 
     // Connects a clip track's property name to what it moves.
     void Bind(const std::string& property, std::function<void(float)> setter);
@@ -56,6 +60,8 @@ public:
     void Evaluate(float dt);
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:

@@ -167,6 +167,31 @@ TEST_F(AnimatorTest, FloatParameterDrivesATimeBoundStateAndRebindResets) {
     EXPECT_FLOAT_EQ(seen, 0.0f);
 }
 
+TEST_F(AnimatorTest, ReactivatingStartsOverUnlessTheStateIsKept) {
+    for (bool keep : {false, true}) {
+        auto* a = MakeAnimator(BandController());
+        a->keepAnimatorStateOnDisable = keep;
+        a->SetBool("IsTighten", true);
+        a->SetTrigger("Tie");
+        Frames(10);
+        ASSERT_EQ(a->currentStateName(), "Tie");
+        a->gameObject()->SetActive(false);
+        EXPECT_EQ(a->isInitialized(), keep) << "keep " << keep;
+        a->gameObject()->SetActive(true);
+        EXPECT_EQ(a->currentStateName(), keep ? "Tie" : "Idle") << "keep " << keep;
+        EXPECT_EQ(a->GetBool("IsTighten"), keep) << "keep " << keep;
+        if (!keep) {
+            EXPECT_FLOAT_EQ(a->CurrentStateNormalizedTime(), 0.0f);
+        }
+        // Parameters set while it is away are kept for when it is shown.
+        a->gameObject()->SetActive(false);
+        a->SetTrigger("Tie");
+        a->gameObject()->SetActive(true);
+        Frames(1);
+        EXPECT_EQ(a->currentStateName(), "Tie") << "keep " << keep;
+    }
+}
+
 TEST_F(AnimatorTest, AnimatorWithoutStatesReadsAsFinished) {
     auto* a = Make<Animator>("empty");
     EXPECT_TRUE(std::isinf(a->CurrentStateNormalizedTime()));
