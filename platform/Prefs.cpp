@@ -76,8 +76,12 @@ void Load(Store& s) {
     while (sqlite3_step(st) == SQLITE_ROW) {
         std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         switch (sqlite3_column_type(st, 1)) {
-            case SQLITE_INTEGER: s.cache[key] = static_cast<int>(sqlite3_column_int64(st, 1)); break;
-            case SQLITE_FLOAT: s.cache[key] = static_cast<float>(sqlite3_column_double(st, 1)); break;
+            case SQLITE_INTEGER:
+                s.cache[key] = static_cast<int>(sqlite3_column_int64(st, 1));
+                break;
+            case SQLITE_FLOAT:
+                s.cache[key] = static_cast<float>(sqlite3_column_double(st, 1));
+                break;
             default: {
                 auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
                 s.cache[key] = std::string(t ? t : "");
@@ -93,16 +97,20 @@ void Write(const std::string& key, const Value& v) {
     s.cache[key] = v;
     if (!s.db) return;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(s.db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
+    if (sqlite3_prepare_v2(s.db,
+                           "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
                            -1, &st, nullptr) != SQLITE_OK) {
         Debug::LogError("Settings: could not write '" + key + "': " + sqlite3_errmsg(s.db));
         return;
     }
     sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (auto* i = std::get_if<int>(&v)) sqlite3_bind_int64(st, 2, *i);
-    else if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(st, 2, static_cast<double>(*f));
-    else sqlite3_bind_text(st, 2, std::get<std::string>(v).c_str(), -1, SQLITE_TRANSIENT);
+    if (auto* i = std::get_if<int>(&v))
+        sqlite3_bind_int64(st, 2, *i);
+    else if (auto* f = std::get_if<float>(&v))
+        sqlite3_bind_double(st, 2, static_cast<double>(*f));
+    else
+        sqlite3_bind_text(st, 2, std::get<std::string>(v).c_str(), -1, SQLITE_TRANSIENT);
     if (sqlite3_step(st) != SQLITE_DONE)
         Debug::LogError("Settings: could not write '" + key + "': " + sqlite3_errmsg(s.db));
     sqlite3_finalize(st);
@@ -122,18 +130,23 @@ void Open(const std::string& path) {
     Store& s = S();
     s.path = path;
     s.movedAside.clear();
-    if (auto slash = path.find_last_of('/'); slash != std::string::npos) Files::CreateFolder(path.substr(0, slash));
+    if (auto slash = path.find_last_of('/'); slash != std::string::npos)
+        Files::CreateFolder(path.substr(0, slash));
     std::string why;
     s.db = TryOpen(path, &why);
     if (!s.db && Files::Exists(path)) {
         // Never overwrite a player's save in place: keep the old file for inspection or recovery.
-        std::string aside = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+        // A file already moved aside in the same second keeps its name: the next one gets a counter.
+        const std::string base =
+            path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+        std::string aside = base;
+        for (int n = 2; Files::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
         if (Files::Rename(path, aside)) {
             Files::Rename(path + "-wal", aside + "-wal");
             Files::Rename(path + "-shm", aside + "-shm");
             s.movedAside = aside;
-            Debug::LogError("Settings file " + path + " could not be opened (" + why + "); moved it aside to " +
-                            aside + " and starting with empty settings");
+            Debug::LogError("Settings file " + path + " could not be opened (" + why +
+                            "); moved it aside to " + aside + " and starting with empty settings");
             s.db = TryOpen(path, &why);
         }
     }
@@ -160,8 +173,12 @@ void Close() {
     s.cache.clear();
 }
 
-std::string Path() { return S().path; }
-std::string LastMovedAside() { return S().movedAside; }
+std::string Path() {
+    return S().path;
+}
+std::string LastMovedAside() {
+    return S().movedAside;
+}
 
 int GetInt(const std::string& key, int def) {
     auto* v = Find<int>(key);
@@ -175,9 +192,15 @@ std::string GetString(const std::string& key, const std::string& def) {
     auto* v = Find<std::string>(key);
     return v ? *v : def;
 }
-void SetInt(const std::string& key, int value) { Write(key, value); }
-void SetFloat(const std::string& key, float value) { Write(key, value); }
-void SetString(const std::string& key, const std::string& value) { Write(key, value); }
+void SetInt(const std::string& key, int value) {
+    Write(key, value);
+}
+void SetFloat(const std::string& key, float value) {
+    Write(key, value);
+}
+void SetString(const std::string& key, const std::string& value) {
+    Write(key, value);
+}
 
 bool HasKey(const std::string& key) {
     EnsureOpen();

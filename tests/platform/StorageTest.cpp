@@ -67,9 +67,24 @@ TEST_F(PrefsTest, ACorruptFileIsMovedAsideNotOverwritten) {
     std::string aside = Prefs::LastMovedAside();
     ASSERT_FALSE(aside.empty());
     EXPECT_NE(aside.find(".corrupt-"), std::string::npos);
-    EXPECT_EQ(Files::ReadText(aside).value_or(""), "this is not a database, it is a player's save we must not lose");
+    EXPECT_EQ(Files::ReadText(aside).value_or(""),
+              "this is not a database, it is a player's save we must not lose");
     Prefs::SetInt("fresh", 1);
     EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+
+    // Broken again within the same second: the first copy must survive next to the second.
+    Prefs::Close();
+    {
+        std::ofstream f(path_, std::ios::binary | std::ios::trunc);
+        f << "a second broken save";
+    }
+    Prefs::Open(path_);
+    std::string second = Prefs::LastMovedAside();
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(second, aside);
+    EXPECT_EQ(Files::ReadText(aside).value_or(""),
+              "this is not a database, it is a player's save we must not lose");
+    EXPECT_EQ(Files::ReadText(second).value_or(""), "a second broken save");
 }
 
 TEST(FilesTest, WriteReplacesAtomicallyAndReadsBack) {
