@@ -123,6 +123,11 @@ GameObject* GameObject::Find(const std::string& name) {
     return w ? w->FindObject(name) : nullptr;
 }
 
+GameObject* GameObject::FindWithTag(const std::string& tag) {
+    World* w = World::Current();
+    return w ? w->FindObjectWithTag(tag) : nullptr;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())
         if (!t->gameObject()->activeSelf_) return false;
@@ -201,7 +206,9 @@ void Behaviour::ForgetRoutine(RoutineState* s) {
 
 // ---------------------------------------------------------------- World
 
-World::World() : previous_(g_currentWorld) { g_currentWorld = this; }
+World::World() : previous_(g_currentWorld) {
+    g_currentWorld = this;
+}
 
 World::~World() {
     // Every object goes away: disable and destroy hooks run, routines stop.
@@ -213,7 +220,9 @@ World::~World() {
     if (g_currentWorld == this) g_currentWorld = previous_;
 }
 
-World* World::Current() { return g_currentWorld; }
+World* World::Current() {
+    return g_currentWorld;
+}
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto obj = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
@@ -229,7 +238,9 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     return raw;
 }
 
-void World::BeginConstruction() { ++constructionDepth_; }
+void World::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void World::EndConstruction() {
     if (constructionDepth_ <= 0) return;
@@ -385,6 +396,12 @@ GameObject* World::FindObject(const std::string& name) const {
     return nullptr;
 }
 
+GameObject* World::FindObjectWithTag(const std::string& tag) const {
+    for (auto& o : objects_)
+        if (o->tag == tag && o->activeInHierarchy() && !o->destroyRequested_) return o.get();
+    return nullptr;
+}
+
 int World::AddHook(FramePhase phase, std::function<void()> fn) {
     hooks_.push_back({nextHook_, phase, std::move(fn)});
     return nextHook_++;
@@ -399,7 +416,8 @@ void World::RunHooks(FramePhase phase) {
     size_t n = hooks_.size();
     for (size_t i = 0; i < n; ++i)
         if (hooks_[i].phase == phase && hooks_[i].fn) hooks_[i].fn();
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }), hooks_.end());
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return !h.fn; }),
+                 hooks_.end());
 }
 
 void World::RunStarts() {
@@ -456,4 +474,6 @@ void Destroy(GameObject* obj) {
 void Destroy(Behaviour* component) {
     if (component) component->gameObject()->world().Destroy(component);
 }
-bool GameObject::IsLive(const Behaviour* b) { return b && !b->IsDestroyRequested(); }
+bool GameObject::IsLive(const Behaviour* b) {
+    return b && !b->IsDestroyRequested();
+}

@@ -93,6 +93,8 @@ public:
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     // First object with that name in the current world (active ones only), or none.
     static GameObject* Find(const std::string& name);
+    // First active object with that tag in the current world, or none.
+    static GameObject* FindWithTag(const std::string& tag);
 
     const std::string& GetName() const override { return name_; }
     const std::string& name() const { return name_; }
@@ -161,7 +163,8 @@ private:
         if (!includeInactive && !activeInHierarchy()) return;
         auto mine = GetComponents<T>();
         out.insert(out.end(), mine.begin(), mine.end());
-        for (Transform* c : transform_.children()) c->gameObject()->CollectInChildren<T>(out, includeInactive);
+        for (Transform* c : transform_.children())
+            c->gameObject()->CollectInChildren<T>(out, includeInactive);
     }
     void RegisterComponent(std::unique_ptr<Behaviour> c);
 
@@ -235,7 +238,6 @@ public:
     void ForgetRoutine(RoutineState* s);
 
 private:
-
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -325,6 +327,7 @@ public:
         return out;
     }
     GameObject* FindObject(const std::string& name) const;
+    GameObject* FindObjectWithTag(const std::string& tag) const;
     const std::vector<Transform*>& Roots() const { return roots_; }
     size_t ObjectCount() const { return objects_.size(); }
 

@@ -114,6 +114,11 @@ TEST_F(SceneTest, LookupsRespectInactiveChildren) {
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(true).size(), 2u);
     EXPECT_EQ(world().FindObjectsOfType<Marker>().size(), 1u);
     EXPECT_EQ(world().FindObjectsOfType<Marker>(true).size(), 2u);
+    off->tag = "DripPlane";
+    EXPECT_EQ(GameObject::FindWithTag("DripPlane"), nullptr) << "inactive objects are not found by tag";
+    off->SetActive(true);
+    EXPECT_EQ(GameObject::FindWithTag("DripPlane"), off);
+    EXPECT_EQ(GameObject::Find("off"), off);
 }
 
 TEST_F(SceneTest, RoutinesStartEagerlyAndStopWithTheirObject) {
