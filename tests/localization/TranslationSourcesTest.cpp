@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "localization/sources/JsonTranslationSource.h"
+#include "platform/Files.h"
 #include "tests/localization/LocalizationFixture.h"
 #include "tests/localization/LogCapture.h"
 
@@ -88,6 +91,18 @@ TEST_F(TranslationSourcesTest, StandaloneChangesReRegisterOnTheNextFrame) {
     Frames(1);
     EXPECT_EQ(LocalizationService::GetPhraseTranslation("no"),
               "Error: phrase 'no has no translation in en nor its neutral locales.");
+}
+
+TEST(FileFormatsTest, AByteOrderMarkIsNotPartOfTheFirstKey) {
+    auto path = std::filesystem::temp_directory_path() / "dyehouse-bom.csv";
+    Files::WriteText(path.string(), "\xEF\xBB\xBFyes;en;Yes\n");
+    auto asset = Quillwerk::Common::TextAsset::Load(path.string());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(asset);
+    TranslationTable table;
+    std::vector<std::string> errors;
+    CSVTranslationSource::Parse(asset->text, {";"}, table, errors);
+    EXPECT_EQ(table["yes"]["en"], "Yes");
 }
 
 TEST(FileFormatsTest, ExportThenImportGivesTheSameTable) {
