@@ -11,15 +11,24 @@ void Zoomable::Awake() {
 }
 
 void Zoomable::Start() {
+    CacheOriginalZoomData();
+}
+
+void Zoomable::CacheOriginalZoomData() {
+    if (originalCached_) return;
     auto* main = MainCamera ? MainCamera->GetComponent<MainCameraZoomable>() : nullptr;
     if (!main) {
         Debug::LogError("Zoomable '" + name() + "' found no main camera with a MainCameraZoomable");
         return;
     }
     OriginalZoomData = main->ZoomData;
+    originalCached_ = true;
 }
 
 Tween Zoomable::Zoom(float zoomAnimationDuration) {
+    // A phase may be zoomed to in the very frame it is created, before its own first-active hook ran:
+    // the starting framing is taken then, never the empty one.
+    if (!HasCustomZoom) CacheOriginalZoomData();
     return Zoom(HasCustomZoom ? ZoomData : OriginalZoomData, zoomAnimationDuration);
 }
 

@@ -27,4 +27,8 @@ public:
     // above 0, changes that too, all together over the duration with the default easing. The sequence
     // starts at once and targets the camera (Tweens::Kill(camera) stops it).
     Tween Zoom(const ::ZoomData& zoomData, float zoomAnimationDuration);
+
+private:
+    void CacheOriginalZoomData();
+    bool originalCached_ = false;
 };

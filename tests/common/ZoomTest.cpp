@@ -51,6 +51,14 @@ TEST_F(ZoomTest, WithoutAFramingOfItsOwnTheCameraGoesBackToWhereItStarted) {
     world().StepSeconds(0.25f);
     ExpectFraming(start, 60);
     EXPECT_FALSE(back.IsActive());
+
+    // Zoomed to in the frame it was made, before its first frame: still the starting framing, not the origin.
+    custom->Zoom(0.0f);
+    world().StepSeconds(0.1f);
+    auto* fresh = MakeZoomable("fresh", false);
+    fresh->Zoom(0.5f);
+    world().StepSeconds(0.5f);
+    ExpectFraming(start, 60);
 }
 
 TEST_F(ZoomTest, AFramingWithoutFieldOfViewKeepsTheCurrentOne) {
