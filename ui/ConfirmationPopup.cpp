@@ -3,12 +3,13 @@
 #include <tuple>
 
 #include "device/AdsSdk.h"
+#include "localization/localizers/BidirHorizontalLayoutGroupLocalizer.h"
+#include "localization/ui/BidirHorizontalLayoutGroup.h"
 #include "platform/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSprites.h"
@@ -104,11 +105,14 @@ ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
 
     RectTransform* row = MakeRect(card->transform(), "Buttons", {0.5f, 0}, {0, 64}, {800, 140});
     row->pivot = {0.5f, 0};
-    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    // Yes stays on the reading side that comes first: the row runs from the right in right-to-left locales.
+    auto* layout = row->gameObject()->AddComponent<Quillwerk::UI::BidirHorizontalLayoutGroup>();
     layout->spacing = 40;
     layout->childAlignment = TextAnchor::MiddleCenter;
     layout->childForceExpandWidth = false;
     layout->childForceExpandHeight = false;
+    row->gameObject()
+        ->AddComponent<Quillwerk::Localization::Localizers::BidirHorizontalLayoutGroupLocalizer>();
     Button* yes = MakeButton(row->transform(), "Positive", "", Palette::Teal, {360, 140});
     Button* no = MakeButton(row->transform(), "Negative", "", Palette::Coral, {360, 140});
     for (Button* b : {yes, no}) {

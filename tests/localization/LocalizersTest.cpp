@@ -13,6 +13,7 @@
 #include "platform/ui/Sprite.h"
 #include "tests/localization/LocalizationFixture.h"
 #include "tests/localization/LogCapture.h"
+#include "ui/ConfirmationPopup.h"
 #include "variables/VariablesService.h"
 #include "variables/VariablesSource.h"
 
@@ -132,6 +133,27 @@ TEST_F(LocalizersTest, ReversedRowStartsAtTheRightEdge) {
         EXPECT_EQ(cells[0]->anchorMin, c.anchor);
         EXPECT_FLOAT_EQ(cells[0]->anchoredPosition.x, c.firstX);
         EXPECT_FLOAT_EQ(cells[1]->anchoredPosition.x, c.secondX);
+    }
+}
+
+TEST_F(LocalizersTest, ThePopupsButtonRowRunsFromTheRightInArabic) {
+    MakeService({{"en", "ar"}});
+    ConfirmationPopup* popup = ConfirmationPopup::Create();
+    Frames(2);
+    for (bool arabic : {false, true}) {
+        LocalizationService::SetCurrentLocaleValue(Locale::FromString(arabic ? "ar" : "en"));
+        ConfirmationPopup::Builder()
+            .SetMessage("?")
+            .SetPositiveButton("yes", {})
+            .SetNegativeButton("no", {})
+            .Show();
+        Frames(2);
+        LayoutRebuilder::RebuildAll(world());  // as the interface pass does before drawing
+        float yes = RectTransform::Of(popup->PositiveButton)->ScreenPivot().x;
+        float no = RectTransform::Of(popup->NegativeButton)->ScreenPivot().x;
+        EXPECT_EQ(yes > no, arabic) << (arabic ? "ar" : "en");
+        popup->Hide();
+        Frames(1);
     }
 }
 
