@@ -7,12 +7,14 @@
 #include "content/StandInPhase.h"
 #include "level/LevelControls.h"
 #include "level/LevelSelect.h"
+#include "platform/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "shirt/MainCameraZoomable.h"
 #include "support/GlTest.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
@@ -76,6 +78,10 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughTheConfirmButton) {
     StandInPhase* customer = scene.Phases[0];
     UntilEntered(c, customer);
     for (StandInPhase* phase : scene.Phases) EXPECT_TRUE(phase->Zoomable) << phase->name();
+    // The phases keep the camera on the workshop's own framing (never the empty one at the origin).
+    const ZoomData& framing = scene.Camera->GetComponent<MainCameraZoomable>()->ZoomData;
+    EXPECT_GT(glm::length(framing.Position), 1.0f);
+    EXPECT_LT(glm::length(scene.Camera->transform()->position() - framing.Position), 1e-3f);
     EXPECT_TRUE(c->GirlController);
     EXPECT_TRUE(c->TShirtController);
     UntilEntered(c, scene.Phases[1]);
