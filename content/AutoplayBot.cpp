@@ -123,10 +123,9 @@ void AutoplayBot::Update() {
     std::string why;
     // A question on screen: answer no, or take its only answer.
     if (ConfirmationPopup* popup = ConfirmationPopup::Instance(); popup && popup->Shown) {
-        GameObject* answer = popup->NegativeButton && popup->NegativeButton->activeInHierarchy()
-                                 ? popup->NegativeButton
-                                 : popup->PositiveButton;
-        Button* button = answer ? answer->GetComponent<Button>() : nullptr;
+        Button* button = popup->NegativeButton && popup->NegativeButton->gameObject()->activeInHierarchy()
+                             ? popup->NegativeButton.Get()
+                             : popup->PositiveButton.Get();
         if (Time::time() - lastTapTime_ >= RetapSeconds && TryTap(button, "answer of the question", why))
             lastTapTime_ = Time::time();
         Wait(popup, why.empty() ? "the question to close" : why);

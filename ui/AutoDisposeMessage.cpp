@@ -77,10 +77,7 @@ AutoDisposeMessage* AutoDisposeMessage::Create(Transform* parent) {
 
     auto* toast = root->AddComponent<AutoDisposeMessage>();
     toast->Animator = animator;
-    Ref<UiText> textRef(text);
-    toast->SetMessageText = [textRef](const std::string& msg) {
-        if (textRef) textRef->text = msg;
-    };
+    toast->MessageText = text;
     return toast;
 }
 
@@ -89,9 +86,6 @@ void AutoDisposeMessage::ShowPhrase(const std::string& phraseKey) {
 }
 
 void AutoDisposeMessage::Show(const std::string& msg) {
-    MessageText = msg;
-    ++ShowCount;
-    if (SetMessageText) SetMessageText(msg);
+    if (MessageText) MessageText->text = msg;
     if (Animator) Animator->SetTrigger(ShowTrigger);
-    if (SetAnimatorTrigger) SetAnimatorTrigger(ShowTrigger);
 }

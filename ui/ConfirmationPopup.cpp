@@ -45,20 +45,15 @@ void ConfirmationPopup::Builder::Show() {
 }
 
 namespace {
-std::function<void(const std::string&)> TextSetter(GameObject* button) {
-    UiText* label = button ? button->GetComponentInChildren<UiText>(true) : nullptr;
-    if (!label) return {};
-    Ref<UiText> ref(label);
-    return [ref](const std::string& text) {
-        if (ref) ref->text = text;
-    };
+UiText* LabelOf(Button* button) {
+    return button ? button->GetComponentInChildren<UiText>(true) : nullptr;
 }
 }  // namespace
 
 void ConfirmationPopup::Awake() {
     SingletonBehaviour::Awake();
-    if (!SetPositiveButtonText) SetPositiveButtonText = TextSetter(PositiveButton);
-    if (!SetNegativeButtonText) SetNegativeButtonText = TextSetter(NegativeButton);
+    if (!PositiveButtonText) PositiveButtonText = LabelOf(PositiveButton);
+    if (!NegativeButtonText) NegativeButtonText = LabelOf(NegativeButton);
     Hide();
 }
 
@@ -130,14 +125,11 @@ ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
     auto* popup = root->AddComponent<ConfirmationPopup>();
     popup->Canvas = canvas;
     popup->AndroidBackButtonHandler = back;
-    popup->PositiveButton = yes->gameObject();
-    popup->NegativeButton = no->gameObject();
+    popup->MessageText = message;
+    popup->PositiveButton = yes;
+    popup->NegativeButton = no;
     popup->Card = card;
     popup->Fader = fader;
-    Ref<UiText> messageRef(message);
-    popup->SetMessageText = [messageRef](const std::string& text) {
-        if (messageRef) messageRef->text = text;
-    };
     yes->onClick.AddListener([popup] { popup->HandlePositiveAction(); });
     no->onClick.AddListener([popup] { popup->HandleNegativeAction(); });
     back->BackButtonAction.AddListener([popup] { popup->TryHide(); });
@@ -166,24 +158,22 @@ void ConfirmationPopup::PlayAppear() {
 }
 
 namespace {
-void ShowButton(GameObject* button, const std::optional<std::string>& text, std::string& label,
-                const std::function<void(const std::string&)>& setText) {
-    label = text.value_or("");
-    if (text && setText) setText(*text);
-    if (button) button->SetActive(text.has_value());
+// A button shows exactly when the builder has a text for it (an empty text still shows it).
+void ShowButton(Button* button, UiText* label, const std::optional<std::string>& text) {
+    if (text && label) label->text = *text;
+    if (button) button->gameObject()->SetActive(text.has_value());
 }
 }  // namespace
 
 void ConfirmationPopup::Show(const Builder& builder) {
     AdsSdk::Instance().AddBreadcrumb("ZQ::ConfirmationPopup::Show::Start");
     if (Shown) return;
-    MessageText = builder.Message;
-    if (SetMessageText) SetMessageText(MessageText);
+    if (MessageText) MessageText->text = builder.Message;
     IsCancelable = builder.IsCancelable;
     PositiveAction = builder.PositiveButtonAction;
     NegativeAction = builder.NegativeButtonAction;
-    ShowButton(PositiveButton, builder.PositiveButtonText, PositiveButtonLabel, SetPositiveButtonText);
-    ShowButton(NegativeButton, builder.NegativeButtonText, NegativeButtonLabel, SetNegativeButtonText);
+    ShowButton(PositiveButton, PositiveButtonText, builder.PositiveButtonText);
+    ShowButton(NegativeButton, NegativeButtonText, builder.NegativeButtonText);
     if (Canvas) Canvas->SetEnabled(true);
     if (AndroidBackButtonHandler) AndroidBackButtonHandler->SetEnabled(true);
     Shown = true;

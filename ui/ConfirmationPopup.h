@@ -13,8 +13,12 @@
 #include "platform/Object.h"
 #include "platform/Scene.h"
 
+class AndroidBackButtonHandler;
+class Button;
+class Canvas;
 class CanvasGroup;
 class RectTransform;
+class UiText;
 
 class ConfirmationPopup : public SingletonBehaviour<ConfirmationPopup> {
 public:
@@ -40,13 +44,14 @@ public:
     static ConfirmationPopup* Create(Transform* parent = nullptr);
 
     // Scene wiring.
-    Behaviour* Canvas = nullptr;                    // enabled while shown
-    Behaviour* AndroidBackButtonHandler = nullptr;  // enabled while shown; its action is TryHide
-    GameObject* PositiveButton = nullptr;
-    GameObject* NegativeButton = nullptr;
-    // Where the texts go (the message and the two labels). Unset label setters are found on creation:
-    // the first text among each button's children.
-    std::function<void(const std::string&)> SetMessageText, SetPositiveButtonText, SetNegativeButtonText;
+    ::Canvas* Canvas = nullptr;  // enabled while shown
+    ::AndroidBackButtonHandler* AndroidBackButtonHandler =
+        nullptr;  // enabled while shown; its action is TryHide
+    Ref<UiText> MessageText;
+    Ref<Button> PositiveButton, NegativeButton;
+    // The labels inside the two buttons: the first text among each button's children, found on creation
+    // unless wired.
+    Ref<UiText> PositiveButtonText, NegativeButtonText;
     // Optional: the card that pops in and the group that fades the whole popup in.
     Ref<RectTransform> Card;
     Ref<CanvasGroup> Fader;
@@ -56,7 +61,6 @@ public:
     bool IsCancelable = false;
     Action PositiveAction, NegativeAction;
     bool Shown = true;
-    std::string MessageText, PositiveButtonLabel, NegativeButtonLabel;
 
     void Awake() override;
     void Show(const Builder& builder);

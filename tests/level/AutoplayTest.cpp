@@ -88,7 +88,7 @@ TEST_F(AutoplayTest, AnswersNoToTheQuitQuestionAndPlaysOn) {
     scene.LevelController->HandleAndroidBackButton();
     Frames(1);
     ASSERT_TRUE(scene.Popup->Shown);
-    scene.Popup->NegativeButton->GetComponent<Button>()->onClick.AddListener([&] { ++noes; });
+    scene.Popup->NegativeButton->onClick.AddListener([&] { ++noes; });
     RunUntilQuit(30);
     EXPECT_EQ(noes, 1);
     EXPECT_TRUE(bot->Done);

@@ -133,9 +133,9 @@ TEST_F(LevelControllerTest, BackButtonMatrix) {
             EXPECT_FALSE(popup->Shown);
         } else {
             ASSERT_TRUE(popup->Shown);
-            EXPECT_EQ(popup->MessageText, c.message);
-            EXPECT_EQ(popup->PositiveButtonLabel, "yes");
-            EXPECT_EQ(popup->NegativeButtonLabel, "no");
+            EXPECT_EQ(popup->MessageText->text, c.message);
+            EXPECT_EQ(popup->PositiveButtonText->text, "yes");
+            EXPECT_EQ(popup->NegativeButtonText->text, "no");
             EXPECT_TRUE(popup->IsCancelable);
             popup->HandlePositiveAction();
             if (std::string(c.afterConfirm) == "quit") {

@@ -18,9 +18,30 @@
 #include "platform/Format.h"
 #include "platform/Json.h"
 #include "platform/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiText.h"
 #include "shirt/TShirtController.h"
 #include "support/TestWorld.h"
 #include "ui/ConfirmationPopup.h"
+
+// A popup without its screen: the message, the two buttons and their labels (made inside a construction
+// scope, so that its creation hook finds the labels).
+inline ConfirmationPopup* MakeBarePopup(World& world) {
+    GameObject* root = world.CreateObject("Popup", nullptr);
+    auto texts = [&](const char* name, Transform* parent) {
+        return world.CreateObject(name, parent)->AddComponent<UiText>();
+    };
+    UiText* message = texts("Message", root->transform());
+    Button* yes = world.CreateObject("Yes", root->transform())->AddComponent<Button>();
+    Button* no = world.CreateObject("No", root->transform())->AddComponent<Button>();
+    texts("Label", yes->transform());
+    texts("Label", no->transform());
+    auto* popup = root->AddComponent<ConfirmationPopup>();  // finds the labels on creation
+    popup->MessageText = message;
+    popup->PositiveButton = yes;
+    popup->NegativeButton = no;
+    return popup;
+}
 
 class TestPhase : public LevelPhase {
 public:
@@ -96,7 +117,7 @@ protected:
     // Builds the scene with `phaseCount` normal phases (and the VIP list made of the last `vipCount`).
     void Build(int phaseCount, int vipCount = 2) {
         ConstructionScope scope(world());
-        popup = Make<ConfirmationPopup>("Popup");
+        popup = MakeBarePopup(world());
         inventory = Make<TovanInventory>("Inventory");
         wireInventory(*inventory);
         economy = Make<Economy>("Economy");

@@ -129,7 +129,7 @@ TEST_F(LevelScreenTest, ThePopupScreenShowsTheBuilderAndTakesTheBackButton) {
         shown = ConfirmationPopup::Create();
     }
     Frames(1);
-    Canvas* canvas = static_cast<Canvas*>(shown->Canvas);
+    Canvas* canvas = shown->Canvas;
     EXPECT_FALSE(canvas->enabled());
     ConfirmationPopup::Builder()
         .SetMessage("Quit?")
@@ -140,8 +140,8 @@ TEST_F(LevelScreenTest, ThePopupScreenShowsTheBuilderAndTakesTheBackButton) {
     Frames(2);
     EXPECT_TRUE(canvas->enabled());
     EXPECT_EQ(shown->gameObject()->GetComponentsInChildren<UiText>()[1]->text, "Quit?");  // [0] is the badge
-    EXPECT_EQ(Label(shown->PositiveButton->GetComponent<Button>()), "Yes");
-    EXPECT_EQ(Label(shown->NegativeButton->GetComponent<Button>()), "No");
+    EXPECT_EQ(Label(shown->PositiveButton), "Yes");
+    EXPECT_EQ(Label(shown->NegativeButton), "No");
     back->OnBack();
     EXPECT_FALSE(shown->Shown);
     EXPECT_EQ(negatives, 0);
@@ -150,11 +150,11 @@ TEST_F(LevelScreenTest, ThePopupScreenShowsTheBuilderAndTakesTheBackButton) {
     // Not cancelable, one button: the back press is taken and ignored; the button runs its action.
     ConfirmationPopup::Builder().SetMessage("Note").SetPositiveButton("OK", [&] { ++positives; }).Show();
     Frames(1);
-    EXPECT_FALSE(shown->NegativeButton->activeSelf());
+    EXPECT_FALSE(shown->NegativeButton->gameObject()->activeSelf());
     back->OnBack();
     EXPECT_TRUE(shown->Shown);
     EXPECT_EQ(lowerHandler, 0);
-    shown->PositiveButton->GetComponent<Button>()->Press();
+    shown->PositiveButton->Press();
     EXPECT_EQ(positives, 1);
     EXPECT_FALSE(shown->Shown);
     back->OnBack();

@@ -1,5 +1,5 @@
 // The confirmation popup and its builder, and the toast.
-#include "support/TestWorld.h"
+#include "LevelScene.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/ConfirmationPopup.h"
 
@@ -9,9 +9,7 @@ protected:
     void SetUp() override {
         TestWorld::SetUp();
         ConstructionScope scope(world());
-        popup = Make<ConfirmationPopup>("Popup");
-        popup->PositiveButton = world().CreateObject("Yes", popup->transform());
-        popup->NegativeButton = world().CreateObject("No", popup->transform());
+        popup = MakeBarePopup(world());
     }
     ConfirmationPopup* popup = nullptr;
 };
@@ -29,9 +27,16 @@ TEST_F(PopupTest, BuilderCases) {
         if (c.negative) b.SetNegativeButton(c.negativeText, {});
         b.Show();
         EXPECT_TRUE(popup->Shown);
-        EXPECT_EQ(popup->MessageText, "msg");
-        EXPECT_EQ(popup->PositiveButton->activeSelf(), c.positive);
-        EXPECT_EQ(popup->NegativeButton->activeSelf(), c.negative);  // an empty text still shows the button
+        EXPECT_EQ(popup->MessageText->text, "msg");
+        EXPECT_EQ(popup->PositiveButton->gameObject()->activeSelf(), c.positive);
+        // an empty text still shows the button
+        EXPECT_EQ(popup->NegativeButton->gameObject()->activeSelf(), c.negative);
+        if (c.positive) {
+            EXPECT_EQ(popup->PositiveButtonText->text, "yes");
+        }
+        if (c.negative) {
+            EXPECT_EQ(popup->NegativeButtonText->text, c.negativeText);
+        }
         popup->Hide();
     }
 }
@@ -40,7 +45,7 @@ TEST_F(PopupTest, BackHidesOnlyCancelablePopupsAndASecondPopupIsDropped) {
     int negatives = 0;
     ConfirmationPopup::Builder().SetMessage("first").SetNegativeButton("no", [&] { ++negatives; }).Show();
     ConfirmationPopup::Builder().SetMessage("second").SetCancelable(true).Show();
-    EXPECT_EQ(popup->MessageText, "first");
+    EXPECT_EQ(popup->MessageText->text, "first");
     popup->TryHide();
     EXPECT_TRUE(popup->Shown);
     popup->Hide();
@@ -70,11 +75,9 @@ TEST_F(PopupTest, ANewToastReplacesTheText) {
     {
         ConstructionScope scope(world());
         toast = Make<AutoDisposeMessage>("Toast");
+        toast->MessageText = world().CreateObject("Text", toast->transform())->AddComponent<UiText>();
     }
-    std::vector<std::string> triggers;
-    toast->SetAnimatorTrigger = [&](const std::string& t) { triggers.push_back(t); };
     toast->Show("one");
-    toast->Show("two");
-    EXPECT_EQ(toast->MessageText, "two");
-    EXPECT_EQ(triggers, (std::vector<std::string>{"NotEnough", "NotEnough"}));
+    toast->Show("two");  // the animation restarting is the toast screen's test
+    EXPECT_EQ(toast->MessageText->text, "two");
 }

@@ -8,6 +8,7 @@
 #include "localization/localizers/MeshTextDropdownLocalizer.h"
 #include "localization/localizers/SliderDirectionLocalizer.h"
 #include "localization/localizers/TextLocalizer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
@@ -149,8 +150,8 @@ TEST_F(LocalizersTest, ThePopupsButtonRowRunsFromTheRightInArabic) {
             .Show();
         Frames(2);
         LayoutRebuilder::RebuildAll(world());  // as the interface pass does before drawing
-        float yes = RectTransform::Of(popup->PositiveButton)->ScreenPivot().x;
-        float no = RectTransform::Of(popup->NegativeButton)->ScreenPivot().x;
+        float yes = RectTransform::Of(popup->PositiveButton->gameObject())->ScreenPivot().x;
+        float no = RectTransform::Of(popup->NegativeButton->gameObject())->ScreenPivot().x;
         EXPECT_EQ(yes > no, arabic) << (arabic ? "ar" : "en");
         popup->Hide();
         Frames(1);
