@@ -22,6 +22,8 @@
 #include "platform/ui/UiSprites.h"
 #include "platform/ui/UiText.h"
 #include "ui/CanvasScaleController.h"
+#include "ui/SafeAreaFitter.h"
+#include "ui/SafeAreaInput.h"
 #include "ui/UiTheme.h"
 
 using namespace UiTheme;
@@ -200,6 +202,11 @@ LevelHudBuilder::Hud LevelHudBuilder::Build(Transform* parent, LevelController* 
     hud.Canvas->sortingOrder = 100;
     root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
     root->AddComponent<CanvasScaleController>();
+    // The pointer every gesture reads: the safe area's rectangle (no graphic, so it takes no presses).
+    GameObject* safeArea =
+        MakeRect(root->transform(), "SafeArea", {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();
+    safeArea->AddComponent<SafeAreaFitter>();
+    hud.Input = safeArea->AddComponent<SafeAreaInput>();
     hud.Title = BuildTitle(root->transform());
     hud.Title->LevelController = controller;
     hud.Progress = BuildProgress(root->transform());

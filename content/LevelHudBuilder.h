@@ -9,6 +9,7 @@ class LevelControls;
 class LevelHud;
 class LevelPhaseProgress;
 class LevelSelect;
+class SafeAreaInput;
 class UiText;
 
 class LevelHudBuilder {
@@ -21,6 +22,7 @@ public:
         LevelSelect* Select = nullptr;
         UiText* Hint = nullptr;  // the current phase's hint, on a pill (HintPanel) above the controls
         GameObject* HintPanel = nullptr;
+        SafeAreaInput* Input = nullptr;  // on the safe area's rectangle
     };
 
     // The whole screen under a canvas of its own, for the controller given (the strip, the controls and

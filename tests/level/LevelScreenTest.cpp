@@ -19,6 +19,7 @@
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
+#include "ui/SafeAreaInput.h"
 
 namespace {
 class LevelScreenTest : public LevelScene {
@@ -83,6 +84,8 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughTheConfirmButton) {
     EXPECT_GT(glm::length(framing.Position), 1.0f);
     EXPECT_LT(glm::length(scene.Camera->transform()->position() - framing.Position), 1e-3f);
     EXPECT_TRUE(c->GirlController);
+    EXPECT_EQ(SafeAreaInput::Instance(), scene.Hud.Input);
+    EXPECT_TRUE(scene.Hud.Input->SafeArea) << "the gestures read the pointer inside the safe area";
     EXPECT_TRUE(c->TShirtController);
     UntilEntered(c, scene.Phases[1]);
     EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ConfirmButtonInitialXPosition);
