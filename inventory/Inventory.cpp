@@ -1,7 +1,11 @@
 #include "inventory/Inventory.h"
 
+#include <charconv>
+#include <cmath>
+#include <ctime>
 #include <limits>
 
+#include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -9,6 +13,47 @@
 namespace {
 bool Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// The stored settings answer a getter's default for a value of another kind: two different defaults
+// tell whether the value really is of the asked kind.
+bool StoredAsInt(const char* key) {
+    return Prefs::GetInt(key, 0) == Prefs::GetInt(key, 1);
+}
+bool StoredAsText(const char* key) {
+    return Prefs::GetString(key, "0") == Prefs::GetString(key, "1");
+}
+
+// A whole number from the stored settings. A value stored as a float or a text that still holds one whole
+// number (120.0, "120") is read as that number, so a save written by another tool keeps its coins and
+// progress; anything else is reported and reads as `fallback` until the key is next written.
+int ReadStoredInt(const char* key, int fallback) {
+    if (!Prefs::HasKey(key)) return fallback;
+    if (StoredAsInt(key)) return Prefs::GetInt(key);
+    std::string shown;
+    if (StoredAsText(key)) {
+        const std::string text = Prefs::GetString(key);
+        int value = 0;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size()) return value;
+        shown = "\"" + text + "\"";
+    } else {
+        const float value = Prefs::GetFloat(key);
+        if (std::nearbyint(value) == value && value >= -2147483648.0f && value < 2147483648.0f)
+            return static_cast<int>(value);
+        shown = std::to_string(value);
+    }
+    Debug::LogError("Stored \"" + std::string(key) + "\" is not a whole number: " + shown + "; reading " +
+                    std::to_string(fallback) + " instead");
+    return fallback;
+}
+
+// Keeps a stored value that could not be read in a file beside the settings, since the next save of the key
+// replaces it. Answers the file's path, or nothing when it could not be written.
+std::string KeepAside(const char* key, const std::string& text) {
+    const std::string path =
+        Prefs::Path() + "." + key + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    return Files::WriteText(path, text) ? path : std::string();
 }
 }  // namespace
 
@@ -29,26 +74,43 @@ void Inventory::Awake() {
                 viewedInventoryIds_.push_back(item->GetUniqueId());
         }
     }
-    int initialMoney = InitialInventory ? InitialInventory->InitialMoney : 0;
-    currentMoney_ = Prefs::HasKey(KeyMoney) ? Prefs::GetInt(KeyMoney) : initialMoney;
+    currentMoney_ = ReadStoredInt(KeyMoney, InitialInventory ? InitialInventory->InitialMoney : 0);
     OnMoneyChanged.Invoke(currentMoney_);
 }
 
 std::vector<std::string> Inventory::LoadList(const char* key) {
     std::vector<std::string> ids;
     if (!Prefs::HasKey(key)) return ids;
-    std::string text = Prefs::GetString(key);
-    std::string error;
-    auto parsed = JsonUtil::Parse(text, &error);
-    if (!parsed || !parsed->is_array()) {
-        // A damaged list is read as empty rather than stopping the game; the message keeps the old text.
-        Debug::LogError("Stored \"" + std::string(key) + "\" is not a JSON array of identifiers: " + text);
+    if (!StoredAsText(key)) {
+        Debug::LogError("Stored \"" + std::string(key) +
+                        "\" is a number, not a list of identifiers; starting from an empty list");
         return ids;
     }
-    for (const Json& element : *parsed) {
-        if (!element.is_string()) continue;
-        std::string id = element.get<std::string>();
-        if (!Contains(ids, id)) ids.push_back(id);
+    const std::string text = Prefs::GetString(key);
+    std::string error;
+    auto parsed = JsonUtil::Parse(text, &error);
+    bool whole = parsed && parsed->is_array();
+    if (whole) {
+        for (const Json& element : *parsed) {
+            if (!element.is_string()) {
+                whole = false;
+                continue;
+            }
+            std::string id = element.get<std::string>();
+            if (!Contains(ids, id)) ids.push_back(id);
+        }
+    }
+    if (!whole) {
+        // Play goes on with what could be read; the old text is kept, as the next save replaces it.
+        std::string kept = KeepAside(key, text);
+        std::string problem = !parsed               ? "is not JSON (" + error + ")"
+                              : !parsed->is_array() ? "is not a JSON array"
+                                                    : "holds entries that are not identifiers";
+        Debug::LogError(
+            "Stored \"" + std::string(key) + "\" " + problem + "; going on with the " +
+            std::to_string(ids.size()) + " identifiers read from it; " +
+            (kept.empty() ? "the old value could not be kept" : "the old value is kept in " + kept) + ": " +
+            text);
     }
     return ids;
 }
@@ -95,7 +157,7 @@ void Inventory::UpdateMoney(int moneyChange) {
 
 int Inventory::ReadLastCompletedLevelLevelIndex() {
     Prefs::EnsureOpen();
-    return Prefs::GetInt(KeyLastCompletedLevel, -1);
+    return ReadStoredInt(KeyLastCompletedLevel, -1);
 }
 
 void Inventory::SaveLastCompletedLevelIndex(int lastCompletedLevelIndex) {

@@ -1,8 +1,12 @@
 // The inventory store: first run, recency order, stored texts, money, level completion, maintenance.
 #include "inventory/DyeInventoryItem.h"
 #include "inventory/Inventory.h"
+#include "localization/LogCapture.h"
 #include "platform/Prefs.h"
 #include "support/TestWorld.h"
+
+#include <functional>
+#include <limits>
 
 namespace {
 class InventoryTest : public TestWorld {
@@ -98,6 +102,60 @@ TEST_F(InventoryTest, MoneyMayGoNegativeAndEveryChangeIsStoredAndAnnounced) {
     EXPECT_EQ(inv->GetCurrentMoney(), -30);
     EXPECT_EQ(Prefs::GetInt("keshkolica"), -30);
     EXPECT_EQ(moneyEvents, (std::vector<int>{50, -30, -30}));
+    // Huge amounts stop at the ends of the range instead of wrapping to the other sign.
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    inv->UpdateMoney(most);
+    EXPECT_EQ(inv->GetCurrentMoney(), most - 30);
+    inv->UpdateMoney(most);
+    EXPECT_EQ(Prefs::GetInt("keshkolica"), most);
+    inv->UpdateMoney(least);
+    inv->UpdateMoney(least);
+    EXPECT_EQ(inv->GetCurrentMoney(), least);
+    EXPECT_EQ(moneyEvents.back(), least);
+}
+
+TEST_F(InventoryTest, IdentifiersAreStoredWithJsonEscapingAndUnknownOnesAreKept) {
+    Prefs::SetString("inventory", R"(["retired_item"])");
+    DyeInventoryItem quoted{R"(say "hi"\)", {}}, accented{"färg/ß", {}};
+    Inventory* inv = Create();
+    inv->Unlock(std::vector<const DyeInventoryItem*>{&quoted, &accented});
+    const std::string stored = Prefs::GetString("inventory");
+    EXPECT_EQ(stored, R"(["färg/ß","say \"hi\"\\","c","b","a","retired_item"])");
+    inv = Restart(inv);
+    EXPECT_TRUE(inv->IsUnlocked(&quoted));
+    EXPECT_TRUE(inv->IsUnlocked(&accented));
+    inv->Unlock(std::vector<const DyeInventoryItem*>{});
+    EXPECT_EQ(Prefs::GetString("inventory"), stored);
+}
+
+// Money and the last completed level read a value stored as another kind as long as it holds one whole
+// number; anything else is reported and reads as if absent.
+TEST_F(InventoryTest, StoredWholeNumbersOfAnotherKind) {
+    struct Case {
+        std::function<void(const char*)> store;
+        int money, level;
+        bool reported;
+    } cases[] = {
+        {[](const char* k) { Prefs::SetInt(k, 7); }, 7, 7, false},
+        {[](const char* k) { Prefs::SetFloat(k, 120.0f); }, 120, 120, false},
+        {[](const char* k) { Prefs::SetString(k, "-45"); }, -45, -45, false},
+        {[](const char* k) { Prefs::SetFloat(k, 1.5f); }, 50, -1, true},
+        {[](const char* k) { Prefs::SetFloat(k, 3e9f); }, 50, -1, true},
+        {[](const char* k) { Prefs::SetString(k, "lots"); }, 50, -1, true},
+        {[](const char* k) { Prefs::SetString(k, "12 coins"); }, 50, -1, true},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        c.store("keshkolica");
+        c.store("zadnjo_nivo");
+        LogCapture log;
+        Inventory* inv = Create();
+        EXPECT_EQ(inv->GetCurrentMoney(), c.money) << i;
+        EXPECT_EQ(Inventory::ReadLastCompletedLevelLevelIndex(), c.level) << i;
+        EXPECT_EQ(log.Count(LogType::Error, "is not a whole number"), c.reported ? 2 : 0) << i;
+        world().Destroy(inv->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(InventoryTest, LevelCompletedIsStoredBeforeItsEventAndMaintenanceClearsOnlyTheKey) {
@@ -128,10 +186,44 @@ TEST_F(InventoryTest, LevelCompletedIsStoredBeforeItsEventAndMaintenanceClearsOn
     EXPECT_EQ(Inventory::ReadLastCompletedLevelLevelIndex(), -1);
 }
 
-TEST_F(InventoryTest, ADamagedStoredListReadsAsEmpty) {
-    Prefs::SetString("inventory", "[\"a\",");
-    Inventory* inv = Create();
-    EXPECT_EQ(inv->UnlockedInventoryIds(), (std::vector<std::string>{"c", "b", "a"}));
+// A stored list that is not a JSON array of identifiers: play goes on with the identifiers that can be read,
+// the problem is reported and the old text is kept in a file beside the settings.
+TEST_F(InventoryTest, ADamagedStoredListIsReportedAndKeptAside) {
+    struct Case {
+        const char* key;
+        const char* text;  // null: a number is stored
+        std::vector<std::string> unlocked, viewed;
+    } cases[] = {
+        {"inventory", "[\"d\",", {"c", "b", "a"}, {"a", "b", "c"}},
+        {"inventory", R"({"d":1})", {"c", "b", "a"}, {"a", "b", "c"}},
+        {"inventory", R"(["d",5,"e",null,"d"])", {"c", "b", "a", "d", "e"}, {"a", "b", "c"}},
+        {"viewed_inventory", R"(["e",["d"]])", {"c", "b", "a"}, {"e", "a", "b", "c"}},
+        {"inventory", nullptr, {"c", "b", "a"}, {"a", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        Prefs::DeleteAll();
+        if (c.text)
+            Prefs::SetString(c.key, c.text);
+        else
+            Prefs::SetInt(c.key, 5);
+        LogCapture log;
+        Inventory* inv = Create();
+        const std::string label = c.text ? c.text : "a number";
+        EXPECT_EQ(inv->UnlockedInventoryIds(), c.unlocked) << label;
+        EXPECT_EQ(inv->ViewedInventoryIds(), c.viewed) << label;
+        EXPECT_EQ(log.Count(LogType::Error, "Stored \"" + std::string(c.key) + "\""), 1) << label;
+        std::vector<std::string> kept;
+        for (const std::string& file : Files::ListFiles(DataDir().string()))
+            if (file.find(std::string(".") + c.key + ".corrupt-") != std::string::npos) kept.push_back(file);
+        if (c.text) {
+            ASSERT_EQ(kept.size(), 1u) << label;
+            EXPECT_EQ(Files::ReadText(Files::Combine(DataDir().string(), kept[0])), c.text) << label;
+            EXPECT_TRUE(log.Has(kept[0])) << label;
+        }
+        for (const std::string& file : kept) Files::Delete(Files::Combine(DataDir().string(), file));
+        world().Destroy(inv->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(InventoryTest, ASecondInventoryDestroysItselfAndTheFirstStays) {
