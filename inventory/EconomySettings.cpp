@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 int EconomySettings::GetDayReward(const std::vector<int>& levelIndices) const {
     if (levelIndices.empty()) return 0;
-    int sum = 0;
-    for (int index : levelIndices) sum += BaseLevelReward + StepLevelReward * index;
+    // Summed wide, so a long day of large rewards does not wrap around to a negative bonus.
+    long long sum = 0;
+    for (int index : levelIndices) sum += BaseLevelReward + static_cast<long long>(StepLevelReward) * index;
     float product = DayEndMultiplier * static_cast<float>(sum);
     // Round to nearest with ties to even, whatever rounding mode the thread was left in.
     int previous = std::fegetround();
     std::fesetround(FE_TONEAREST);
     float rounded = std::nearbyintf(product);
     std::fesetround(previous);
+    // A multiplier that is not a number pays nothing; a bonus beyond the range of money is held at its ends.
+    if (std::isnan(rounded)) return 0;
+    if (rounded >= 2147483648.0f) return std::numeric_limits<int>::max();
+    if (rounded < -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(rounded);
 }
 

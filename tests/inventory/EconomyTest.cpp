@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -50,13 +51,24 @@ TEST(EconomySettingsTest, LevelDayAndVipRewards) {
         int base;
         float multiplier;
         int expected;
-    } cases[] = {{5, 0.5f, 2}, {7, 0.5f, 4}, {1, 2.5f, 2}, {3, 0.5f, 2}, {10, 0.1f, 1}};
+    } cases[] = {
+        {5, 0.5f, 2},   {7, 0.5f, 4},  {1, 2.5f, 2}, {3, 0.5f, 2},
+        {10, 0.1f, 1},  {25, 0.1f, 2},  // 2.5 in single precision (2.50000004 in double, which would give 3)
+        {-5, 0.5f, -2}, {-7, 0.5f, -4}};
     for (const Case& c : cases) {
         s.BaseLevelReward = c.base;
         s.StepLevelReward = 0;
         s.DayEndMultiplier = c.multiplier;
         EXPECT_EQ(s.GetDayReward({0}), c.expected) << c.base << " x " << c.multiplier;
     }
+    // Sums and products past the range of money are held at its ends.
+    s.BaseLevelReward = std::numeric_limits<int>::max();
+    s.DayEndMultiplier = 1.0f;
+    EXPECT_EQ(s.GetDayReward({0, 1}), std::numeric_limits<int>::max());
+    s.DayEndMultiplier = -1.0f;
+    EXPECT_EQ(s.GetDayReward({0, 1}), std::numeric_limits<int>::min());
+    s.DayEndMultiplier = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(s.GetDayReward({0}), 0);
 }
 
 TEST(EconomySettingsTest, BoxRewardBeforeWithinAndPastTheList) {
