@@ -66,14 +66,15 @@ void TovanInventory::SetSelected(const IInventoryItem* item) {
         SetSelectedBottle(item);
 }
 
+// Selecting nothing keeps the stored choice: an empty identifier would leave the workshop without the tool.
 void TovanInventory::SetSelectedAquarium(const IInventoryItem* aquarium) {
-    Prefs::SetString(KeySelectedAquarium, IdOf(aquarium));
+    if (aquarium) Prefs::SetString(KeySelectedAquarium, aquarium->GetUniqueId());
 }
 void TovanInventory::SetSelectedBands(const IInventoryItem* bands) {
-    Prefs::SetString(KeySelectedBands, IdOf(bands));
+    if (bands) Prefs::SetString(KeySelectedBands, bands->GetUniqueId());
 }
 void TovanInventory::SetSelectedBottle(const IInventoryItem* bottle) {
-    Prefs::SetString(KeySelectedBottle, IdOf(bottle));
+    if (bottle) Prefs::SetString(KeySelectedBottle, bottle->GetUniqueId());
 }
 
 std::string TovanInventory::GetSelectedAquariumId() const {

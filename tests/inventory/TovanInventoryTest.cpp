@@ -88,6 +88,7 @@ TEST_F(TovanInventoryTest, SelectionsByKindAndUnknownIds) {
     inv->SetSelected(&r2);
     inv->SetSelected(&tee);  // not a tool: ignored
     inv->SetSelected(nullptr);
+    inv->SetSelectedBottle(nullptr);  // selecting nothing keeps the choice
     EXPECT_EQ(Prefs::GetString("kecap_majonez"), "bottle_r2");
     EXPECT_EQ(inv->GetSelectedBottle(), nullptr);  // the selection is kept, the lookup finds nothing
     inv->ClearSelectedBottle();
