@@ -113,6 +113,12 @@ void LevelController::TriggerNextPhase(bool restart, bool checkVip) {
         Breadcrumb("ZQ::LevelController::TriggerNextPhase::End");
         return;
     }
+    // A level without any phase would complete during its own set-up and set up the next one the same way,
+    // over and over: leave it unplayed (and unrecorded) instead.
+    if (CurrentLevelPhases.empty() && !IsVip) {
+        Debug::LogError(GetCurrentLevelId() + " has no phases to play; the level is not started", this);
+        return;
+    }
     Debug::Log("Reached the end, gonna start next level", this);
     LoadNextLevel(checkVip);
 }
@@ -166,7 +172,8 @@ void LevelController::LoadNextLevel(bool checkVip) {
     Breadcrumb("ZQ::LevelController::LoadNextLevel::Start");
     int i = GetCurrentGlobalLevelIndex();
     if (Inventory* inventory = Inventory::Instance()) inventory->SaveLastCompletedLevelIndex(i);
-    if (checkVip && CurrentLevel->VipClientAfterLevel && AdsSdk::Instance().IsRewardedAdReady())
+    // The VIP variant always goes on to the next level, never into itself again.
+    if (checkVip && !IsVip && CurrentLevel->VipClientAfterLevel && AdsSdk::Instance().IsRewardedAdReady())
         SetupLevel(i, true, false);
     else
         SetupLevel(GetIndexOfNextLevel(), false, false);
@@ -211,6 +218,7 @@ void LevelController::ShowRateUsPopupIfApplicable() {
 }
 
 void LevelController::HandleAndroidBackButton() {
+    if (CurrentPhaseIndex < 0) return;  // no phase in focus (a level without phases)
     LevelPhase* phase = GetCurrentPhase();
     if (!phase->ShouldHandleAndroirBackButton()) return;
     std::string key;

@@ -62,8 +62,9 @@ int32_t LevelSeries::GetGlobalLevelIndex(int32_t day, int32_t level) const {
 int32_t LevelSeries::GetGlobalNextLevelIndex(int32_t globalLevelIndex) const {
     int32_t count = static_cast<int32_t>(GetLevels().size());
     if (count == 0) throw std::out_of_range("the level catalogue is empty");
-    int32_t next = (globalLevelIndex + 1) % count;
-    return next < 0 ? next + count : next;
+    // In 64 bits: a stored index of INT32_MAX still wraps instead of overflowing.
+    int64_t next = (static_cast<int64_t>(globalLevelIndex) + 1) % count;
+    return static_cast<int32_t>(next < 0 ? next + count : next);
 }
 
 int32_t LevelSeries::GetGlobalNextLevelIndex(const Level* level) const {

@@ -1,5 +1,7 @@
 // The level controller: where play resumes, phase transitions, restarts, VIP switch, back button,
 // rate-us, the progress strip, analytics and breadcrumbs.
+#include <limits>
+
 #include "LevelScene.h"
 #include "level/LevelHud.h"
 #include "platform/Camera.h"
@@ -16,7 +18,13 @@ TEST_F(LevelControllerTest, PlayResumesAfterTheLastCompletedLevelAndWraps) {
     struct Case {
         int stored;  // -2: nothing stored
         int expected;
-    } cases[] = {{-2, 0}, {0, 1}, {3, 4}, {4, 0}};
+    } cases[] = {{-2, 0},
+                 {0, 1},
+                 {3, 4},
+                 {4, 0},
+                 // An index past the catalogue (a longer catalogue before, or a damaged save) wraps too.
+                 {7, 3},
+                 {std::numeric_limits<int>::max(), 3}};
     MakeCatalogue({2, 3});
     for (const Case& c : cases) {
         if (c.stored == -2)
@@ -96,6 +104,34 @@ TEST_F(LevelControllerTest, AVipLevelFollowsOnlyWhenARewardedAdvertIsReady) {
     sdk.Mode = AdsMode::Never;
     PlayLevel();
     EXPECT_EQ(controller->GetCurrentLevelId(), "Level_2");
+}
+
+TEST_F(LevelControllerTest, EmptyPhaseListsDoNotLoopThroughLevels) {
+    MakeCatalogue({3});
+    LevelAt(0).VipClientAfterLevel = true;
+    // No VIP phases: the VIP variant has nothing to play and goes on to the next level, once.
+    Build(2, 0);
+    Frames(1);
+    std::vector<int> completed;
+    inventory->OnLevelCompleted.AddListener([&](int i) { completed.push_back(i); });
+    PlayLevel();
+    EXPECT_EQ(completed, (std::vector<int>{0, 0}));
+    EXPECT_FALSE(controller->IsVip);
+    EXPECT_EQ(controller->GetCurrentLevelId(), "Level_1");
+    EXPECT_EQ(controller->CurrentPhaseIndex, 0);
+    world().Destroy(controller->gameObject());
+    Frames(1);
+
+    // No normal phases: the level stays unplayed and nothing is recorded as completed.
+    Prefs::SetInt("zadnjo_nivo", 1);
+    phases.clear();
+    Build(0, 0);
+    Frames(1);
+    EXPECT_EQ(controller->GetCurrentLevelId(), "Level_2");
+    EXPECT_EQ(controller->CurrentPhaseIndex, -1);
+    EXPECT_EQ(Prefs::GetInt("zadnjo_nivo"), 1);
+    controller->HandleAndroidBackButton();  // no phase in focus: nothing to ask
+    EXPECT_FALSE(popup->Shown);
 }
 
 TEST_F(LevelControllerTest, BackButtonMatrix) {
