@@ -244,9 +244,10 @@ void LevelController::HandleAndroidBackButton() {
 void LevelController::LoadNewTShirtModel(const TShirtTemplate* modelToLoad) {
     Transform* holder = TShirtHolder->transform();
     holder->SetPosition(StartingTShirtPosition);
-    holder->localScale = TShirtSizeOverride ? TShirtSizeOverride(modelToLoad->Outfit, modelToLoad->Tie,
-                                                                 StartingTShirtHolderSize)
-                                            : StartingTShirtHolderSize;
+    holder->localScale = TShirtSizeOverride
+                             ? TShirtSizeOverride->OverrideSize(modelToLoad->Outfit, modelToLoad->Tie,
+                                                                StartingTShirtHolderSize)
+                             : StartingTShirtHolderSize;
     TShirtController = gameObject()->world().Instantiate(modelToLoad->Build, holder);
     if (FluidPaintTool)
         FluidPaintTool->ToolIntensityData =

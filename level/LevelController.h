@@ -16,6 +16,7 @@
 #include "platform/Math.h"
 #include "platform/Scene.h"
 #include "shirt/FluidPaintToolIntensityOverride.h"
+#include "shirt/TShirtSizeOverride.h"
 #include "shirt/ToolIntensityData.h"
 
 class GirlController;
@@ -37,8 +38,8 @@ public:
     float TShirtJumpDownDuration = 0.25f;
     int RateUsDialogLevel = 4;
     const ::LevelSeries* LevelSeries = nullptr;
-    // Holder scale for an outfit and tie (the shirt size rules); empty keeps the base scale.
-    std::function<Vec3(const OutfitInventoryItem*, const TieInventoryItem*, const Vec3&)> TShirtSizeOverride;
+    // Holder scale rules per outfit and tie; none keeps the base scale for every shirt.
+    const ::TShirtSizeOverride* TShirtSizeOverride = nullptr;
     // Dye drop sizes per outfit and tie; none keeps the tool's starting intensity for every shirt.
     const FluidPaintToolIntensityOverride* IntensityOverride = nullptr;
     GameObject* TShirtHolder = nullptr;

@@ -366,10 +366,13 @@ TEST_F(LevelControllerTest, ShirtAndCustomersAreSpawnedUnderTheirHoldersAndClear
         ++instantiated;
         EXPECT_FLOAT_EQ(tool->ToolIntensityData.PaintRadius, radius);  // set before the event
     });
-    controller->TShirtSizeOverride = [](const OutfitInventoryItem*, const TieInventoryItem*,
-                                        const Vec3& base) { return base * 2.0f; };
+    // The holder is scaled for the outfit and tie too, and back to its base size for other shirts.
+    TShirtSizeOverride sizes;
+    sizes.SizeOverrideForType[&tank][&spiral] = 2.0f;
+    controller->TShirtSizeOverride = &sizes;
     controller->LoadNewTShirtModel(&tankSpiral);
     EXPECT_FLOAT_EQ(tool->ToolIntensityData.ImpulseStrength, 0.5f);
+    EXPECT_EQ(controller->TShirtHolder->transform()->localScale, Vec3(2.0f));
     controller->ClearTShirtModel();
     radius = 0.04f;
     controller->LoadNewTShirtModel(&shirt);
@@ -377,7 +380,7 @@ TEST_F(LevelControllerTest, ShirtAndCustomersAreSpawnedUnderTheirHoldersAndClear
     Ref<GirlController> first = controller->GirlController;
     controller->LoadNewGirlModel();
     EXPECT_EQ(instantiated, 2);
-    EXPECT_EQ(controller->TShirtHolder->transform()->localScale, Vec3(2.0f));
+    EXPECT_EQ(controller->TShirtHolder->transform()->localScale, Vec3(1.0f));
     EXPECT_EQ(controller->TShirtController->transform()->parent(), controller->TShirtHolder->transform());
     controller->ClearAllGirlModels(controller->GirlController);
     Frames(1);

@@ -1,0 +1,16 @@
+#pragma once
+// Shirt holder scale factors authored for particular outfit and tie combinations.
+#include <map>
+
+#include "inventory/OutfitInventoryItem.h"
+#include "inventory/TieInventoryItem.h"
+#include "platform/Math.h"
+
+class TShirtSizeOverride {
+public:
+    std::map<const OutfitInventoryItem*, std::map<const TieInventoryItem*, float>> SizeOverrideForType;
+
+    // originalSize times the factor stored for the outfit and tie when both are present, else originalSize.
+    Vec3 OverrideSize(const OutfitInventoryItem* outfit, const TieInventoryItem* tie,
+                      const Vec3& originalSize) const;
+};
