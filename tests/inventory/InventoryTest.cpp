@@ -82,6 +82,40 @@ TEST_F(InventoryTest, StoredStateSurvivesARestart) {
     EXPECT_EQ(inv->GetCurrentMoney(), 7);
 }
 
+// Listeners see the new in-memory state; a list is stored once after its last item's event, money before
+// its event.
+TEST_F(InventoryTest, EventsSeeTheNewStateAndListsAreStoredAfterTheLastItem) {
+    Inventory* inv = Create();
+    inv->Unlock(std::vector<const DyeInventoryItem*>{});
+    inv->MarkViewed(std::vector<const DyeInventoryItem*>{});
+    std::vector<std::string> seen;
+    inv->OnItemUnlocked.AddListener([&](const std::string& id) {
+        seen.push_back("unlocked " + id +
+                       " owned:" + std::to_string(inv->IsUnlocked(&d) + inv->IsUnlocked(&e)) +
+                       " stored:" + Prefs::GetString("inventory"));
+    });
+    inv->OnItemViewed.AddListener([&](const std::string& id) {
+        seen.push_back("viewed " + id + " seen:" + std::to_string(inv->IsViewed(&d) + inv->IsViewed(&e)) +
+                       " stored:" + Prefs::GetString("viewed_inventory"));
+    });
+    inv->OnMoneyChanged.AddListener([&](int money) {
+        seen.push_back("money " + std::to_string(money) +
+                       " stored:" + std::to_string(Prefs::GetInt("keshkolica")));
+    });
+    inv->Unlock(std::vector<const DyeInventoryItem*>{&d, &e});
+    inv->MarkViewed(std::vector<const DyeInventoryItem*>{&d, &e});
+    inv->UpdateMoney(-5);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        R"(unlocked d owned:1 stored:["c","b","a"])",
+                        R"(unlocked e owned:2 stored:["c","b","a"])",
+                        R"(viewed d seen:1 stored:["a","b","c"])",
+                        R"(viewed e seen:2 stored:["a","b","c"])",
+                        "money 45 stored:45",
+                    }));
+    EXPECT_EQ(Prefs::GetString("inventory"), R"(["e","d","c","b","a"])");
+    EXPECT_EQ(Prefs::GetString("viewed_inventory"), R"(["a","b","c","d","e"])");
+}
+
 TEST_F(InventoryTest, TheStoredListsReadBackInTheirOrderAtTheNextStart) {
     Inventory* inv = Create();
     inv->Unlock(std::vector<const DyeInventoryItem*>{});
