@@ -46,8 +46,14 @@ protected:
         inv->PaintsCollection = &paints;
         inv->BandColorsCollection = &bandColors;
         inv->ToolsCollection = &tools;
+        inv->OnMoneyChanged.AddListener(
+            [this](int money) { events.push_back("money " + std::to_string(money)); });
+        inv->OnItemUnlocked.AddListener(
+            [this](const std::string& id) { events.push_back("unlocked " + id); });
+        inv->OnItemViewed.AddListener([this](const std::string& id) { events.push_back("viewed " + id); });
         return inv;
     }
+    std::vector<std::string> events;
     BottleInventoryItem d{"bottle_d", {}}, r1{"bottle_r1", {}}, r2{"bottle_r2", {}}, b1{"bottle_b1", {}},
         b2{"bottle_b2", {}};
     AquariumInventoryItem basin{"basin", {}};
@@ -81,6 +87,9 @@ TEST_F(TovanInventoryTest, FirstStartOwnsTheDefaultsAndSelectsThem) {
     EXPECT_EQ(inv->GetSelectedBottle(), &bottleD);
     EXPECT_EQ(inv->GetSelectedBandColor(), &whiteBandColor);
     EXPECT_EQ(inv->GetSelectedAquarium(), nullptr);  // no basin template in this collection
+    // The balance is announced by the store's load, then each default is unlocked and marked viewed.
+    EXPECT_EQ(events, (std::vector<std::string>{"money 0", "unlocked basin", "viewed basin", "unlocked bands",
+                                                "viewed bands", "unlocked bottle_d", "viewed bottle_d"}));
 }
 
 TEST_F(TovanInventoryTest, SelectionsByKindAndUnknownIds) {
