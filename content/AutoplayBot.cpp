@@ -58,7 +58,10 @@ void AutoplayBot::Finish() {
     summarised_ = true;
     Say(Text::Format("autoplay: {0} of {0} levels done in {1:0.0} s of game time ({2} frames)",
                      CompletedLevelIds.size(), Time::time(), Time::frameCount()));
-    gameObject()->world().quitRequested = true;
+    if (LingerSeconds > 0)
+        lingerLeft_ = LingerSeconds;
+    else
+        gameObject()->world().quitRequested = true;
 }
 
 void AutoplayBot::Wait(const void* progressMark, std::string what) {
@@ -118,6 +121,13 @@ bool AutoplayBot::TryTap(Button* button, const std::string& what, std::string& w
 }
 
 void AutoplayBot::Update() {
+    if (Done && lingerLeft_ >= 0) {
+        lingerLeft_ -= Time::deltaTime();
+        if (lingerLeft_ <= 0) {
+            lingerLeft_ = -1;
+            gameObject()->world().quitRequested = true;
+        }
+    }
     if (Done || !StuckOn.empty()) return;
     World& world = gameObject()->world();
     std::string why;

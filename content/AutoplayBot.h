@@ -3,8 +3,9 @@
 // would, through pointer events. It taps the confirm button once it has slid in, settled on screen and
 // is the topmost control under its centre; the phases that pass by themselves it waits out; a question
 // popup it answers "no" (or with its only button). Each completed level is reported as it happens, and
-// once N levels are done it prints a summary and asks the world to quit. A bot that sees no progress for
-// StuckSeconds of game time on one phase says what it was waiting for and quits as well (OnStuck).
+// once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
+// progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
+// (OnStuck).
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     int Levels = 1;              // levels to play
     float StuckSeconds = 60.0f;  // game time without progress on one phase before giving up
     float RetapSeconds = 2.0f;   // a tap that ended nothing is repeated after this long
+    // Game time the next level runs after the summary before the world is asked to quit, so that the last
+    // frame shows it under way (its customer walking in) rather than the instant it was set up.
+    float LingerSeconds = 0.4f;
     // Where the report lines go (`problem` for the stuck report); standard output and error by default.
     std::function<void(const std::string& line, bool problem)> Print;
     std::function<void()> OnStuck;  // after the stuck report, before quitting
@@ -55,4 +59,5 @@ private:
     float lastTapTime_ = -1e9f;
     const void* lastTapMark_ = nullptr;
     bool summarised_ = false;
+    float lingerLeft_ = -1;  // 0 or more: quitting once this much game time has passed
 };

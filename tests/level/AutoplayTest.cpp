@@ -50,6 +50,9 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done");
     EXPECT_EQ(lines[2].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[2];
     EXPECT_TRUE(problems.empty());
+    // The last frame shows the next level under way, not the instant it was set up.
+    EXPECT_EQ(scene.LevelController->GetCurrentLevelId(), "Level_2");
+    EXPECT_TRUE(scene.LevelController->GetCurrentPhase()->HasEnteredPhase);
 
     // The analytics of the run: each level's mission start and completion, and the initial tool events
     // when the second level is set up; the breadcrumbs begin with the controller's creation.
