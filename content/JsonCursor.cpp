@@ -1,6 +1,9 @@
 #include "content/JsonCursor.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/Files.h"
 
@@ -59,11 +62,20 @@ std::string JsonCursor::NonEmptyString() const {
 
 int JsonCursor::Int() const {
     if (!value_->is_number_integer()) Fail("expected a whole number");
+    // Checked before narrowing: 3000000000 coins must not load as a negative amount.
+    const bool inRange =
+        value_->is_number_unsigned()
+            ? value_->get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max())
+            : value_->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                  value_->get<int64_t>() <= std::numeric_limits<int>::max();
+    if (!inRange) Fail("the whole number is out of range");
     return value_->get<int>();
 }
 
 float JsonCursor::Float() const {
     if (!value_->is_number()) Fail("expected a number");
+    if (!(std::fabs(value_->get<double>()) <= std::numeric_limits<float>::max()))
+        Fail("the number is out of range");
     return value_->get<float>();
 }
 

@@ -1,4 +1,5 @@
 // Economy formulas and the tool-box reward order.
+#include "content/JsonCursor.h"
 #include "inventory/AquariumInventoryItem.h"
 #include "inventory/BottleInventoryItem.h"
 #include "inventory/DyeInventoryItem.h"
@@ -100,4 +101,25 @@ TEST(EconomySettingsTest, UnlockablesOfOneKindInTheOrderEarned) {
     EXPECT_TRUE(s.GetUnlockablesInOrderUnlocked<DyeInventoryItem>(cat.series).empty());
     s.BoxRewards = {&a1};  // shorter than the tool-box levels: the rest give nothing
     EXPECT_EQ(s.GetUnlockablesInOrderUnlocked<AquariumInventoryItem>(cat.series).size(), 1u);
+}
+
+// Amounts in the economy and initial inventory files are read as 32-bit money or single floats: a value
+// beyond that range is refused with its path instead of loading wrapped or infinite.
+TEST(EconomyDataTest, AmountsOutsideTheRangeOfMoneyAreRefused) {
+    Json data =
+        Json::parse(R"({"ok": -2147483648, "most": 2147483647, "over": 2147483648, "under": -2147483649,
+                               "huge": 1e40, "half": 0.5})");
+    JsonCursor root(data, "economy.json");
+    EXPECT_EQ(root["ok"].Int(), -2147483648);
+    EXPECT_EQ(root["most"].Int(), 2147483647);
+    EXPECT_EQ(root["half"].Float(), 0.5f);
+    for (const char* key : {"over", "under", "huge"}) {
+        try {
+            key == std::string("huge") ? (void)root[key].Float() : (void)root[key].Int();
+            ADD_FAILURE() << key << " loaded";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.Path, std::string("/") + key);
+            EXPECT_NE(std::string(e.what()).find("out of range"), std::string::npos) << e.what();
+        }
+    }
 }
