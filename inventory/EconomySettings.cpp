@@ -1,7 +1,6 @@
 #include "inventory/EconomySettings.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -11,11 +10,10 @@ int EconomySettings::GetDayReward(const std::vector<int>& levelIndices) const {
     long long sum = 0;
     for (int index : levelIndices) sum += BaseLevelReward + static_cast<long long>(StepLevelReward) * index;
     float product = DayEndMultiplier * static_cast<float>(sum);
-    // Round to nearest with ties to even, whatever rounding mode the thread was left in.
-    int previous = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    float rounded = std::nearbyintf(product);
-    std::fesetround(previous);
+    // Round to nearest with ties to even, whatever rounding mode the thread was left in: std::round takes
+    // halves away from zero, so an exact half goes to the even neighbour instead (halving is exact).
+    float rounded = std::round(product);
+    if (std::fabs(product - std::trunc(product)) == 0.5f) rounded = 2.0f * std::round(product * 0.5f);
     // A multiplier that is not a number pays nothing; a bonus beyond the range of money is held at its ends.
     if (std::isnan(rounded)) return 0;
     if (rounded >= 2147483648.0f) return std::numeric_limits<int>::max();
