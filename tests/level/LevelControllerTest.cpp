@@ -250,6 +250,64 @@ TEST_F(LevelControllerTest, InstantTransitionsTakeNoTimeAndDoNotJump) {
     EXPECT_EQ(controller->TShirtController->WobbleCount, 1);
 }
 
+TEST_F(LevelControllerTest, TheShirtJumpsAndWobblesAsTheEnteringPhaseAsks) {
+    struct Case {
+        bool dontJump, dontWobble, instant;
+        bool jumps;
+        int wobbles;  // also landing sounds and haptics
+    } cases[] = {
+        {false, false, false, true, 1},
+        {false, true, false, true, 0},
+        {true, false, false, false, 0},
+        {false, false, true, false, 0},
+    };
+    MakeCatalogue({1});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dontJump << c.dontWobble << c.instant);
+        phases.clear();
+        Build(2);
+        int sounds = 0, haptics = 0, enterSounds = 0;
+        controller->LandingSound = [&] { ++sounds; };
+        controller->TShirtJumpHaptic = [&] { ++haptics; };
+        phases[1]->DontJump = c.dontJump;
+        phases[1]->DontWobble = c.dontWobble;
+        phases[1]->InstantEnterTransition = c.instant;
+        // The enter sound starts once the leaving phase has exited and the entering one is active and
+        // current, before anything has slid.
+        phases[1]->EnterSound = [&] {
+            ++enterSounds;
+            EXPECT_EQ(phases[0]->Exits, 1);
+            EXPECT_EQ(controller->CurrentPhaseIndex, 1);
+            EXPECT_TRUE(phases[1]->gameObject()->activeSelf());
+            EXPECT_TRUE(phases[0]->gameObject()->activeSelf());
+            EXPECT_FLOAT_EQ(phases[1]->transform()->position().x, controller->PhaseDistanceFromOutOfScreen);
+        };
+        // Entering runs after the slides: the leaving phase is put away and marked completed by then.
+        phases[1]->OnEntered = [&](TestPhase&) {
+            EXPECT_FALSE(phases[0]->gameObject()->activeSelf());
+            EXPECT_FLOAT_EQ(phases[0]->transform()->position().x, -controller->PhaseDistanceFromOutOfScreen);
+            EXPECT_FLOAT_EQ(phases[1]->transform()->position().x, 0.0f);
+        };
+        Frames(1);
+        controller->LoadNewTShirtModel(&shirt);
+        float highest = 0;
+        FinishPhase();
+        for (int i = 0; i < 30; ++i) {
+            highest = std::max(highest, controller->TShirtHolder->transform()->position().y);
+            Frames(1);
+        }
+        EXPECT_TRUE(phases[1]->HasEnteredPhase);
+        EXPECT_EQ(enterSounds, 1);
+        EXPECT_EQ(highest > 1.5f, c.jumps) << highest;
+        EXPECT_FLOAT_EQ(controller->TShirtHolder->transform()->position().y, 1.0f);
+        EXPECT_EQ(controller->TShirtController->WobbleCount, c.wobbles);
+        EXPECT_EQ(sounds, c.wobbles);
+        EXPECT_EQ(haptics, c.wobbles);
+        world().Destroy(controller->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(LevelControllerTest, TheFirstPhaseSlidesInWithoutAJump) {
     MakeCatalogue({1});
     Build(2);
