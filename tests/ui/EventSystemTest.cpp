@@ -23,6 +23,18 @@ protected:
         b->onClick.AddListener([clicks] { ++*clicks; });
         return b;
     }
+    // A 400×400 scroll view at the origin (pivot lower left) over content of the given size hung
+    // from its top-left corner; `drawn` gives the view an image, so presses over it land on it.
+    ScrollRect* MakeScrollView(Vec2 contentSize, bool drawn) {
+        RectTransform* view = MakeRect("View", {0, 0}, {0, 0}, {400, 400});
+        view->pivot = {0, 0};
+        if (drawn) view->gameObject()->AddComponent<UiImage>();
+        RectTransform* content = MakeRect("Content", {0, 1}, {0, 0}, contentSize, view->transform());
+        content->pivot = {0, 1};
+        auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+        scroll->content = content;
+        return scroll;
+    }
     EventSystem* events = nullptr;
 };
 }  // namespace
@@ -99,13 +111,8 @@ TEST_F(EventSystemTest, PointerOverInterfaceFollowsThePointer) {
 }
 
 TEST_F(EventSystemTest, DraggingAScrollViewScrollsInsteadOfClicking) {
-    RectTransform* view = MakeRect("View", {0, 0}, {0, 0}, {400, 400});
-    view->pivot = {0, 0};
-    view->gameObject()->AddComponent<UiImage>();
-    RectTransform* content = MakeRect("Content", {0, 1}, {0, 0}, {400, 1600}, view->transform());
-    content->pivot = {0, 1};
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    scroll->content = content;
+    ScrollRect* scroll = MakeScrollView({400, 1600}, true);
+    RectTransform* content = scroll->content;
     scroll->horizontal = false;
     scroll->inertia = false;
     int clicks = 0;
@@ -120,11 +127,8 @@ TEST_F(EventSystemTest, DraggingAScrollViewScrollsInsteadOfClicking) {
 }
 
 TEST_F(EventSystemTest, ScrollNormalisedPositionRoundTrips) {
-    RectTransform* view = MakeRect("View", {0, 0}, {0, 0}, {400, 400});
-    RectTransform* content = MakeRect("Content", {0, 1}, {0, 0}, {1000, 1600}, view->transform());
-    content->pivot = {0, 1};
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    scroll->content = content;
+    ScrollRect* scroll = MakeScrollView({1000, 1600}, false);
+    RectTransform* content = scroll->content;
     for (float v : {0.0f, 0.25f, 0.5f, 1.0f}) {
         scroll->SetVerticalNormalizedPosition(v);
         scroll->SetHorizontalNormalizedPosition(1 - v);
@@ -141,12 +145,8 @@ TEST_F(EventSystemTest, ScrollNormalisedPositionRoundTrips) {
 }
 
 TEST_F(EventSystemTest, MouseWheelScrollsTheViewUnderThePointer) {
-    RectTransform* view = MakeRect("View", {0, 0}, {0, 0}, {400, 400});
-    view->pivot = {0, 0};
-    RectTransform* content = MakeRect("Content", {0, 1}, {0, 0}, {400, 1600}, view->transform());
-    content->pivot = {0, 1};
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    scroll->content = content;
+    ScrollRect* scroll = MakeScrollView({400, 1600}, false);
+    RectTransform* content = scroll->content;
     Input::ScriptPointerMove({200, 200});
     Input::ScriptScroll({0, -2});  // towards the user: further down the list
     Frames(1);
@@ -161,13 +161,8 @@ TEST_F(EventSystemTest, MouseWheelScrollsTheViewUnderThePointer) {
 }
 
 TEST_F(EventSystemTest, AFlickKeepsScrollingAndSlowsDown) {
-    RectTransform* view = MakeRect("View", {0, 0}, {0, 0}, {400, 400});
-    view->pivot = {0, 0};
-    view->gameObject()->AddComponent<UiImage>();
-    RectTransform* content = MakeRect("Content", {0, 1}, {0, 0}, {400, 4000}, view->transform());
-    content->pivot = {0, 1};
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    scroll->content = content;
+    ScrollRect* scroll = MakeScrollView({400, 4000}, true);
+    RectTransform* content = scroll->content;
     Input::ScriptDrag({200, 50}, {200, 350}, 3);
     Frames(5);
     float released = content->anchoredPosition.y;
@@ -181,13 +176,8 @@ TEST_F(EventSystemTest, AFlickKeepsScrollingAndSlowsDown) {
 }
 
 TEST_F(EventSystemTest, ElasticEdgePullsContentBack) {
-    RectTransform* view = MakeRect("View", {0, 0}, {0, 0}, {400, 400});
-    view->pivot = {0, 0};
-    view->gameObject()->AddComponent<UiImage>();
-    RectTransform* content = MakeRect("Content", {0, 1}, {0, 0}, {400, 1600}, view->transform());
-    content->pivot = {0, 1};
-    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-    scroll->content = content;
+    ScrollRect* scroll = MakeScrollView({400, 1600}, true);
+    RectTransform* content = scroll->content;
     // Pulled down past the top: the rubber band gives less than the pointer moved, then springs back.
     Input::ScriptDrag({200, 300}, {200, 100}, 4);
     Frames(6);
