@@ -89,38 +89,29 @@ std::shared_ptr<Sprite> SoftShadow(int radius, int blur) {
 
 std::shared_ptr<Sprite> Circle(int diameter) {
     diameter = std::max(2, diameter);
-    return Cached("circle" + std::to_string(diameter), [diameter] {
-        float r = diameter * 0.5f;
-        auto tex = Paint(diameter, diameter, [&](float x, float y) {
-            return EdgeCoverage(std::sqrt((x - r) * (x - r) + (y - r) * (y - r)) - (r - 1));
-        });
-        return Sprite::Create(tex, Vec4(0.0f), "circle");
+    float r = diameter * 0.5f;
+    return FromDistance("circle", diameter, [r](float x, float y) {
+        return std::sqrt((x - r) * (x - r) + (y - r) * (y - r)) - (r - 1);
     });
 }
 
 std::shared_ptr<Sprite> CheckMark(int size) {
     size = std::max(8, size);
-    return Cached("check" + std::to_string(size), [size] {
-        float s = static_cast<float>(size), w = s * 0.09f;
-        auto tex = Paint(size, size, [&](float x, float y) {
-            float d = std::min(SegmentDistance(x, y, s * 0.2f, s * 0.52f, s * 0.42f, s * 0.3f),
-                               SegmentDistance(x, y, s * 0.42f, s * 0.3f, s * 0.8f, s * 0.72f));
-            return EdgeCoverage(d - w);
-        });
-        return Sprite::Create(tex, Vec4(0.0f), "check");
+    float s = static_cast<float>(size), w = s * 0.09f;
+    return FromDistance("check", size, [s, w](float x, float y) {
+        return std::min(SegmentDistance(x, y, s * 0.2f, s * 0.52f, s * 0.42f, s * 0.3f),
+                        SegmentDistance(x, y, s * 0.42f, s * 0.3f, s * 0.8f, s * 0.72f)) -
+               w;
     });
 }
 
 std::shared_ptr<Sprite> Chevron(int size) {
     size = std::max(8, size);
-    return Cached("chevron" + std::to_string(size), [size] {
-        float s = static_cast<float>(size), w = s * 0.08f;
-        auto tex = Paint(size, size, [&](float x, float y) {
-            float d = std::min(SegmentDistance(x, y, s * 0.22f, s * 0.62f, s * 0.5f, s * 0.34f),
-                               SegmentDistance(x, y, s * 0.5f, s * 0.34f, s * 0.78f, s * 0.62f));
-            return EdgeCoverage(d - w);
-        });
-        return Sprite::Create(tex, Vec4(0.0f), "chevron");
+    float s = static_cast<float>(size), w = s * 0.08f;
+    return FromDistance("chevron", size, [s, w](float x, float y) {
+        return std::min(SegmentDistance(x, y, s * 0.22f, s * 0.62f, s * 0.5f, s * 0.34f),
+                        SegmentDistance(x, y, s * 0.5f, s * 0.34f, s * 0.78f, s * 0.62f)) -
+               w;
     });
 }
 
