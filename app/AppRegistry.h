@@ -7,7 +7,7 @@
 //                             [](World& world, const AppOptions& options) { ... });
 //   static RegisterStartupStep locale(20, "locale", [](const AppOptions& o, std::string* error) { ... });
 #include "app/Options.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 #include <functional>
 #include <string>

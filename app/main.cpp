@@ -6,15 +6,15 @@
 
 #include "app/AppRegistry.h"
 #include "app/Options.h"
-#include "platform/Files.h"
-#include "platform/FrameCapture.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
-#include "platform/Random.h"
-#include "platform/RenderPipeline.h"
-#include "platform/Scene.h"
-#include "platform/Window.h"
+#include "platform/core/Files.h"
+#include "platform/render/FrameCapture.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Random.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Window.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Routine.h"
-#include "platform/Scene.h"
-#include "platform/Tween.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Tween.h"
 
 namespace {
 constexpr int kCount = 10000;

@@ -1,12 +1,12 @@
 // The dye simulation's frame step at the game's defaults, against a floor of the same number of
 // full-texture passes that only copy one texture (same size and format), and the step at other sizes.
-#include "platform/Gl.h"
-#include "platform/Graphics.h"
-#include "platform/Material.h"
-#include "platform/RenderTexture.h"
-#include "platform/Scene.h"
-#include "platform/Shader.h"
-#include "platform/Window.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Window.h"
 #include "shirt/FluidSimulation.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/database/LocalesData.h"
 #include "localization/sources/StandaloneTranslationSource.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 using namespace Quillwerk::Localization;
 

@@ -1,10 +1,10 @@
 // Rendering and physics figures: one frame of the render-demo scene at 1080x1920 (simulation, drawing
 // and the GPU finishing it), and one ray cast against a 10,000-triangle mesh collider.
-#include "platform/Graphics.h"
-#include "platform/MeshCollider.h"
-#include "platform/RenderDemo.h"
-#include "platform/RenderPipeline.h"
-#include "platform/Window.h"
+#include "platform/render/Graphics.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/RenderDemo.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/Window.h"
 
 #include <benchmark/benchmark.h>
 

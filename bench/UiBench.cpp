@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 namespace AnimatorExtensions {
 Routine WaitForCompletion(const IAnimatorState* animator, float targetNormalizedTime) {

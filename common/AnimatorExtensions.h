@@ -1,8 +1,8 @@
 #pragma once
 // Waiting for an animation inside a routine:
 //   co_await AnimatorExtensions::WaitForCompletion(animator, 1.0f);
-#include "platform/AnimatorState.h"
-#include "platform/Routine.h"
+#include "platform/animation/AnimatorState.h"
+#include "platform/core/Routine.h"
 
 namespace AnimatorExtensions {
 // Waits one frame without looking; then, that frame and every later one, ends when the animator is none

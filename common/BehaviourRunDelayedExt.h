@@ -3,7 +3,7 @@
 // deactivated or destroyed first, and the returned handle can stop it.
 #include <functional>
 
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace BehaviourRunDelayedExt {
 // After `delay` seconds of scaled game time (paused while the time scale is zero).

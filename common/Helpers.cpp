@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/Format.h"
-#include "platform/Input.h"
+#include "platform/core/Format.h"
+#include "platform/input/Input.h"
 
 namespace Helpers {
 bool IsTablet(int widthPixels, int heightPixels, float dotsPerInch) {

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/core/Random.h"
 
 namespace Helpers {
 // Only the editor has an edit mode; the game never runs in it.

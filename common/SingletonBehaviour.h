@@ -8,7 +8,7 @@
 //
 // Instance() reads as none once the instance's object is gone (deleted at the end of the frame it was
 // destroyed in), so a fresh copy, for instance in a newly built scene, takes over. It is never cleared.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 template <class T>
 class SingletonBehaviour : public Behaviour {

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "common/RectExtensions.h"
-#include "platform/Format.h"
+#include "platform/core/Format.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextGraphic.h"
 #include "platform/ui/UiTweens.h"

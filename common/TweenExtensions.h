@@ -3,7 +3,7 @@
 // is its first argument, so killing that target's tweens kills it.
 #include <string>
 
-#include "platform/Tween.h"
+#include "platform/core/Tween.h"
 
 class RectTransform;
 class TextGraphic;

@@ -1,6 +1,6 @@
 #pragma once
 // Copies of a vector with one component replaced.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 namespace VectorExtensions {
 inline Vec3 WithX(const Vec3& v, float x) {

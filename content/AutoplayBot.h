@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Object.h"
-#include "platform/Scene.h"
-#include "platform/ui/Rect.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Rect.h"
 
 class Button;
 class Inventory;

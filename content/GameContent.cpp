@@ -4,7 +4,7 @@
 #include "inventory/Economy.h"
 #include "inventory/TovanInventory.h"
 #include "level/GirlController.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "shirt/TShirtController.h"
 
 namespace {

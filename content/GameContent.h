@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "content/TemplateRegistry.h"
-#include "inventory/AquariumCollection.h"
-#include "inventory/BandColorData.h"
+#include "catalogue/AquariumCollection.h"
+#include "catalogue/BandColorData.h"
 #include "inventory/EconomySettings.h"
-#include "inventory/InitialInventory.h"
-#include "inventory/InventoryItemCollection.h"
-#include "inventory/TShirtTemplate.h"
-#include "inventory/ToolCollection.h"
-#include "level/LevelSeries.h"
-#include "shirt/PaintToolData.h"
+#include "catalogue/InitialInventory.h"
+#include "catalogue/InventoryItemCollection.h"
+#include "catalogue/TShirtTemplate.h"
+#include "catalogue/ToolCollection.h"
+#include "catalogue/LevelSeries.h"
+#include "catalogue/PaintToolData.h"
 
 class TovanInventory;
 class Economy;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/UiSprites.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 
 Json JsonCursor::ReadFile(const std::string& fullPath, const std::string& fileName) {
     auto text = Files::ReadText(fullPath);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "content/ContentError.h"
-#include "platform/Json.h"
-#include "platform/Math.h"
+#include "platform/core/Json.h"
+#include "platform/core/Math.h"
 
 class JsonCursor {
 public:

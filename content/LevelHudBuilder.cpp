@@ -8,7 +8,7 @@
 #include "level/LevelPhaseIndicator.h"
 #include "level/LevelPhaseProgress.h"
 #include "level/LevelSelect.h"
-#include "platform/Tween.h"
+#include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

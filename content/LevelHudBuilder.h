@@ -1,7 +1,7 @@
 #pragma once
 // Builds the level screen's interface on the game's theme: the level title, the phase progress strip,
 // the sliding confirm and reset buttons and the developer level menu (opened with F2), all on one canvas.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class Canvas;
 class LevelController;

@@ -3,7 +3,7 @@
 // toast, back button, event system, localization), the workshop and its camera, the level controller
 // with its phases, the shirt and customer holders, and the level screen's interface.
 #include "content/LevelHudBuilder.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class Camera;
 class ConfirmationPopup;

@@ -1,8 +1,8 @@
 #pragma once
 // Lays a row out from the right while the current language reads right to left, so a strip of steps
 // runs in reading order.
-#include "platform/Object.h"
-#include "platform/Scene.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 class HorizontalOrVerticalLayoutGroup;
 

@@ -3,7 +3,7 @@
 #include "device/Phrases.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "platform/ui/UiText.h"
 #include "ui/ConfirmationPopup.h"
 

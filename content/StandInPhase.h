@@ -6,7 +6,7 @@
 #include <string>
 
 #include "level/LevelPhase.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class GirlController;
 class LevelControls;

@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "inventory/AquariumCollection.h"
-#include "inventory/TShirtTemplate.h"
-#include "inventory/ToolCollection.h"
-#include "level/GirlTemplate.h"
+#include "catalogue/AquariumCollection.h"
+#include "catalogue/TShirtTemplate.h"
+#include "catalogue/ToolCollection.h"
+#include "catalogue/GirlTemplate.h"
 
 class TemplateRegistry {
 public:

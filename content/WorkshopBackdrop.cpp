@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/Graphics.h"
-#include "platform/MeshRenderer.h"
-#include "platform/Texture2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture2D.h"
 
 namespace {
 MeshRenderer* Prop(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Color color, Vec3 at,

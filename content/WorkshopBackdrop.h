@@ -3,7 +3,7 @@
 // looking down at the work table, the light, a tiled wall with a window and a shelf of dye jars, a line
 // of finished shirts drying, the floor and the table. Also the stand-in looks of the shirt and the
 // customer until their models exist.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class Camera;
 

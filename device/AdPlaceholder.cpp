@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"

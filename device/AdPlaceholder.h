@@ -6,7 +6,7 @@
 #include <string>
 
 #include "device/LocalAdsSdk.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class Canvas;
 class UiText;

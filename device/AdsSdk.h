@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 
 // A value of an analytics parameter.
 using AnalyticsValue = std::variant<int, float, std::string>;

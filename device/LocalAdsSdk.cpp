@@ -1,7 +1,7 @@
 #include "device/LocalAdsSdk.h"
 
-#include "platform/Files.h"
-#include "platform/Scene.h"
+#include "platform/core/Files.h"
+#include "platform/core/Scene.h"
 
 namespace {
 OrderedJson ParamsToJson(const AnalyticsParams& params) {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "device/AdsSdk.h"
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 
 enum class AdsMode { Ready, Never, Decline };
 

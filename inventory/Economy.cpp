@@ -1,6 +1,6 @@
 #include "inventory/Economy.h"
 
-#include "level/LevelController.h"
+#include "catalogue/LevelDay.h"
 
 int Economy::CurrentIndex() const {
     return LevelController->GetCurrentGlobalLevelIndex();
@@ -12,7 +12,7 @@ int Economy::GetLevelReward() const {
 
 int Economy::GetDayReward() const {
     std::vector<int> indices;
-    for (const Level* level : LevelController->CurrentDay->Levels)
+    for (const Level* level : LevelController->GetCurrentDay()->Levels)
         indices.push_back(LevelSeries->GetGlobalLevelIndex(level));
     return Settings->GetDayReward(indices);
 }

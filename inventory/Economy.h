@@ -4,15 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/ILevelPosition.h"
 #include "common/SingletonBehaviour.h"
 #include "inventory/EconomySettings.h"
-#include "platform/Scene.h"
-
-class LevelController;
+#include "platform/core/Scene.h"
 
 class Economy : public SingletonBehaviour<Economy> {
 public:
-    ::LevelController* LevelController = nullptr;
+    // The level being played: the level controller.
+    const ILevelPosition* LevelController = nullptr;
     const EconomySettings* Settings = nullptr;
     // The catalogue the box rewards are counted over (the controller's).
     const ::LevelSeries* LevelSeries = nullptr;

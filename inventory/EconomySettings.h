@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "inventory/IDisplayableInventoryItem.h"
-#include "level/LevelSeries.h"
+#include "catalogue/IDisplayableInventoryItem.h"
+#include "catalogue/LevelSeries.h"
 
 class EconomySettings {
 public:

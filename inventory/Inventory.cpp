@@ -5,10 +5,10 @@
 #include <ctime>
 #include <limits>
 
-#include "platform/Files.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
-#include "platform/Prefs.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
 
 namespace {
 bool Contains(const std::vector<std::string>& list, const std::string& id) {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "common/SingletonBehaviour.h"
-#include "inventory/IInventoryItem.h"
-#include "inventory/InitialInventory.h"
-#include "platform/Event.h"
-#include "platform/Object.h"
-#include "platform/Scene.h"
+#include "catalogue/IInventoryItem.h"
+#include "catalogue/InitialInventory.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 class Inventory : public SingletonBehaviour<Inventory> {
 public:

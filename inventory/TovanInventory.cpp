@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "inventory/Economy.h"
-#include "platform/Prefs.h"
-#include "shirt/PaintToolData.h"
+#include "platform/core/Prefs.h"
+#include "catalogue/PaintToolData.h"
 
 namespace {
 std::string IdOf(const IInventoryItem* item) {

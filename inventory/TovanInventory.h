@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "inventory/AquariumCollection.h"
-#include "inventory/BandColorData.h"
+#include "catalogue/AquariumCollection.h"
+#include "catalogue/BandColorData.h"
 #include "inventory/Inventory.h"
-#include "inventory/InventoryItemCollection.h"
-#include "inventory/TShirtTemplate.h"
-#include "inventory/ToolCollection.h"
+#include "catalogue/InventoryItemCollection.h"
+#include "catalogue/TShirtTemplate.h"
+#include "catalogue/ToolCollection.h"
 
 class PaintToolData;
 struct PaintToolDataCollection;

@@ -1,8 +1,8 @@
 #pragma once
 // The customer character: her pose and dressing her in the finished shirt.
-#include "inventory/OutfitInventoryItem.h"
+#include "catalogue/OutfitInventoryItem.h"
 #include "level/GirlPose.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class Texture;
 

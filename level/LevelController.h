@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/ILevelPosition.h"
 #include "common/SingletonBehaviour.h"
-#include "inventory/TShirtTemplate.h"
-#include "level/GirlTemplate.h"
+#include "catalogue/TShirtTemplate.h"
+#include "catalogue/GirlTemplate.h"
 #include "level/LevelPhase.h"
-#include "level/LevelSeries.h"
-#include "platform/Event.h"
-#include "platform/Math.h"
-#include "platform/Scene.h"
+#include "catalogue/LevelSeries.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/core/Scene.h"
 #include "shirt/FluidPaintToolIntensityOverride.h"
 #include "shirt/TShirtSizeOverride.h"
 #include "shirt/ToolIntensityData.h"
@@ -25,7 +26,7 @@ class LevelPhaseProgress;
 class TShirtController;
 class IInventoryItem;
 
-class LevelController : public SingletonBehaviour<LevelController> {
+class LevelController : public SingletonBehaviour<LevelController>, public ILevelPosition {
 public:
     static constexpr const char* KeyInitialUnlockedAnalyticsEventSent = "inicijalni_toolovi";
 
@@ -75,7 +76,8 @@ public:
     void LoadNextLevel(bool checkVip);
     void TriggerNextPhase(bool restart, bool checkVip);
 
-    int GetCurrentGlobalLevelIndex() const;
+    int GetCurrentGlobalLevelIndex() const override;
+    const LevelDay* GetCurrentDay() const override { return CurrentDay; }
     int GetDisplayableCurrentDay() const;
     int GetCurrentLevelInDayIndex() const;
     // Throws std::out_of_range before the first phase of a level.

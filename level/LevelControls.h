@@ -1,7 +1,7 @@
 #pragma once
 // The level's confirm and reset buttons, which slide in from the screen edges.
-#include "platform/Routine.h"
-#include "platform/Scene.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
 
 class Button;
 class RectTransform;

@@ -2,7 +2,7 @@
 
 #include "device/Phrases.h"
 #include "level/LevelController.h"
-#include "platform/Format.h"
+#include "platform/core/Format.h"
 #include "platform/ui/UiText.h"
 
 std::string LevelHud::DayLabel(int displayedDay) {

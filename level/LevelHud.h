@@ -3,8 +3,8 @@
 // refreshed whenever the controller moves to another level or the language changes.
 #include <string>
 
-#include "platform/Object.h"
-#include "platform/Scene.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 class LevelController;
 class UiText;

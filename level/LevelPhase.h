@@ -4,8 +4,8 @@
 // LevelController::TriggerNextPhase once, and slides out to the left when the next phase comes in.
 #include <functional>
 
-#include "platform/Routine.h"
-#include "platform/Scene.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
 
 class LevelController;
 class Zoomable;

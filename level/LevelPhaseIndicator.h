@@ -2,7 +2,7 @@
 // One step of the phase progress strip.
 #include <memory>
 
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class UiImage;
 struct Sprite;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "level/LevelPhaseIndicator.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class LevelPhase;
 

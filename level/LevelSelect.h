@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/Input.h"
-#include "platform/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/core/Scene.h"
 
 class Button;
 class Level;

@@ -4,8 +4,8 @@
 #include <unicode/uloc.h>
 #include <unicode/unistr.h>
 
-#include "platform/Format.h"
-#include "platform/Log.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 
 namespace Quillwerk::Localization {
 

@@ -1,9 +1,9 @@
 #include "localization/GameLocalization.h"
 
 #include "localization/LocalizationLogLevelManager.h"
-#include "localization/common/TextAsset.h"
+#include "common/TextAsset.h"
 #include "localization/sources/CSVTranslationSource.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "variables/VariablesService.h"
 
 namespace Quillwerk::Localization {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "localization/LocalizationService.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 namespace Quillwerk::Localization {
 

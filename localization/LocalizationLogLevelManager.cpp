@@ -1,7 +1,7 @@
 #include "localization/LocalizationLogLevelManager.h"
 
 #include "localization/LocalizationService.h"
-#include "localization/common/ObjectLoggerExt.h"
+#include "common/ObjectLoggerExt.h"
 #include "localization/database/LocaleDatabase.h"
 #include "localization/localizers/AudioSourceClipMappedLocalizer.h"
 #include "localization/localizers/BidirHorizontalLayoutGroupLocalizer.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Sets one filter level on the loggers of the localization package's classes, so that they can be
 // made quiet or verbose together. Applied on creation and after every edit of the level.
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 
 class LocalizationLogLevelManager : public Behaviour {
 public:

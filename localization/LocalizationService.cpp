@@ -6,8 +6,8 @@
 #include "localization/CultureUtil.h"
 #include "localization/database/LanguagesData.h"
 #include "localization/database/LocalesData.h"
-#include "platform/Format.h"
-#include "platform/Prefs.h"
+#include "platform/core/Format.h"
+#include "platform/core/Prefs.h"
 
 namespace Quillwerk::Localization {
 

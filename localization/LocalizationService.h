@@ -12,12 +12,12 @@
 
 #include "localization/ILocalizationServiceComponent.h"
 #include "localization/ITranslationSource.h"
-#include "localization/common/TextAsset.h"
-#include "localization/common/service/Service.h"
+#include "common/TextAsset.h"
+#include "common/service/Service.h"
 #include "localization/database/DatabasePreset.h"
 #include "localization/database/Locale.h"
 #include "localization/database/LocaleDatabase.h"
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 
 namespace Quillwerk::Localization {
 

@@ -1,7 +1,7 @@
 #include "localization/LocalizationSettings.h"
 
-#include "platform/Format.h"
-#include "platform/Log.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 
 namespace Quillwerk::Localization {
 

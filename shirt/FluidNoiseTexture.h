@@ -2,8 +2,8 @@
 // The noise the fluid's drops and impulses are shaped with, generated rather than authored: a tiling
 // RGBA texture of periodic gradient noise. Channels: r large soft blobs, g fine cloth grain, b the weave
 // (streaks along both axes), a a second, independent set of blobs. Each channel spans 0..1.
-#include "platform/Image.h"
-#include "platform/Texture2D.h"
+#include "platform/render/Image.h"
+#include "platform/render/Texture2D.h"
 
 #include <cstdint>
 #include <memory>

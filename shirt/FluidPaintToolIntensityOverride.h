@@ -1,7 +1,7 @@
 #pragma once
 // Drop sizes authored for particular outfit and tie combinations.
-#include "inventory/OutfitInventoryItem.h"
-#include "inventory/TieInventoryItem.h"
+#include "catalogue/OutfitInventoryItem.h"
+#include "catalogue/TieInventoryItem.h"
 #include "shirt/ToolIntensityData.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #include "shirt/FluidSimulation.h"
 
 #include "device/AdsSdk.h"
-#include "platform/Graphics.h"
-#include "platform/Time.h"
+#include "platform/render/Graphics.h"
+#include "platform/core/Time.h"
 #include "shirt/FluidNoiseTexture.h"
 
 namespace {

@@ -7,12 +7,12 @@
 // The paint tool queues colour splats and velocity impulses; the next frame step consumes all of them,
 // in the order queued, impulses before splats. Without float render targets the simulation only stamps
 // each splat (at FallbackColorRadiusMultiplyer times its radius) and discards the impulses.
-#include "platform/Material.h"
-#include "platform/Math.h"
-#include "platform/RenderTexture.h"
-#include "platform/Scene.h"
-#include "platform/Shader.h"
-#include "platform/Texture.h"
+#include "platform/render/Material.h"
+#include "platform/core/Math.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // What the paint tool needs of the dye bottle model it moves (the bottle's controller implements it on
 // the root component of each bottle template).
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 class IPaintBottle {
 public:

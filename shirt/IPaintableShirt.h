@@ -1,7 +1,7 @@
 #pragma once
 // What the paint tool needs of the shirt being dyed: the distinct dye colours painted on it, in order of
 // first use (the paint tool appends and clears them).
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "shirt/MainCameraZoomable.h"
 
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 
 void MainCameraZoomable::Awake() {
     Camera* camera = GetComponent<Camera>();

@@ -1,7 +1,7 @@
 #pragma once
 // On the main camera: its framing when the scene started, which objects without a framing of their own
 // return the camera to.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 #include "shirt/ZoomData.h"
 
 class MainCameraZoomable : public Behaviour {

@@ -1,9 +1,9 @@
 #pragma once
 // The shirt being dyed: the component at the root of every shirt template. It names the outfit and tie
 // pattern it is made of; the shirt model fills in its mesh, layers, textures and animator.
-#include "inventory/OutfitInventoryItem.h"
-#include "inventory/TieInventoryItem.h"
-#include "platform/Scene.h"
+#include "catalogue/OutfitInventoryItem.h"
+#include "catalogue/TieInventoryItem.h"
+#include "platform/core/Scene.h"
 
 class Texture;
 

@@ -2,9 +2,9 @@
 // Shirt holder scale factors authored for particular outfit and tie combinations.
 #include <map>
 
-#include "inventory/OutfitInventoryItem.h"
-#include "inventory/TieInventoryItem.h"
-#include "platform/Math.h"
+#include "catalogue/OutfitInventoryItem.h"
+#include "catalogue/TieInventoryItem.h"
+#include "platform/core/Math.h"
 
 class TShirtSizeOverride {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // A camera framing: where the main camera stands, how it is turned and, optionally, its field of view.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 struct ZoomData {
     Vec3 Position{0.0f};    // world

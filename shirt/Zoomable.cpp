@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/Camera.h"
-#include "platform/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Log.h"
 #include "shirt/MainCameraZoomable.h"
 
 void Zoomable::Awake() {

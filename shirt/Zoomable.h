@@ -1,9 +1,9 @@
 #pragma once
 // Something that can take the main camera: Zoom glides the camera to this object's framing, or back to
 // the framing the camera started with when the object has none of its own.
-#include "platform/Object.h"
-#include "platform/Scene.h"
-#include "platform/Tween.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Tween.h"
 #include "shirt/ZoomData.h"
 
 class Camera;

@@ -1,8 +1,8 @@
 #pragma once
 // A screen that wants the back key: the manager offers the press to the handlers by priority, highest
 // first; the first enabled one takes it.
-#include "platform/Event.h"
-#include "platform/Scene.h"
+#include "platform/core/Event.h"
+#include "platform/core/Scene.h"
 
 class AndroidBackButtonHandler : public Behaviour {
 public:

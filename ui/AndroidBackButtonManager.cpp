@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "device/AdsSdk.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
 #include "ui/AndroidBackButtonHandler.h"
 
 void AndroidBackButtonManager::Awake() {

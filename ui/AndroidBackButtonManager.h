@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/SingletonBehaviour.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class AndroidBackButtonHandler;
 

@@ -1,7 +1,7 @@
 #include "ui/AutoDisposeMessage.h"
 
 #include "device/Phrases.h"
-#include "platform/Animator.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"

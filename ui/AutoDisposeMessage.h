@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/SingletonBehaviour.h"
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class Animator;
 class UiText;

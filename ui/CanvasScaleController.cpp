@@ -1,6 +1,6 @@
 #include "ui/CanvasScaleController.h"
 
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/CanvasScaler.h"
 
 void CanvasScaleController::Awake() {

@@ -1,8 +1,8 @@
 #pragma once
 // Matches the canvas to the screen's width on narrow screens (aspect below 9:16) and to its height
 // otherwise, checked on creation and every frame.
-#include "platform/Object.h"
-#include "platform/Scene.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 class Camera;
 class CanvasScaler;

@@ -5,7 +5,7 @@
 #include "device/AdsSdk.h"
 #include "localization/localizers/BidirHorizontalLayoutGroupLocalizer.h"
 #include "localization/ui/BidirHorizontalLayoutGroup.h"
-#include "platform/Tween.h"
+#include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "common/SingletonBehaviour.h"
-#include "platform/Object.h"
-#include "platform/Scene.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 class AndroidBackButtonHandler;
 class Button;

@@ -1,6 +1,6 @@
 #include "ui/DisableMultitouch.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 void DisableMultitouch::Awake() {
     Input::SetMultiTouchEnabled(false);

@@ -1,6 +1,6 @@
 #pragma once
 // Turns multi-touch off on creation: only the first finger on the screen counts.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class DisableMultitouch : public Behaviour {
 public:

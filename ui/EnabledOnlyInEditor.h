@@ -1,6 +1,6 @@
 #pragma once
 // Marks an object that only serves while editing: the running game deactivates it on creation.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class EnabledOnlyInEditor : public Behaviour {
 public:

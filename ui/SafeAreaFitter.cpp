@@ -1,6 +1,6 @@
 #include "ui/SafeAreaFitter.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 
 void SafeAreaFitter::Fit() {

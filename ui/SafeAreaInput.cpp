@@ -1,6 +1,6 @@
 #include "ui/SafeAreaInput.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 

@@ -2,7 +2,7 @@
 // The pointer as every gesture reads it: presses and releases count only inside the interface's safe
 // area (not under a notch or the banner), optionally only when not over an interface element.
 #include "common/SingletonBehaviour.h"
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 
 class RectTransform;
 

@@ -1,6 +1,6 @@
 #include "ui/TargetFPS.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 void TargetFPS::Start() {
     Application::SetTargetFrameRate(Target);

@@ -1,6 +1,6 @@
 #pragma once
 // Sets the frame-rate target of the application when it first becomes active.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class TargetFPS : public Behaviour {
 public:

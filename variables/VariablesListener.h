@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "localization/common/service/ServiceComponent.h"
-#include "platform/Event.h"
+#include "common/service/ServiceComponent.h"
+#include "platform/core/Event.h"
 #include "variables/IVariablesServiceComponent.h"
 #include "variables/VariablesService.h"
 

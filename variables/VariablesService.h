@@ -7,8 +7,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "localization/common/service/Service.h"
-#include "platform/Event.h"
+#include "common/service/Service.h"
+#include "platform/core/Event.h"
 #include "variables/IVariableSource.h"
 #include "variables/IVariablesServiceComponent.h"
 

@@ -1,6 +1,6 @@
 #include "variables/VariablesSource.h"
 
-#include "platform/Format.h"
+#include "platform/core/Format.h"
 
 namespace Quillwerk::Variables {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "localization/common/service/ServiceComponent.h"
+#include "common/service/ServiceComponent.h"
 #include "variables/IVariableSource.h"
 #include "variables/IVariablesServiceComponent.h"
 #include "variables/VariablesService.h"

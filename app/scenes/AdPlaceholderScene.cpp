@@ -2,7 +2,7 @@
 #include "app/AppRegistry.h"
 #include "device/AdPlaceholder.h"
 #include "device/AdsSdk.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/ui/EventSystem.h"
 
 static RegisterScene adPlaceholder("ad-placeholder", "the full-screen advert stand-in",

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "localization/LocalizationService.h"
-#include "platform/Format.h"
-#include "platform/Log.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 
 namespace Quillwerk::Localization::Database {
 

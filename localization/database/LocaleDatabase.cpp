@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "localization/common/QuillBehaviour.h"
-#include "localization/common/ToStringExts.h"
-#include "platform/Format.h"
-#include "platform/Json.h"
-#include "platform/Log.h"
+#include "common/QuillBehaviour.h"
+#include "common/ToStringExts.h"
+#include "platform/core/Format.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
 
 namespace Quillwerk::Localization::Database {
 

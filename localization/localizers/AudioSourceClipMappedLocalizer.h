@@ -1,7 +1,7 @@
 #pragma once
 #include "localization/localizers/AssetMapComponentLocalizer.h"
 #include "localization/localizers/LocalizedAssetData.h"
-#include "platform/Audio.h"
+#include "platform/audio/Audio.h"
 
 namespace Quillwerk::Localization::Localizers {
 

@@ -6,8 +6,8 @@
 
 #include "localization/ILocalizationServiceComponent.h"
 #include "localization/LocalizationService.h"
-#include "localization/common/QuillBehaviour.h"
-#include "localization/common/service/IServiceComponent.h"
+#include "common/QuillBehaviour.h"
+#include "common/service/IServiceComponent.h"
 #include "localization/localizers/LocalizationConnection.h"
 
 namespace Quillwerk::Localization::Localizers {

@@ -2,7 +2,7 @@
 // The connection to one service under names of its own, so that a component can hold connections to
 // two services at once (IsConnected/Connect/Disconnect of each interface forward here).
 #include "localization/LocalizationService.h"
-#include "localization/common/service/IServiceComponent.h"
+#include "common/service/IServiceComponent.h"
 #include "variables/VariablesService.h"
 
 namespace Quillwerk::Localization::Localizers {

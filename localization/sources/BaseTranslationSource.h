@@ -8,7 +8,7 @@
 #include "localization/ILocalizationServiceComponent.h"
 #include "localization/ITranslationSource.h"
 #include "localization/LocalizationService.h"
-#include "localization/common/service/ServiceComponent.h"
+#include "common/service/ServiceComponent.h"
 #include "localization/sources/TranslationTable.h"
 
 namespace Quillwerk::Localization::Source {

@@ -1,6 +1,6 @@
 #include "localization/sources/CSVTranslationSource.h"
 
-#include "platform/Format.h"
+#include "platform/core/Format.h"
 
 namespace Quillwerk::Localization::Source {
 

@@ -4,7 +4,7 @@
 // service's database and registers every pair.
 #include <optional>
 
-#include "localization/common/TextAsset.h"
+#include "common/TextAsset.h"
 #include "localization/sources/BaseTranslationSource.h"
 
 namespace Quillwerk::Localization::Source {

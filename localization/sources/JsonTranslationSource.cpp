@@ -1,6 +1,6 @@
 #include "localization/sources/JsonTranslationSource.h"
 
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 
 namespace Quillwerk::Localization::Source {
 

@@ -2,7 +2,7 @@
 // A row that can run either way: with IsReverse on, the start padding is the right one, spare space
 // is measured from the right, and each child is anchored at the top-right corner and placed inwards
 // from the right edge, so the first child sits at the right end of the row.
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace Quillwerk::UI {

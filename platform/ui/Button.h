@@ -1,6 +1,6 @@
 #pragma once
 // A control that calls its click listeners when pressed and released over it while interactable.
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 #include "platform/ui/Selectable.h"
 
 class Button : public Selectable, public IPointerClickHandler {

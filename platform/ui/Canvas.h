@@ -5,11 +5,11 @@
 // another draws with it unless it overrides the sorting. A disabled canvas neither draws nor takes
 // pointer presses, and neither do the canvases inside it. The root canvas covers the whole screen; its
 // units are pixels divided by scaleFactor (which a CanvasScaler sets).
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 #include <optional>
 
-#include "platform/ui/Rect.h"
+#include "platform/core/Rect.h"
 
 class RectTransform;
 class Graphic;

@@ -3,7 +3,7 @@
 // above them, and a group that does not block raycasts (or, for interactable, is not interactable) makes
 // its subtree transparent to presses (or disables its controls). A group with ignoreParentGroups stops
 // the groups above it from applying.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class CanvasGroup : public Behaviour {
 public:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 
 float CanvasScaler::ScaleFor(Vec2 screen) const {

@@ -2,7 +2,7 @@
 // Scales its canvas to the screen: with ScaleWithScreenSize the canvas's units are those of
 // referenceResolution, matched to the screen's width (matchWidthOrHeight 0), its height (1) or a
 // blend between them (on a logarithmic scale).
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class CanvasScaler : public Behaviour {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Sizes its own rectangle to its content (the minimum or preferred size of its layout group or
 // graphics) along each axis it fits.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class ContentSizeFitter : public Behaviour {
 public:

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 #include "platform/ui/Selectable.h"
 
 class Font;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/Files.h"
-#include "platform/Log.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
 
 namespace {
 std::map<std::string, std::weak_ptr<Font>>& Loaded() {

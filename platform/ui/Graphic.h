@@ -1,8 +1,8 @@
 #pragma once
 // Base of everything the user interface draws: a colour, whether it takes pointer presses, and the
 // geometry it adds to the frame's UI mesh in screen pixels.
-#include "platform/Scene.h"
-#include "platform/ui/Rect.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Rect.h"
 
 #include <optional>
 

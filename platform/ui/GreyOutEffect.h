@@ -1,7 +1,7 @@
 #pragma once
 // While enabled, the graphics on its object and below it draw desaturated and a little darker, the look
 // of something that cannot be used now. Enable and disable it to switch the look.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class GreyOutEffect : public Behaviour {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Overrides the sizes that layout groups read from an object (values below 0 leave the object's own
 // preference), or takes the object out of its parent's layout altogether.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class LayoutElement : public Behaviour {
 public:

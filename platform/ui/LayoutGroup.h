@@ -5,7 +5,7 @@
 //
 // Placed children are anchored at the group's top-left corner; their anchoredPosition and (when the
 // group controls their size) sizeDelta are overwritten.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/UiText.h"
 
 #include <vector>

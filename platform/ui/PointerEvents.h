@@ -2,8 +2,8 @@
 // What a pointer press tells the controls it reaches, and the handler interfaces they implement. A
 // component implements the interfaces it needs next to Behaviour; the event system finds the first
 // object at or above the pressed graphic with an enabled handler.
-#include "platform/Object.h"
-#include "platform/Scene.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 struct PointerEventData {
     int pointerId = 0;

@@ -1,6 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 
 namespace {

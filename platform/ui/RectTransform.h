@@ -9,8 +9,8 @@
 // Screen space: the root canvas covers the screen in pixels (origin bottom-left); each rectangle's
 // screen position follows its parents' rectangles and the objects' localScale (x and y). Rotation is
 // not used by the user interface.
-#include "platform/Scene.h"
-#include "platform/ui/Rect.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Rect.h"
 
 #include <optional>
 

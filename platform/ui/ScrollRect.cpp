@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/Input.h"
-#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 // A scroll view: drags move its content inside the viewport, with inertia after release and an elastic
 // (or clamped) edge. Normalised positions run from 0 (left, bottom) to 1 (right, top).
-#include "platform/Event.h"
-#include "platform/Object.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
 #include "platform/ui/PointerEvents.h"
-#include "platform/ui/Rect.h"
+#include "platform/core/Rect.h"
 
 class RectTransform;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Base of the controls: whether it can be used now, and the press transition that tints its target
 // graphic while pressed (or greys it while not interactable). transition None turns the look off.
-#include "platform/Object.h"
+#include "platform/core/Object.h"
 #include "platform/ui/PointerEvents.h"
 
 class Graphic;

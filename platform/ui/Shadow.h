@@ -1,7 +1,7 @@
 #pragma once
 // Draws the graphics on its object once more behind themselves, moved by effectDistance (canvas units)
 // in effectColor: a drop shadow, or with `outline` an outline of four copies around them.
-#include "platform/Scene.h"
+#include "platform/core/Scene.h"
 
 class Shadow : public Behaviour {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // A value between minValue and maxValue, shown by a fill rectangle (or a filled image) and a handle,
 // set by pressing and dragging along its direction.
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 #include "platform/ui/Selectable.h"
 
 class RectTransform;

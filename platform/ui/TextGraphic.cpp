@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Texture2D.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiMesh.h"
 

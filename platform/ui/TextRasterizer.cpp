@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "platform/Texture2D.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Font.h"
 
 namespace {

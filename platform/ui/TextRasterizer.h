@@ -5,8 +5,8 @@
 //
 // Rich text: <color=#RRGGBB>...</color> (also #RRGGBBAA) colours a span; tags nest; anything else that
 // looks like a tag is shown as written. A character the font lacks is drawn as U+FFFD (or "?").
-#include "platform/Image.h"
-#include "platform/Math.h"
+#include "platform/render/Image.h"
+#include "platform/core/Math.h"
 
 #include <memory>
 #include <string>

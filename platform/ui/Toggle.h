@@ -1,7 +1,7 @@
 #pragma once
 // A control that flips on and off when clicked; its graphic (the check mark) shows while on: the
 // graphic's object is active only while on (the graphic alone when it sits on the toggle's own object).
-#include "platform/Event.h"
+#include "platform/core/Event.h"
 #include "platform/ui/Selectable.h"
 
 class ToggleGroup;

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps at most one of its toggles on (exactly one unless allowSwitchOff).
-#include "platform/Object.h"
-#include "platform/Scene.h"
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Texture2D.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/UiMesh.h"
 
 namespace {

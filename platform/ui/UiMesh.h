@@ -1,8 +1,8 @@
 #pragma once
 // The geometry of a frame's user interface: triangles in screen pixels with texture coordinates and
 // colours, split into draw commands by texture, clip rectangle and grey-out.
-#include "platform/Math.h"
-#include "platform/ui/Rect.h"
+#include "platform/core/Math.h"
+#include "platform/core/Rect.h"
 
 #include <cstdint>
 #include <memory>

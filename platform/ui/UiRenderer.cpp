@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
-#include "platform/Gl.h"
-#include "platform/Graphics.h"
-#include "platform/RenderPipeline.h"
-#include "platform/Scene.h"
-#include "platform/Shader.h"
-#include "platform/Texture.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "platform/Texture2D.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/Sprite.h"
 
 namespace {
 // A white texture whose alpha is alpha(x + 0.5, y + 0.5).

@@ -2,7 +2,7 @@
 // Tween starters for the user interface: anchored position and size of a rectangle, colour and alpha of
 // a graphic, an image's fill, a canvas group's alpha and a scroll view's position. Each one's target is
 // its first argument (Tweens::Kill(target) kills it) and it dies with that object.
-#include "platform/Tween.h"
+#include "platform/core/Tween.h"
 
 class CanvasGroup;
 class Graphic;

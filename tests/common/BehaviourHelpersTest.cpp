@@ -2,7 +2,7 @@
 #include "common/BehaviourRunDelayedExt.h"
 #include "common/Helpers.h"
 #include "common/SingletonBehaviour.h"
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>

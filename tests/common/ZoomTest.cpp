@@ -1,5 +1,5 @@
-#include "platform/Camera.h"
-#include "platform/Tween.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Tween.h"
 #include "shirt/MainCameraZoomable.h"
 #include "shirt/Zoomable.h"
 #include "support/TestWorld.h"

@@ -1,7 +1,7 @@
 // The SDK stand-in: start-up delay, JSON Lines files and advert outcomes per mode.
 #include "device/AdPlaceholder.h"
 #include "device/LocalAdsSdk.h"
-#include "platform/Format.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Button.h"
 #include "support/TestWorld.h"
 

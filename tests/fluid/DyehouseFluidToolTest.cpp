@@ -1,6 +1,6 @@
 // The dyehouse-fluid tool end to end (run from the build folder, where the test runs).
-#include "platform/Files.h"
-#include "platform/Image.h"
+#include "platform/core/Files.h"
+#include "platform/render/Image.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

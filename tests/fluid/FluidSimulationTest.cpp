@@ -1,8 +1,8 @@
 #include "fluid/FluidTestSupport.h"
 
-#include "platform/Image.h"
-#include "platform/Texture2D.h"
-#include "platform/Time.h"
+#include "platform/render/Image.h"
+#include "platform/render/Texture2D.h"
+#include "platform/core/Time.h"
 
 namespace {
 constexpr float kDt = 1.0f / 60.0f;

@@ -2,7 +2,7 @@
 // Small helpers for the fluid tests: a simulation on a tiny texture, float read-back of its slots and
 // an SDK stand-in that keeps breadcrumbs in memory.
 #include "device/LocalAdsSdk.h"
-#include "platform/Graphics.h"
+#include "platform/render/Graphics.h"
 #include "shirt/FluidSimulation.h"
 #include "support/GlTest.h"
 

@@ -1,8 +1,8 @@
 // Economy formulas and the tool-box reward order.
 #include "content/JsonCursor.h"
-#include "inventory/AquariumInventoryItem.h"
-#include "inventory/BottleInventoryItem.h"
-#include "inventory/DyeInventoryItem.h"
+#include "catalogue/AquariumInventoryItem.h"
+#include "catalogue/BottleInventoryItem.h"
+#include "catalogue/DyeInventoryItem.h"
 #include "inventory/EconomySettings.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The inventory store: first run, recency order, stored texts, money, level completion, maintenance.
-#include "inventory/DyeInventoryItem.h"
+#include "catalogue/DyeInventoryItem.h"
 #include "inventory/Inventory.h"
 #include "localization/LogCapture.h"
-#include "platform/Prefs.h"
+#include "platform/core/Prefs.h"
 #include "support/TestWorld.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 // The game inventory: defaults, selections, unlocked dyes and the tools' analytics numbers.
 #include "inventory/Economy.h"
 #include "inventory/TovanInventory.h"
-#include "platform/Prefs.h"
-#include "shirt/PaintToolData.h"
+#include "platform/core/Prefs.h"
+#include "catalogue/PaintToolData.h"
 #include "support/TestWorld.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 // The economy's answers follow the level the controller has set up.
 #include "LevelScene.h"
-#include "inventory/BottleInventoryItem.h"
+#include "catalogue/BottleInventoryItem.h"
 
 namespace {
 class EconomyLevelTest : public LevelScene {};

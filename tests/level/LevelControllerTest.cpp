@@ -4,7 +4,7 @@
 
 #include "LevelScene.h"
 #include "level/LevelHud.h"
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/UiText.h"
 #include "shirt/FluidPaintTool.h"
 #include "shirt/MainCameraZoomable.h"

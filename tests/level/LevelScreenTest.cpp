@@ -7,7 +7,7 @@
 #include "content/StandInPhase.h"
 #include "level/LevelControls.h"
 #include "level/LevelSelect.h"
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"

@@ -1,5 +1,5 @@
 // The level catalogue: lookups, wrap-around and displayed day numbers.
-#include "level/LevelSeries.h"
+#include "catalogue/LevelSeries.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "localization/GameLocalization.h"
-#include "localization/common/TextAsset.h"
+#include "common/TextAsset.h"
 #include "localization/database/LocalesData.h"
 #include "localization/sources/CSVTranslationSource.h"
 #include "tests/localization/LocalizationFixture.h"

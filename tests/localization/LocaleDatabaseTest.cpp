@@ -3,7 +3,7 @@
 #include "localization/database/LanguagesData.h"
 #include "localization/database/LocaleDatabase.h"
 #include "localization/database/LocalesData.h"
-#include "platform/Json.h"
+#include "platform/core/Json.h"
 #include "tests/localization/LogCapture.h"
 
 #include <gtest/gtest.h>

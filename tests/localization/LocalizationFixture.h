@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "localization/LocalizationService.h"
-#include "localization/common/ObjectLoggerExt.h"
+#include "common/ObjectLoggerExt.h"
 #include "localization/sources/CSVTranslationSource.h"
 #include "localization/sources/StandaloneTranslationSource.h"
-#include "platform/Prefs.h"
+#include "platform/core/Prefs.h"
 #include "support/TestWorld.h"
 
 struct ServiceSetup {

@@ -11,7 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Sprite.h"
+#include "platform/render/Sprite.h"
 #include "tests/localization/LocalizationFixture.h"
 #include "tests/localization/LogCapture.h"
 #include "ui/ConfirmationPopup.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "localization/LocalizationService.h"
-#include "localization/common/ObjectLoggerExt.h"
-#include "localization/common/QuillBehaviour.h"
-#include "localization/common/ToStringExts.h"
-#include "localization/common/service/Service.h"
+#include "common/ObjectLoggerExt.h"
+#include "common/QuillBehaviour.h"
+#include "common/ToStringExts.h"
+#include "common/service/Service.h"
 #include "support/TestWorld.h"
 #include "tests/localization/LogCapture.h"
 

@@ -1,5 +1,5 @@
-#include "localization/common/service/Service.h"
-#include "localization/common/service/ServiceComponent.h"
+#include "common/service/Service.h"
+#include "common/service/ServiceComponent.h"
 #include "support/TestWorld.h"
 
 using namespace Quillwerk::Common;

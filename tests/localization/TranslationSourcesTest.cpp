@@ -1,7 +1,7 @@
 #include <filesystem>
 
 #include "localization/sources/JsonTranslationSource.h"
-#include "platform/Files.h"
+#include "platform/core/Files.h"
 #include "tests/localization/LocalizationFixture.h"
 #include "tests/localization/LogCapture.h"
 

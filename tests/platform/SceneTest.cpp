@@ -1,5 +1,5 @@
-#include "platform/Routine.h"
-#include "platform/Time.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
 #include "support/TestWorld.h"
 
 #include <algorithm>

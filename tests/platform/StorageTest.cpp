@@ -1,8 +1,8 @@
 // Stored settings, files, JSON and text formatting.
-#include "platform/Files.h"
-#include "platform/Format.h"
-#include "platform/Json.h"
-#include "platform/Prefs.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Json.h"
+#include "platform/core/Prefs.h"
 #include "support/TestWorld.h"
 
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
-#include "platform/Camera.h"
-#include "platform/Time.h"
-#include "platform/Tween.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Time.h"
+#include "platform/core/Tween.h"
 #include "support/TestWorld.h"
 
 #include <cmath>

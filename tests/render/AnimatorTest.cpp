@@ -1,7 +1,7 @@
 #include "common/AnimatorExtensions.h"
-#include "platform/Animator.h"
-#include "platform/Routine.h"
-#include "platform/Time.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
 #include "support/TestWorld.h"
 
 #include <cmath>

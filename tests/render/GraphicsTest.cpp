@@ -1,9 +1,9 @@
-#include "platform/Graphics.h"
-#include "platform/Material.h"
-#include "platform/RenderTexture.h"
-#include "platform/Shader.h"
-#include "platform/Texture2D.h"
-#include "platform/Window.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/Window.h"
 #include "support/GlTest.h"
 
 #include <string>

@@ -1,5 +1,5 @@
-#include "platform/Image.h"
-#include "platform/Texture2D.h"
+#include "platform/render/Image.h"
+#include "platform/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 

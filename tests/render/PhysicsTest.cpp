@@ -1,7 +1,7 @@
-#include "platform/BoxCollider.h"
-#include "platform/MeshCollider.h"
-#include "platform/SkinnedMeshRenderer.h"
-#include "platform/SphereCollider.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/physics/SphereCollider.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "support/GlTest.h"
 
-#include "platform/Graphics.h"
-#include "platform/Window.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Window.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 #pragma once
 // A world for one test: fixed 1/60 s steps, current for the test's lifetime, and a data folder of its
 // own under the system's temporary folder (removed afterwards).
-#include "platform/Files.h"
-#include "platform/Scene.h"
+#include "platform/core/Files.h"
+#include "platform/core/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/Audio.h"
-#include "platform/Log.h"
-#include "platform/Synth.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/Log.h"
+#include "platform/audio/Synth.h"
 #include "support/TestWorld.h"
 
 using AudioTest = TestWorld;

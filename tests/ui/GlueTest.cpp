@@ -1,7 +1,7 @@
 #include "UiFixture.h"
 #include "common/TweenExtensions.h"
 #include "device/AdsSdk.h"
-#include "platform/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"

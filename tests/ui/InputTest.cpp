@@ -1,7 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include "UiFixture.h"
-#include "platform/Window.h"
+#include "platform/render/Window.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "UiFixture.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextMeshText.h"
 #include "platform/ui/TextRasterizer.h"

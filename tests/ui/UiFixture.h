@@ -1,7 +1,7 @@
 #pragma once
 // A test world with a 1080x1920 screen, one root canvas at scale 1, and a clean input queue that the
 // world applies every frame.
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestWorld.h"

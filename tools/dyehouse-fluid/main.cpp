@@ -7,11 +7,11 @@
 // 1.4 x RADIUS, STRENGTH or the paint tool's default strength) before the first frame. --no-float runs
 // the path of devices without float render targets. The simulation runs with the settings the game's
 // scene gives it; --component-defaults runs the component's own defaults instead.
-#include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Scene.h"
-#include "platform/Texture2D.h"
-#include "platform/Window.h"
+#include "platform/core/Files.h"
+#include "platform/render/Graphics.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Texture2D.h"
+#include "platform/render/Window.h"
 #include "shirt/FluidPaintTool.h"
 #include "shirt/FluidSimulation.h"
 

@@ -8,14 +8,14 @@
 
 #include "localization/CultureUtil.h"
 #include "localization/LocalizationService.h"
-#include "localization/common/TextAsset.h"
+#include "common/TextAsset.h"
 #include "localization/database/LocalesData.h"
 #include "localization/sources/CSVTranslationSource.h"
 #include "localization/sources/JsonTranslationSource.h"
-#include "platform/Files.h"
-#include "platform/Format.h"
-#include "platform/Prefs.h"
-#include "platform/Scene.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Scene.h"
 
 using namespace Quillwerk::Localization;
 using Database::LocaleDatabase;

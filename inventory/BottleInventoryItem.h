@@ -1,8 +1,0 @@
-#pragma once
-// Item kind: a dye bottle model.
-#include "inventory/InventoryItem.h"
-
-class BottleInventoryItem : public InventoryItem {
-public:
-    using InventoryItem::InventoryItem;
-};

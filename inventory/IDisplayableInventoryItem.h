@@ -1,9 +1,0 @@
-#pragma once
-// An item with an icon: what collections, reward screens, selectors and the progression bar show.
-#include "inventory/IInventoryItem.h"
-#include "inventory/ItemIcon.h"
-
-class IDisplayableInventoryItem : public IInventoryItem {
-public:
-    virtual const ItemIcon& GetIcon() const = 0;
-};

@@ -1,8 +1,0 @@
-#pragma once
-// Item kind: a tie pattern: how the shirt is folded and bound.
-#include "inventory/InventoryItem.h"
-
-class TieInventoryItem : public InventoryItem {
-public:
-    using InventoryItem::InventoryItem;
-};

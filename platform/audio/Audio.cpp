@@ -1,0 +1,235 @@
+#include "platform/audio/Audio.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <map>
+
+#include "platform/core/Log.h"
+
+namespace {
+struct State {
+    bool tried = false, open = false;
+    int generation = 0;                // counts device openings; chunks belong to one
+    std::vector<AudioSource*> owners;  // per mixer channel
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void PutLe(std::vector<uint8_t>& b, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xff));
+}
+
+int FreeChannel(AudioSource* owner) {
+    State& s = S();
+    for (size_t i = 0; i < s.owners.size(); ++i)
+        if (!s.owners[i] || (!Mix_Playing(static_cast<int>(i)) && !Mix_Paused(static_cast<int>(i)))) {
+            s.owners[i] = owner;
+            return static_cast<int>(i);
+        }
+    int n = static_cast<int>(s.owners.size());
+    int grown = std::max(16, n * 2);
+    Mix_AllocateChannels(grown);
+    s.owners.resize(static_cast<size_t>(grown), nullptr);
+    s.owners[static_cast<size_t>(n)] = owner;
+    return n;
+}
+}  // namespace
+
+namespace Audio {
+bool Open() {
+    State& s = S();
+    if (s.tried) return s.open;
+    s.tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Debug::LogWarning(std::string("Audio: no audio device could be opened (") + SDL_GetError() +
+                          "); the game runs silent");
+        return false;
+    }
+    s.open = true;
+    ++s.generation;
+    s.owners.assign(static_cast<size_t>(Mix_AllocateChannels(16)), nullptr);
+    return true;
+}
+
+bool IsAvailable() {
+    return S().open;
+}
+
+void Close() {
+    State& s = S();
+    if (s.open) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s.open = false;
+    s.tried = false;
+    ++s.generation;
+    s.owners.clear();
+}
+}  // namespace Audio
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<float>& samples,
+                                                  int sampleRate) {
+    std::shared_ptr<AudioClip> c(new AudioClip());
+    c->name_ = std::move(name);
+    c->length_ = sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0;
+    auto& b = c->wav_;
+    uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    b.reserve(44 + dataBytes);
+    for (char ch : std::string("RIFF")) b.push_back(static_cast<uint8_t>(ch));
+    PutLe(b, 36 + dataBytes, 4);
+    for (char ch : std::string("WAVEfmt ")) b.push_back(static_cast<uint8_t>(ch));
+    PutLe(b, 16, 4);
+    PutLe(b, 1, 2);  // PCM
+    PutLe(b, 1, 2);  // mono
+    PutLe(b, static_cast<uint32_t>(sampleRate), 4);
+    PutLe(b, static_cast<uint32_t>(sampleRate * 2), 4);
+    PutLe(b, 2, 2);
+    PutLe(b, 16, 2);
+    for (char ch : std::string("data")) b.push_back(static_cast<uint8_t>(ch));
+    PutLe(b, dataBytes, 4);
+    for (float v : samples) {
+        int s = static_cast<int>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+        PutLe(b, static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(s))), 2);
+    }
+    return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        Debug::LogWarning("Audio: cannot open the sound " + path);
+        return nullptr;
+    }
+    Sint64 size = SDL_RWsize(rw);
+    std::shared_ptr<AudioClip> c(new AudioClip());
+    c->wav_.resize(size > 0 ? static_cast<size_t>(size) : 0);
+    size_t got = c->wav_.empty() ? 0 : SDL_RWread(rw, c->wav_.data(), 1, c->wav_.size());
+    SDL_RWclose(rw);
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (got != c->wav_.size() ||
+        !SDL_LoadWAV_RW(SDL_RWFromConstMem(c->wav_.data(), static_cast<int>(c->wav_.size())), 1, &spec, &buf,
+                        &len)) {
+        Debug::LogWarning("Audio: " + path + " is not a WAV file this game can play (" + SDL_GetError() +
+                          ")");
+        return nullptr;
+    }
+    int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    c->length_ = frameBytes > 0 && spec.freq > 0 ? static_cast<float>(len / frameBytes) / spec.freq : 0;
+    SDL_FreeWAV(buf);
+    c->name_ = path;
+    return c;
+}
+
+AudioClip::~AudioClip() {
+    if (chunk_ && Audio::IsAvailable() && generation_ == S().generation) Mix_FreeChunk(chunk_);
+}
+
+Mix_Chunk* AudioClip::Chunk() {
+    if (generation_ != S().generation) {
+        // Made for a device that has been closed since (its memory went with it).
+        chunk_ = nullptr;
+        tried_ = false;
+        generation_ = S().generation;
+    }
+    if (!Audio::IsAvailable()) return nullptr;
+    if (chunk_ || tried_) return chunk_;
+    tried_ = true;
+    chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav_.data(), static_cast<int>(wav_.size())), 1);
+    if (!chunk_) Debug::LogWarning("Audio: cannot prepare the sound " + name_ + " (" + Mix_GetError() + ")");
+    return chunk_;
+}
+
+void AudioSource::Awake() {
+    if (playOnAwake) Play();
+}
+
+double AudioSource::Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void AudioSource::ApplyVolume() {
+    if (channel_ < 0) return;
+    float v = std::clamp(volume, 0.0f, 1.0f);
+    if (v == appliedVolume_) return;
+    appliedVolume_ = v;
+    Mix_Volume(channel_, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+}
+
+void AudioSource::Update() {
+    ApplyVolume();
+}
+
+void AudioSource::Play() {
+    Stop();
+    if (!clip) return;
+    Audio::Open();
+    Mix_Chunk* chunk = clip->Chunk();
+    if (!chunk) {
+        // Silent: keep time only.
+        silentPlaying_ = true;
+        silentStart_ = Now();
+        return;
+    }
+    int ch = FreeChannel(this);
+    appliedVolume_ = -1;
+    channel_ = ch;
+    ApplyVolume();
+    if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
+        S().owners[static_cast<size_t>(ch)] = nullptr;
+        channel_ = -1;
+    }
+}
+
+void AudioSource::Stop() {
+    paused_ = false;
+    silentPlaying_ = false;
+    if (channel_ < 0) return;
+    State& s = S();
+    if (static_cast<size_t>(channel_) < s.owners.size() && s.owners[static_cast<size_t>(channel_)] == this) {
+        Mix_HaltChannel(channel_);
+        s.owners[static_cast<size_t>(channel_)] = nullptr;
+    }
+    channel_ = -1;
+}
+
+void AudioSource::Pause() {
+    if (!isPlaying()) return;
+    paused_ = true;
+    if (channel_ >= 0)
+        Mix_Pause(channel_);
+    else
+        silentPausedAt_ = Now();
+}
+
+void AudioSource::UnPause() {
+    if (!paused_) {
+        if (!isPlaying()) Play();
+        return;
+    }
+    paused_ = false;
+    if (channel_ >= 0)
+        Mix_Resume(channel_);
+    else if (silentPlaying_)
+        silentStart_ += Now() - silentPausedAt_;
+}
+
+bool AudioSource::isPlaying() const {
+    if (paused_) return false;
+    if (channel_ >= 0) {
+        const State& s = S();
+        return static_cast<size_t>(channel_) < s.owners.size() &&
+               s.owners[static_cast<size_t>(channel_)] == this && Mix_Playing(channel_);
+    }
+    if (!silentPlaying_ || !clip) return false;
+    return loop || Now() - silentStart_ < clip->length();
+}

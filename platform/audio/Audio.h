@@ -1,0 +1,82 @@
+#pragma once
+// Audio sources on SDL2_mixer channels. Each playing source holds one mixer channel (more are allocated
+// when all are taken); a finished sound frees its channel. When no audio device can be opened the game
+// runs silent with one warning, and sources still keep time (a sound "plays" for its length), so game
+// logic that waits for sounds behaves the same.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+struct Mix_Chunk;
+
+class AudioClip {
+public:
+    // A mono clip from samples in -1..1.
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, const std::vector<float>& samples,
+                                                  int sampleRate = 44100);
+    // A WAV file; on failure logs a warning naming the file and returns nothing.
+    static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
+
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    const std::string& name() const { return name_; }
+    // Seconds.
+    float length() const { return length_; }
+    // The clip in the device's format, or none while silent.
+    Mix_Chunk* Chunk();
+
+private:
+    AudioClip() = default;
+    std::string name_;
+    float length_ = 0;
+    std::vector<uint8_t> wav_;  // the clip as a WAV file in memory, converted on first play
+    Mix_Chunk* chunk_ = nullptr;
+    bool tried_ = false;
+    int generation_ = 0;
+};
+
+namespace Audio {
+// Opens the device (once); false, after one warning, when there is none.
+bool Open();
+bool IsAvailable();
+void Close();
+}  // namespace Audio
+
+class AudioSource : public Behaviour {
+public:
+    std::shared_ptr<AudioClip> clip;
+    float volume = 1.0f;  // 0..1
+    bool loop = false;
+    bool playOnAwake = false;
+
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
+
+    // Starts the clip from the beginning (a playing one restarts).
+    void Play();
+    void Stop();
+    void Pause();
+    // Resumes a paused sound; plays from the start when nothing was paused.
+    void UnPause();
+    bool isPlaying() const;
+    bool isPaused() const { return paused_; }
+    // The mixer channel in use, or -1.
+    int channel() const { return channel_; }
+
+private:
+    double Now() const;
+    void ApplyVolume();
+    int channel_ = -1;
+    bool paused_ = false;
+    float appliedVolume_ = -1;
+    // Silent time keeping.
+    bool silentPlaying_ = false;
+    double silentStart_ = 0, silentPausedAt_ = 0;
+};

@@ -1,0 +1,145 @@
+#include "platform/core/Files.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace Files {
+namespace {
+std::string& OverrideFolder() {
+    static std::string folder;
+    return folder;
+}
+
+std::string ExecutableFolder() {
+    std::error_code ec;
+    auto p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : p.parent_path().string();
+}
+}  // namespace
+
+std::string DataFolder() {
+    if (!OverrideFolder().empty()) return OverrideFolder();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return Combine(xdg, "dyehouse");
+    const char* home = std::getenv("HOME");
+    return Combine(Combine(home && *home ? home : ".", ".local/share"), "dyehouse");
+}
+
+void SetDataFolder(const std::string& path) { OverrideFolder() = path; }
+
+std::string AssetsFolder() {
+    static std::string cached = [] {
+        if (const char* env = std::getenv("DYEHOUSE_ASSETS"); env && *env) return std::string(env);
+        fs::path dir = ExecutableFolder();
+        for (int i = 0; i < 3 && !dir.empty(); ++i, dir = dir.parent_path())
+            if (fs::is_directory(dir / "assets" / "shaders")) return (dir / "assets").string();
+#ifdef DYEHOUSE_SOURCE_DIR
+        return std::string(DYEHOUSE_SOURCE_DIR) + "/assets";
+#else
+        return std::string("assets");
+#endif
+    }();
+    return cached;
+}
+
+std::string AssetPath(const std::string& relative) { return Combine(AssetsFolder(), relative); }
+
+std::string Combine(const std::string& a, const std::string& b) { return (fs::path(a) / b).string(); }
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool IsDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool CreateFolder(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool Delete(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    return !fs::exists(path, ec);
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+}
+
+std::optional<std::string> ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+namespace {
+bool WriteAtomic(const std::string& path, const char* data, size_t size) {
+    fs::path target(path);
+    if (target.has_parent_path()) CreateFolder(target.parent_path().string());
+    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+    ok = std::fflush(f) == 0 && ok;
+    ok = ::fsync(::fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok || !Rename(tmp, path)) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+    return WriteAtomic(path, text.data(), text.size());
+}
+
+bool AppendLine(const std::string& path, const std::string& line) {
+    fs::path target(path);
+    if (target.has_parent_path()) CreateFolder(target.parent_path().string());
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out) return false;
+    out << line << '\n';
+    return static_cast<bool>(out);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(folder, ec))
+        if (e.is_regular_file()) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+}  // namespace Files

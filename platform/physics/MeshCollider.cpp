@@ -1,0 +1,172 @@
+#include "platform/physics/MeshCollider.h"
+
+#include "platform/physics/Geometry.h"
+
+#include <algorithm>
+
+void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    builtMesh_ = nullptr;
+}
+
+int MeshCollider::triangleCount() const {
+    Refresh();
+    return static_cast<int>(order_.size());
+}
+
+void MeshCollider::Refresh() const {
+    const Mat4 m = transform()->localToWorldMatrix();
+    if (builtMesh_ == mesh_.get() && mesh_ && builtVersion_ == mesh_->version() && builtMatrix_ == m) return;
+    builtMesh_ = mesh_.get();
+    builtVersion_ = mesh_ ? mesh_->version() : 0;
+    builtMatrix_ = m;
+    corners_.clear();
+    uvs_.clear();
+    order_.clear();
+    nodes_.clear();
+    sourceTriangle_.clear();
+    if (!mesh_) return;
+    const auto& v = mesh_->vertices();
+    const auto& uv = mesh_->uv();
+    const auto& tris = mesh_->triangles();
+    const bool hasUv = uv.size() == v.size();
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+        if (tris[i] >= v.size() || tris[i + 1] >= v.size() || tris[i + 2] >= v.size()) continue;
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t idx = tris[i + static_cast<size_t>(k)];
+            corners_.push_back(Vec3(m * Vec4(v[idx], 1)));
+            uvs_.push_back(hasUv ? uv[idx] : Vec2(0.0f));
+        }
+        order_.push_back(static_cast<int>(sourceTriangle_.size()));
+        sourceTriangle_.push_back(static_cast<int>(i / 3));
+    }
+    if (!order_.empty()) Build(0, static_cast<int>(order_.size()), 0);
+}
+
+int MeshCollider::Build(int first, int count, int depth) const {
+    Node node;
+    node.first = first;
+    node.count = count;
+    auto centroid = [&](int t) {
+        return (corners_[t * 3] + corners_[t * 3 + 1] + corners_[t * 3 + 2]) / 3.0f;
+    };
+    for (int i = 0; i < count; ++i) {
+        const int t = order_[static_cast<size_t>(first + i)];
+        for (int k = 0; k < 3; ++k) {
+            if (i == 0 && k == 0)
+                node.box.min = node.box.max = corners_[t * 3];
+            else
+                node.box.Encapsulate(corners_[t * 3 + k]);
+        }
+    }
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back(node);
+    if (count <= 4 || depth > 40) return index;
+    const Vec3 extent = node.box.size();
+    const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
+    const int half = count / 2;
+    auto begin = order_.begin() + first;
+    std::nth_element(begin, begin + half, begin + count,
+                     [&](int a, int b) { return centroid(a)[axis] < centroid(b)[axis]; });
+    const int left = Build(first, half, depth + 1);
+    const int right = Build(first + half, count - half, depth + 1);
+    nodes_[static_cast<size_t>(index)].left = left;
+    nodes_[static_cast<size_t>(index)].right = right;
+    return index;
+}
+
+template <class Visit>
+void MeshCollider::Walk(const Ray& ray, float inflate, float& best, Visit&& visit) const {
+    if (nodes_.empty()) return;
+    int stack[96];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& n = nodes_[static_cast<size_t>(stack[--top])];
+        Bounds box{n.box.min - Vec3(inflate), n.box.max + Vec3(inflate)};
+        if (box.IntersectRay(ray, best) < 0) continue;
+        if (n.left < 0) {
+            for (int i = 0; i < n.count; ++i) visit(order_[static_cast<size_t>(n.first + i)]);
+        } else if (top + 2 <= 96) {
+            stack[top++] = n.left;
+            stack[top++] = n.right;
+        }
+    }
+}
+
+void MeshCollider::FillHit(int t, const Vec3& point, const Vec3& towardOrigin, float distance,
+                           RaycastHit& hit) const {
+    const Vec3 &a = corners_[t * 3], &b = corners_[t * 3 + 1], &c = corners_[t * 3 + 2];
+    const Vec3 w = Geometry::Barycentric(point, a, b, c);
+    Vec3 n = glm::cross(b - a, c - a);
+    n = glm::length(n) > 0 ? glm::normalize(n) : -towardOrigin;
+    if (glm::dot(n, towardOrigin) < 0) n = -n;
+    hit.point = point;
+    hit.normal = n;
+    hit.distance = distance;
+    hit.barycentricCoordinate = w;
+    hit.textureCoord = uvs_[t * 3] * w.x + uvs_[t * 3 + 1] * w.y + uvs_[t * 3 + 2] * w.z;
+    hit.triangleIndex = sourceTriangle_[static_cast<size_t>(t)];
+}
+
+bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
+    Refresh();
+    float best = maxDistance;
+    int bestTri = -1;
+    Walk(ray, 0.0f, best, [&](int t) {
+        float d;
+        Vec3 w;
+        if (Geometry::RayTriangle(ray, corners_[t * 3], corners_[t * 3 + 1], corners_[t * 3 + 2], best, d,
+                                  w) &&
+            (bestTri < 0 || d < best)) {
+            best = d;
+            bestTri = t;
+        }
+    });
+    if (bestTri < 0) return false;
+    FillHit(bestTri, ray.GetPoint(best), -ray.direction, best, hit);
+    return true;
+}
+
+bool MeshCollider::SphereCast(const Ray& ray, float radius, float maxDistance, RaycastHit& hit) const {
+    Refresh();
+    float best = maxDistance;
+    int bestTri = -1;
+    Walk(ray, radius, best, [&](int t) {
+        float d;
+        if (Geometry::SphereCastTriangle(ray, radius, corners_[t * 3], corners_[t * 3 + 1],
+                                         corners_[t * 3 + 2], best, d) &&
+            (bestTri < 0 || d < best)) {
+            best = d;
+            bestTri = t;
+        }
+    });
+    if (bestTri < 0) return false;
+    const Vec3 centre = ray.GetPoint(best);
+    const Vec3 contact = Geometry::ClosestPointOnTriangle(
+        centre, corners_[bestTri * 3], corners_[bestTri * 3 + 1], corners_[bestTri * 3 + 2]);
+    FillHit(bestTri, contact, centre - contact, best, hit);
+    return true;
+}
+
+Vec3 MeshCollider::ClosestPoint(const Vec3& p) const {
+    Refresh();
+    Vec3 best = p;
+    float bestD = Physics::Infinity;
+    for (int t : order_) {
+        const Vec3 c =
+            Geometry::ClosestPointOnTriangle(p, corners_[t * 3], corners_[t * 3 + 1], corners_[t * 3 + 2]);
+        const float d = glm::dot(c - p, c - p);
+        if (d < bestD) {
+            bestD = d;
+            best = c;
+        }
+    }
+    return best;
+}
+
+Bounds MeshCollider::worldBounds() const {
+    // From the mesh's own box, so trigger checks of a moving mesh do not rebuild its triangles.
+    if (!mesh_ || mesh_->vertexCount() == 0) return Bounds{transform()->position(), transform()->position()};
+    return mesh_->bounds().Transformed(transform()->localToWorldMatrix());
+}

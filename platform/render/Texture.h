@@ -1,0 +1,59 @@
+#pragma once
+// Base of the GPU textures: a GL texture name, its size and how it is sampled.
+//
+// GL work is deferred: a texture may be made before any context exists and gets its storage and
+// sampler settings when it is first bound (or, for render textures, created).
+#include "platform/render/Gl.h"
+
+#include <string>
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+class Texture {
+public:
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    virtual ~Texture();
+
+    std::string Name;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    FilterMode GetFilterMode() const { return filter_; }
+    void SetFilterMode(FilterMode mode);
+    WrapMode GetWrapMode() const { return wrap_; }
+    void SetWrapMode(WrapMode mode);
+
+    // Binds the texture to a texture unit for sampling, creating or uploading it first if needed.
+    // Returns false when the texture has no storage (e.g. a released render texture).
+    bool Bind(int unit);
+    // The GL name, 0 while there is no storage.
+    GLuint Id() const { return id_; }
+
+protected:
+    Texture(int width, int height) : width_(width), height_(height) {}
+    // Creates or refreshes GPU storage; called by Bind.
+    virtual bool Prepare() = 0;
+    // Whether bilinear filtering works for the storage format (32-bit float may need an extension).
+    virtual bool CanFilterLinear() const { return true; }
+    // Minification filter for the given filtering; textures with mipmaps choose a mipmapped one.
+    virtual GLint MinFilter(bool linear) const { return linear ? GL_LINEAR : GL_NEAREST; }
+    void MarkSamplerDirty() { samplerDirty_ = true; }
+
+    // Generates the GL name (in the current context) and marks sampler settings for (re)application.
+    void CreateName();
+    void DeleteName();
+    void ApplySamplerIfNeeded();
+
+    GLuint id_ = 0;
+    uint64_t generation_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+
+private:
+    FilterMode filter_ = FilterMode::Bilinear;
+    WrapMode wrap_ = WrapMode::Clamp;
+    bool samplerDirty_ = true;
+};

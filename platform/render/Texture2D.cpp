@@ -1,0 +1,171 @@
+#include "platform/render/Texture2D.h"
+
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+namespace {
+int ChannelsOf(TextureFormat f) {
+    return f == TextureFormat::RGB24 ? 3 : 4;
+}
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : Texture(width, height),
+      format_(format),
+      mipChain_(mipChain),
+      image_(width, height, ChannelsOf(format)) {}
+
+Texture2D::~Texture2D() = default;
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(Image image, bool mipChain) {
+    auto format = image.Channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32;
+    auto tex = std::make_shared<Texture2D>(0, 0, format, mipChain);
+    if (image.Channels != 3 && image.Channels != 4) return tex;
+    tex->width_ = image.Width;
+    tex->height_ = image.Height;
+    tex->image_ = std::move(image);
+    return tex;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& file, bool mipChain,
+                                           std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    std::string reason;
+    std::optional<Image> image;
+    if (!in) {
+        reason = "cannot open the file";
+    } else {
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        image = Image::Decode(bytes, &reason);
+    }
+    if (!image) {
+        std::string message = "Texture '" + file.string() + "' could not be loaded: " + reason;
+        Gl::LogError(message);
+        if (error) *error = message;
+        return nullptr;
+    }
+    auto tex = FromImage(std::move(*image), mipChain);
+    tex->Name = file.stem().string();
+    return tex;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, std::max(width_ - 1, 0));
+    y = std::clamp(y, 0, std::max(height_ - 1, 0));
+    if (image_.Empty()) return Color::Clear();
+    const uint8_t* p = image_.Texel(x, y);
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, image_.Channels == 4 ? p[3] / 255.0f : 1.0f};
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = image_.Texel(x, y);
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    if (image_.Channels == 4) p[3] = ToByte(c.a);
+    dirty_ = true;
+}
+
+void Texture2D::Fill(const Color& c) {
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, c);
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    if (image_.Empty()) return Color::Clear();
+    const float fx = std::clamp(u, 0.0f, 1.0f) * width_ - 0.5f;
+    const float fy = std::clamp(v, 0.0f, 1.0f) * height_ - 0.5f;
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    const float tx = fx - x0, ty = fy - y0;
+    Color bottom = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+    Color top = Color::Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+    return Color::Lerp(bottom, top, ty);
+}
+
+void Texture2D::Apply() {
+    Upload();
+}
+
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes, std::string* error) {
+    std::optional<Image> image = Image::Decode(bytes, error);
+    if (!image) return false;
+    format_ = image->Channels == 3 ? TextureFormat::RGB24 : TextureFormat::RGBA32;
+    width_ = image->Width;
+    height_ = image->Height;
+    image_ = std::move(*image);
+    dirty_ = true;
+    if (Gl::IsContextAlive(Gl::ContextGeneration())) Upload();
+    return true;
+}
+
+void Texture2D::ReadPixels(RectInt src, int destX, int destY) {
+    // Clip the source to the target and the destination to this texture.
+    RenderTexture* target = Graphics::ActiveRenderTarget();
+    const int targetW = target ? target->Width() : Graphics::WindowWidth();
+    const int targetH = target ? target->Height() : Graphics::WindowHeight();
+    int x0 = std::max({src.X, 0, src.X - destX});
+    int y0 = std::max({src.Y, 0, src.Y - destY});
+    int x1 = std::min({src.X + src.Width, targetW, src.X + (width_ - destX)});
+    int y1 = std::min({src.Y + src.Height, targetH, src.Y + (height_ - destY)});
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+    const int dx = destX + (x0 - src.X), dy = destY + (y0 - src.Y);
+
+    Graphics::BindReadTarget(target);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const int channels = image_.Channels;
+    if (target && target->IsFloat()) {
+        std::vector<float> rgba(static_cast<size_t>(w) * h * 4);
+        glReadPixels(x0, y0, w, h, GL_RGBA, GL_FLOAT, rgba.data());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float* s = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+                uint8_t* d = image_.Texel(dx + x, dy + y);
+                for (int c = 0; c < channels; ++c) d[c] = ToByte(s[c]);
+            }
+    } else {
+        std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+        glReadPixels(x0, y0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                std::copy_n(&rgba[(static_cast<size_t>(y) * w + x) * 4], channels,
+                            image_.Texel(dx + x, dy + y));
+    }
+    Gl::CheckErrors("Texture2D::ReadPixels");
+    dirty_ = true;
+}
+
+bool Texture2D::Prepare() {
+    if (id_ == 0 || !Gl::IsContextAlive(generation_) || dirty_) Upload();
+    return id_ != 0;
+}
+
+GLint Texture2D::MinFilter(bool linear) const {
+    if (!mipChain_) return linear ? GL_LINEAR : GL_NEAREST;
+    return linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
+}
+
+void Texture2D::Upload() {
+    // Without a context the pixels wait (still marked changed) for the first bind.
+    if (width_ <= 0 || height_ <= 0 || !Gl::IsContextAlive(Gl::ContextGeneration())) return;
+    CreateName();
+    glBindTexture(GL_TEXTURE_2D, id_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const bool rgb = format_ == TextureFormat::RGB24;
+    glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, width_, height_, 0, rgb ? GL_RGB : GL_RGBA,
+                 GL_UNSIGNED_BYTE, image_.Pixels.data());
+    if (mipChain_) glGenerateMipmap(GL_TEXTURE_2D);
+    MarkSamplerDirty();
+    ApplySamplerIfNeeded();
+    dirty_ = false;
+}

@@ -1,0 +1,174 @@
+#include "platform/render/Window.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Graphics.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+struct State {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    int width = 0, height = 0;
+    struct Listener {
+        int token;
+        std::function<void(const SDL_Event&)> fn;
+    };
+    std::vector<Listener> listeners;
+    int nextToken = 1;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void UpdateSize() {
+    State& s = S();
+    SDL_GL_GetDrawableSize(s.window, &s.width, &s.height);
+    if (s.width <= 0 || s.height <= 0) SDL_GetWindowSize(s.window, &s.width, &s.height);
+    Camera::SetScreenSize(s.width, s.height);
+}
+}  // namespace
+
+bool Window::Open(const Options& o, std::string* error) {
+    State& s = S();
+    if (s.window) return true;
+    auto fail = [&](const std::string& what) {
+        std::string message = what + ": " + SDL_GetError();
+        if (error) *error = message;
+        if (s.context) SDL_GL_DeleteContext(s.context);
+        if (s.window) SDL_DestroyWindow(s.window);
+        s.context = nullptr;
+        s.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    };
+#if defined(__linux__) && !defined(__ANDROID__)
+    // No display to show a window on: render offscreen rather than fail (CI, servers).
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#endif
+    // Desktop GL drivers may offer ES through EGL only; SDL picks it with this hint.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    // With anti-aliasing first; a driver that cannot multisample gets a plain framebuffer.
+    for (int samples : {o.samples, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        s.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                    o.height, flags);
+        if (s.window) s.context = SDL_GL_CreateContext(s.window);
+        if (s.context || samples == 0) break;
+        if (s.window) SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+    }
+    if (!s.window)
+        return fail("cannot create a " + std::to_string(o.width) + "x" + std::to_string(o.height) +
+                    " window");
+    if (!s.context) return fail("cannot create an OpenGL ES 3.0 context");
+    if (SDL_GL_MakeCurrent(s.window, s.context) != 0)
+        return fail("cannot make the OpenGL ES context current");
+    if (!IsHeadless()) SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+    Gl::OnContextCreated();
+    UpdateSize();
+    Graphics::SetRenderTarget(nullptr);
+    return true;
+}
+
+void Window::Close() {
+    State& s = S();
+    if (!s.window) return;
+    Graphics::OnContextLost();
+    Gl::OnContextDestroyed();
+    SDL_GL_DeleteContext(s.context);
+    SDL_DestroyWindow(s.window);
+    s.context = nullptr;
+    s.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::IsOpen() {
+    return S().window != nullptr;
+}
+int Window::Width() {
+    return S().width;
+}
+int Window::Height() {
+    return S().height;
+}
+SDL_Window* Window::Handle() {
+    return S().window;
+}
+
+std::string Window::VideoDriver() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d ? d : "";
+}
+
+bool Window::IsHeadless() {
+    return VideoDriver() == "offscreen" || VideoDriver() == "dummy";
+}
+
+bool Window::PumpEvents() {
+    State& s = S();
+    bool keepGoing = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) keepGoing = false;
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) &&
+            s.window)
+            UpdateSize();
+        // Listeners may add or remove listeners; iterate over a snapshot.
+        std::vector<State::Listener> listeners = s.listeners;
+        for (auto& l : listeners) l.fn(e);
+    }
+    return keepGoing;
+}
+
+int Window::AddEventListener(std::function<void(const SDL_Event&)> listener) {
+    State& s = S();
+    s.listeners.push_back({s.nextToken, std::move(listener)});
+    return s.nextToken++;
+}
+
+void Window::RemoveEventListener(int token) {
+    auto& l = S().listeners;
+    std::erase_if(l, [&](const State::Listener& x) { return x.token == token; });
+}
+
+void Window::Present() {
+    if (S().window) SDL_GL_SwapWindow(S().window);
+}
+
+Image Window::Capture() {
+    State& s = S();
+    Image image(s.width, s.height, 3);
+    if (!s.window || image.Empty()) return image;
+    RenderTexture* previous = Graphics::ActiveRenderTarget();
+    Graphics::BindReadTarget(nullptr);
+    std::vector<uint8_t> rgba(static_cast<size_t>(s.width) * s.height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    for (size_t i = 0, n = static_cast<size_t>(s.width) * s.height; i < n; ++i)
+        std::memcpy(&image.Pixels[i * 3], &rgba[i * 4], 3);
+    Graphics::SetRenderTarget(previous);
+    Gl::CheckErrors("Window::Capture");
+    return image;
+}

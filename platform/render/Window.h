@@ -1,0 +1,53 @@
+#pragma once
+// The one window of the game and its OpenGL ES 3.0 context, through SDL2.
+//
+// On desktop Linux this is a normal window; with SDL_VIDEODRIVER=offscreen (or no display at all) SDL
+// renders into an EGL surface without a window, on the same code path. The drawable size is what the
+// game renders at; Camera's screen size follows it.
+#include "platform/render/Image.h"
+
+#include <SDL2/SDL_events.h>
+
+#include <functional>
+#include <string>
+
+class Window {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        std::string title = "Dyehouse";
+        bool resizable = true;
+        // Request vertical sync on a real display (ignored headless).
+        bool vsync = true;
+        // Multisample anti-aliasing of the window's framebuffer (0 = off); without support, it is off.
+        int samples = 4;
+    };
+
+    // Creates the window and makes its context current. On failure returns false with a message that
+    // names what failed (SDL's own reason included) and leaves nothing open. Opening twice is a no-op.
+    static bool Open(const Options& options, std::string* error = nullptr);
+    static void Close();
+    static bool IsOpen();
+
+    // Drawable size in pixels.
+    static int Width();
+    static int Height();
+    // SDL's video driver ("x11", "wayland", "offscreen", ...).
+    static std::string VideoDriver();
+    // True when running without a visible window.
+    static bool IsHeadless();
+
+    // Polls SDL's events: resizes update the drawable size, every event goes to the listeners. Returns
+    // false once the user asked to quit (window closed, Android back at the root is the game's call).
+    static bool PumpEvents();
+    static int AddEventListener(std::function<void(const SDL_Event&)> listener);
+    static void RemoveEventListener(int token);
+
+    // Shows the frame drawn into the window's framebuffer.
+    static void Present();
+    // The window's framebuffer as it is now (call before Present), as RGB.
+    static Image Capture();
+
+    static SDL_Window* Handle();
+};
