@@ -270,11 +270,14 @@ TEST_F(PrefsTest, ASaveInAFolderThatCannotBeWrittenIsPlayedWithoutSaving) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        c.seed(path_);
-        const auto before = Files::ListFiles(dir_.string());
-        chmod(dir_.c_str(), 0555);
+        // A name with the characters a file URI must escape.
+        const std::filesystem::path dir = dir_ / "save ?#%3f";
+        const std::string path = (dir / "settings.db").string();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        c.seed(path);
+        const auto before = Files::ListFiles(dir.string());
+        chmod(dir.c_str(), 0555);
         int out[2];
         ASSERT_EQ(pipe(out), 0);
         pid_t pid = fork();
@@ -286,7 +289,7 @@ TEST_F(PrefsTest, ASaveInAFolderThatCannotBeWrittenIsPlayedWithoutSaving) {
             auto previous = Debug::SetSink([&](LogType, const std::string& m, const Object*) {
                 told = told || m.find("will not be kept this session") != std::string::npos;
             });
-            Prefs::Open(path_);
+            Prefs::Open(path);
             std::string report =
                 std::to_string(Prefs::GetInt("coins", -1)) + " " + std::to_string(Prefs::Saving()) + " ";
             Prefs::SetInt("coins", 9);
@@ -302,11 +305,11 @@ TEST_F(PrefsTest, ASaveInAFolderThatCannotBeWrittenIsPlayedWithoutSaving) {
         close(out[0]);
         int status = 0;
         waitpid(pid, &status, 0);
-        chmod(dir_.c_str(), 0755);
+        chmod(dir.c_str(), 0755);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot give up root here";
         EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0), c.want);
-        EXPECT_EQ(Files::ListFiles(dir_.string()), before) << "nothing created in the folder";
-        Prefs::Open(path_);
+        EXPECT_EQ(Files::ListFiles(dir.string()), before) << "nothing created in the folder";
+        Prefs::Open(path);
         EXPECT_EQ(Prefs::GetInt("coins", -1), c.want[0] == '-' ? -1 : 1250) << "the change was not kept";
         Prefs::Close();
     }
