@@ -24,6 +24,7 @@
 #include "shirt/MainCameraZoomable.h"
 #include "shirt/TShirtController.h"
 #include "shirt/Zoomable.h"
+#include "ui/MagnificationGestureDetector.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
@@ -64,6 +65,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<AndroidBackButtonManager>();
+    managers->AddComponent<MagnificationGestureDetector>();
     scene.Inventory = managers->AddComponent<TovanInventory>();
     content->Wire(*scene.Inventory);
     scene.Economy = managers->AddComponent<Economy>();
