@@ -6,6 +6,7 @@
 #include "content/GameContent.h"
 #include "content/StandInPhase.h"
 #include "content/WorkshopBackdrop.h"
+#include "device/NotificationsManager.h"
 #include "device/AdPlaceholder.h"
 #include "device/AdsSdk.h"
 #include "device/LocalAdsSdk.h"
@@ -68,6 +69,8 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.Economy = managers->AddComponent<Economy>();
     content->Wire(*scene.Economy);
     Quillwerk::Localization::GameLocalization::Build(world);
+    // Starts after the localization service has chosen the language the reminders are written in.
+    GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
     if (auto* local = dynamic_cast<LocalAdsSdk*>(&AdsSdk::Instance()))
         if (!local->Presenter) local->Presenter = AdPlaceholder::Create();
 
