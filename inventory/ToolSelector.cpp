@@ -49,7 +49,10 @@ Routine ToolSelector::SetupTools() {
     std::vector<const PaintToolData*> owned;
     if (TovanInventory* inventory = TovanInventory::TieInstance()) owned = inventory->GetUnlockedTools();
     const Level* level = CurrentLevel ? CurrentLevel() : nullptr;
-    co_await SetTools(OrderTools(std::move(owned), level ? level->RequiredColors : std::vector<const PaintToolData*>{}));
+    // Built before the wait: temporaries inside a co_await expression are not safe with every compiler.
+    std::vector<const PaintToolData*> tools =
+        level ? OrderTools(std::move(owned), level->RequiredColors) : std::move(owned);
+    co_await SetTools(std::move(tools));
 }
 
 Routine ToolSelector::ClearTools() {
