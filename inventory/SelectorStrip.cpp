@@ -45,8 +45,9 @@ T* MakeButton(Transform* parent, const char* name, bool card) {
     UiImage* face;
     UiImage* icon;
     if (card) {
+        // A dark card, so that white garments and tinted patterns both show on it.
         face = Image(o->transform(), "Card", {kButton - 20, kButton - 20}, UiSprites::RoundedRect(36),
-                     UiTheme::Palette::Paper);
+                     UiTheme::Palette::Ink);
         face->type = UiImage::Type::Sliced;
         icon = Image(face->transform(), "Icon", {kButton - 56, kButton - 56}, nullptr, Color::White());
         icon->preserveAspect = true;

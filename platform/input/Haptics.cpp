@@ -215,6 +215,11 @@ void Initialize() {
             SDL_HapticClose(h);
         }
     }
+    static bool told = false;
+    if (!s.rumble && !told) {
+        told = true;
+        Debug::Log("Haptics: no rumble device; pulses are recorded, not felt");
+    }
 #endif
 }
 
