@@ -375,7 +375,7 @@ std::vector<float> Popper() {
         float t = static_cast<float>(i) / kRate;
         s[i] += lp.Step(n.Next(), 2500) * Env(t, 0.001f, 0.02f) * 2.0f + Sine(90 * t) * Env(t, 0.002f, 0.05f);
     }
-    const float times[] = {0.12f, 0.21f, 0.33f, 0.47f}, notes[] = {96, 100, 103, 108};
+    const float times[] = {0.12f, 0.21f, 0.33f, 0.47f}, notes[] = {84, 88, 91, 96};
     for (int i = 0; i < 4; ++i) AddBell(s, times[i], Midi(static_cast<int>(notes[i])), 0.25f, 0.15f);
     return Finish(s, 0.0005f, 0.05f, 0.7f);
 }
@@ -416,7 +416,7 @@ std::vector<float> Magic() {
             s[i] += Sine(phase) * 0.2f * Env(t, 0.35f, 0.6f);
         }
     }
-    const int sparkle[] = {96, 100, 103, 107, 108};
+    const int sparkle[] = {84, 88, 91, 95, 96};
     for (int i = 0; i < 5; ++i) AddBell(s, 0.45f + 0.12f * i, Midi(sparkle[i]), 0.18f, 0.2f);
     return Finish(s, 0.01f, 0.3f, 0.55f);
 }
