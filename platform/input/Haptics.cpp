@@ -58,10 +58,18 @@ public:
         jobject activity = static_cast<jobject>(SDL_AndroidGetActivity());
         if (!activity) return false;
         jclass context = env->FindClass("android/content/Context");
-        jfieldID field = env->GetStaticFieldID(context, "VIBRATOR_SERVICE", "Ljava/lang/String;");
+        jfieldID field = context ? env->GetStaticFieldID(context, "VIBRATOR_SERVICE", "Ljava/lang/String;") : nullptr;
+        if (!field) {
+            Failed(env);
+            env->DeleteLocalRef(activity);
+            return false;
+        }
         jobject name = env->GetStaticObjectField(context, field);
         jmethodID getService = env->GetMethodID(context, "getSystemService", "(Ljava/lang/String;)Ljava/lang/Object;");
         jobject service = env->CallObjectMethod(activity, getService, name);
+        env->DeleteLocalRef(name);
+        env->DeleteLocalRef(context);
+        env->DeleteLocalRef(activity);
         if (Failed(env) || !service) return false;
         vibrator_ = env->NewGlobalRef(service);
         jclass vibratorClass = env->GetObjectClass(service);
@@ -73,10 +81,10 @@ public:
             waveform_ = env->GetStaticMethodID(effect, "createWaveform", "([J[II)Landroid/os/VibrationEffect;");
             vibrateEffect_ = env->GetMethodID(vibratorClass, "vibrate", "(Landroid/os/VibrationEffect;)V");
             Failed(env);
+            env->DeleteLocalRef(effect);
         }
+        env->DeleteLocalRef(vibratorClass);
         env->DeleteLocalRef(service);
-        env->DeleteLocalRef(name);
-        env->DeleteLocalRef(activity);
         return true;
     }
     void Close() {
