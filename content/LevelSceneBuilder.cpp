@@ -7,6 +7,7 @@
 #include "content/GameSounds.h"
 #include "content/StandInPhase.h"
 #include "content/WorkshopBackdrop.h"
+#include "device/NotificationsManager.h"
 #include "device/AdPlaceholder.h"
 #include "device/AdsSdk.h"
 #include "device/HapticManager.h"
@@ -77,6 +78,8 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     managers->AddComponent<HapticManager>();
     GameSounds::BuildAudio(managers->transform());
     Quillwerk::Localization::GameLocalization::Build(world);
+    // Starts after the localization service has chosen the language the reminders are written in.
+    GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
     if (auto* local = dynamic_cast<LocalAdsSdk*>(&AdsSdk::Instance()))
         if (!local->Presenter) local->Presenter = AdPlaceholder::Create();
 
