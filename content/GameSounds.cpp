@@ -7,6 +7,9 @@
 #include "device/SoundPlay.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Synth.h"
+#include "platform/ui/Button.h"
+#include "ui/ThemedButton.h"
+#include "ui/ThemedButtonData.h"
 
 namespace {
 struct Entry {
@@ -78,6 +81,22 @@ SoundPlay* MakePlayer(Transform* parent, const std::string& name) {
     player->SoundName = name;
     player->SoundData = Find(name);
     return player;
+}
+
+const ThemedButtonData& ButtonLook() {
+    static const ThemedButtonData look = [] {
+        ThemedButtonData d;
+        d.DefaultSound = Find("button");
+        return d;
+    }();
+    return look;
+}
+
+ThemedButton* Theme(Button* button) {
+    if (!button) return nullptr;
+    auto* themed = button->gameObject()->AddComponent<ThemedButton>();
+    themed->ThemedButtonData = &ButtonLook();
+    return themed;
 }
 
 GameObject* BuildAudio(Transform* parent) {

@@ -8,7 +8,10 @@
 #include "device/SoundData.h"
 
 class AudioSource;
+class Button;
 class GameObject;
+class ThemedButton;
+struct ThemedButtonData;
 class SoundPlay;
 class Transform;
 
@@ -18,6 +21,10 @@ SoundData Find(const std::string& name);
 std::vector<std::string> Names();
 // A sound player for `name` on a new child object of `parent` named after the sound.
 SoundPlay* MakePlayer(Transform* parent, const std::string& name);
+// The feel every button of the game shares: a scale punch, a light haptic and the click.
+const ThemedButtonData& ButtonLook();
+// Gives `button` that feel.
+ThemedButton* Theme(Button* button);
 // The audio object of the scene: the music service (looping the music) and the sound service with its
 // channels.
 GameObject* BuildAudio(Transform* parent = nullptr);

@@ -33,8 +33,6 @@
 #include "ui/AutoDisposeMessage.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/InputBlocker.h"
-#include "ui/ThemedButton.h"
-#include "ui/ThemedButtonData.h"
 
 namespace {
 struct PhaseSpec {
@@ -143,13 +141,8 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         controller->RestartLevel();
     });
     // The level's buttons punch, buzz and click like every button of the game.
-    static const ThemedButtonData buttonLook = [] {
-        ThemedButtonData d;
-        d.DefaultSound = GameSounds::Find("button");
-        return d;
-    }();
-    for (Button* button : {controls->ConfirmButton, controls->ResetButton})
-        if (button) button->gameObject()->AddComponent<ThemedButton>()->ThemedButtonData = &buttonLook;
+    GameSounds::Theme(controls->ConfirmButton);
+    GameSounds::Theme(controls->ResetButton);
     auto* back = level->AddComponent<AndroidBackButtonHandler>();
     back->BackButtonAction.AddListener([controller] {
         if (controller->CurrentPhaseIndex >= 0) controller->HandleAndroidBackButton();
