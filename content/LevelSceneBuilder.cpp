@@ -13,6 +13,7 @@
 #include "device/HapticManager.h"
 #include "device/HapticPlay.h"
 #include "device/SoundPlay.h"
+#include "device/VibratePermission.h"
 #include "device/LocalAdsSdk.h"
 #include "inventory/Economy.h"
 #include "inventory/TovanInventory.h"
@@ -74,6 +75,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.Economy = managers->AddComponent<Economy>();
     content->Wire(*scene.Economy);
     managers->AddComponent<HapticManager>();
+    managers->AddComponent<VibratePermission>();  // links the plain vibration call; vibrates only when set
     GameSounds::BuildAudio(managers->transform());
     Quillwerk::Localization::GameLocalization::Build(world);
     // Starts after the localization service has chosen the language the reminders are written in.
