@@ -252,25 +252,43 @@ void ShirtFoldProgram::AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 norm
     float top = 0;
     for (const Vec3& p : points)
         if (glm::dot(Vec2(p.x, p.z) - point, h.Normal) >= -reach) top = std::max(top, p.y);
-    h.Axis = top + LayerGap * 0.5f;
+    h.Axis = top + BendRadius;
     hinges_.push_back(h);
     // Lay the flap down for the folds that come after this one.
-    for (Vec3& p : points) {
-        const float d = glm::dot(Vec2(p.x, p.z) - point, h.Normal);
-        if (d <= 0) continue;
-        const float rho = h.Axis - p.y;
-        float x, y;
-        if (d < rho * kPi) {
-            x = rho * std::sin(d / rho);
-            y = h.Axis - rho * std::cos(d / rho);
-        } else {
-            x = -(d - rho * kPi);
-            y = h.Axis + rho;
-        }
-        p.x += h.Normal.x * (x - d);
-        p.z += h.Normal.y * (x - d);
-        p.y = y;
+    for (Vec3& p : points) p = Turn(h, p, kPi, nullptr);
+}
+
+// One hinge turned by theta: a point of the flap at distance d from the line and height y rolls round a
+// circle of radius Axis - y (the top layer of the stack on the tightest one), then runs on along the
+// tangent; once over, the flat of the flap settles down onto the stack, all layers alike.
+Vec3 ShirtFoldProgram::Turn(const Hinge& h, Vec3 p, float theta, float* crease) {
+    const float d = (p.x - h.Point.x) * h.Normal.x + (p.z - h.Point.y) * h.Normal.y;
+    if (d <= 0) {
+        if (crease && d > -0.03f) *crease = std::max(*crease, (1 + d / 0.03f) * theta / kPi);
+        return p;
     }
+    const float rho = std::max(h.Axis - p.y, BendRadius);
+    float x, y;
+    const float bend = rho * theta;
+    if (d < bend) {
+        const float phi = d / rho;
+        x = rho * std::sin(phi);
+        y = h.Axis - rho * std::cos(phi);
+    } else {
+        const float s = d - bend;
+        x = rho * std::sin(theta) + s * std::cos(theta);
+        y = h.Axis - rho * std::cos(theta) + s * std::sin(theta);
+        const float over = theta / kPi;
+        y -= (2 * BendRadius - LayerGap) * SmoothStep(0.0f, SettleLength, s) * over * over * over;
+    }
+    if (crease) {
+        const float half = rho * kPi * 0.5f + 0.03f;
+        *crease = std::max(*crease, Clamp01(1 - std::abs(d - rho * kPi * 0.5f) / half) * theta / kPi);
+    }
+    p.x += h.Normal.x * (x - d);
+    p.z += h.Normal.y * (x - d);
+    p.y = y;
+    return p;
 }
 
 Vec3 ShirtFoldProgram::Apply(const Vec3& rest, const ShirtPose& pose, float* crease) const {
@@ -279,31 +297,7 @@ Vec3 ShirtFoldProgram::Apply(const Vec3& rest, const ShirtPose& pose, float* cre
     if (crease) *crease = 0;
     for (const Hinge& h : hinges_) {
         if (t <= h.Start) break;
-        const float theta = kPi * SmoothStep(h.Start, h.End, t);
-        const float d = (p.x - h.Point.x) * h.Normal.x + (p.z - h.Point.y) * h.Normal.y;
-        if (d <= 0) {
-            if (crease && d > -0.025f) *crease = std::max(*crease, (1 + d / 0.025f) * theta / kPi);
-            continue;
-        }
-        const float rho = std::max(h.Axis - p.y, LayerGap * 0.5f);
-        float x, y;
-        const float bend = rho * theta;
-        if (d < bend) {
-            const float phi = d / rho;
-            x = rho * std::sin(phi);
-            y = h.Axis - rho * std::cos(phi);
-        } else {
-            const float s = d - bend;
-            x = rho * std::sin(theta) + s * std::cos(theta);
-            y = h.Axis - rho * std::cos(theta) + s * std::sin(theta);
-        }
-        if (crease) {
-            const float half = rho * kPi * 0.5f + 0.025f;
-            *crease = std::max(*crease, Clamp01(1 - std::abs(d - rho * kPi * 0.5f) / half) * theta / kPi);
-        }
-        p.x += h.Normal.x * (x - d);
-        p.z += h.Normal.y * (x - d);
-        p.y = y;
+        p = Turn(h, p, kPi * SmoothStep(h.Start, h.End, t), crease);
     }
     p = Bundle(p, t);
     if (pose.Squeeze > 0) p = Squeeze(p, pose.Squeeze);
@@ -326,7 +320,7 @@ Vec3 ShirtFoldProgram::Bundle(Vec3 p, float t) const {
             // Pinched up in the middle while folding, then twisted: the further out, the more it turns.
             const float pinch = std::sin(kPi * Clamp01(t / 0.7f)) * 0.12f;
             p.y += pinch * std::pow(std::max(0.0f, 1 - r / 0.5f), 2.0f);
-            const float turn = SmoothStep(0.45f, 1.0f, t) * 2 * kPi * 1.15f * (r / reach_);
+            const float turn = SmoothStep(0.45f, 1.0f, t) * 2 * kPi * 0.75f * (r / reach_);
             const float c = std::cos(turn), s = std::sin(turn);
             q = {q.x * c - q.y * s, q.x * s + q.y * c};
             break;

@@ -73,6 +73,10 @@ public:
     static constexpr float ClothSize = 3.0f;
     // Height between two layers of folded cloth.
     static constexpr float LayerGap = 0.012f;
+    // The tightest bend of a fold (its inner layer), and how far from the bend the folded flap takes to
+    // settle down onto the stack: a bend is drawn by a few vertices of the cloth, never cut by one edge.
+    static constexpr float BendRadius = 0.03f;
+    static constexpr float SettleLength = 0.14f;
 
     // Measures the rest cloth (its vertices lie flat at y = 0) to place the folds and the bands.
     ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh& rest);
@@ -100,6 +104,7 @@ private:
         float Axis = 0;     // height of the turning axis
         float Start = 0, End = 1;
     };
+    static Vec3 Turn(const Hinge& h, Vec3 p, float theta, float* crease);
     void AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end);
     void PlaceBands(const std::vector<Vec3>& folded);
     ShirtBand BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along) const;
@@ -121,7 +126,7 @@ struct ShirtShape {
     std::shared_ptr<const ShirtFoldProgram> Program;
     std::shared_ptr<const Image> Overlay;
 
-    static constexpr int ClothCells = 72;
+    static constexpr int ClothCells = 96;
     static constexpr int OverlaySize = 256;
     static const ShirtShape& Of(ShirtOutfit outfit, ShirtTie tie);
 };
