@@ -11,7 +11,12 @@ class AutoDisposeMessage;
 class Economy;
 class GameContent;
 class TovanInventory;
+class FoldPhase;
+class LevelPhase;
+class ProgressBar;
 class StandInPhase;
+class TieRubberBandsPhase;
+class Tutorial;
 
 class LevelSceneBuilder {
 public:
@@ -23,7 +28,11 @@ public:
         ConfirmationPopup* Popup = nullptr;
         AutoDisposeMessage* Toast = nullptr;
         LevelHudBuilder::Hud Hud;
-        std::vector<StandInPhase*> Phases;
+        std::vector<LevelPhase*> Phases;
+        ::FoldPhase* FoldPhase = nullptr;
+        TieRubberBandsPhase* BandsPhase = nullptr;
+        ::Tutorial* Tutorial = nullptr;
+        ProgressBar* WorkProgress = nullptr;  // the fold and band phases' bar
     };
 
     // Builds the scene inside the world's construction scope (so references are wired before any

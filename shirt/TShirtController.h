@@ -5,6 +5,10 @@
 #include "catalogue/TieInventoryItem.h"
 #include "platform/core/Scene.h"
 
+#include <vector>
+
+class Animator;
+class Fold;
 class Texture;
 
 class TShirtController : public Behaviour {
@@ -13,6 +17,13 @@ public:
     const ::TieInventoryItem* TieInventoryItem = nullptr;
     // The pattern overlay that fades in after the wash.
     Texture* OverlayTexture = nullptr;
+    // The shirt's animator ("Progress", "Tighten", "IsTighten", "Release") and its fold; may be none.
+    Animator* TShirtAnimator = nullptr;
+    ::Fold* Fold = nullptr;
+    // The shirt's rubber bands: the group of band models and one animator per band ("Tie", "Tighten",
+    // "Untie"), band i of the level being element i.
+    GameObject* RubberBandsHolder = nullptr;
+    std::vector<Animator*> RubberBandsAnimators;
 
     // The dye texture painted on this shirt; none until it has one.
     virtual Texture* GetFluidTexture() { return nullptr; }
