@@ -68,6 +68,12 @@ Routine TieRubberBandsPhase::OnEnter() {
     co_await NextFrame{};
 }
 
+void TieRubberBandsPhase::Update() {
+    // The hand has done its job once the first band is tied.
+    if (HasEnteredPhase && Tutorial && RubberBandsTool && RubberBandsTool->LastTiedRubberBandIndex == 0)
+        Tutorial->HideRubberBands();
+}
+
 void TieRubberBandsPhase::Finish() {
     if (finishing_) return;
     finishing_ = true;

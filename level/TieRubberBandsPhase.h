@@ -22,6 +22,7 @@ public:
     void Enable() override;
     Routine OnEnter() override;
     Routine OnExit() override;
+    void Update() override;
 
     // Goes on to the next phase once this one has entered (the bands tool's end).
     void Finish();

@@ -36,9 +36,9 @@ Routine RubberBandsTool::Tie(int index) {
     TShirtController* shirt = Shirt();
     if (!shirt) co_return;
     Ref<TShirtController> alive(shirt);
-    std::vector<Animator*> bands = shirt->RubberBandsAnimators;
+    std::vector<Ref<Animator>> bands = shirt->RubberBandsAnimators;
     const int count = static_cast<int>(bands.size());
-    if (index >= count) co_return;
+    if (index >= count || !bands[index]) co_return;
     bands[index]->SetTrigger("Tie");
     if (HapticPlay) HapticPlay();
     if (TyingSound) TyingSound->Play();
@@ -46,7 +46,8 @@ Routine RubberBandsTool::Tie(int index) {
     if (index + 1 != count || !alive) co_return;
     // The last band: everything pulls tight.
     HasTriggeredEnd = true;
-    for (Animator* band : bands) band->SetTrigger("Tighten");
+    for (const Ref<Animator>& band : bands)
+        if (band) band->SetTrigger("Tighten");
     if (Animator* shirtAnimator = shirt->TShirtAnimator) {
         shirtAnimator->SetTrigger("Tighten");
         shirtAnimator->SetBool("IsTighten", true);
@@ -63,6 +64,7 @@ void RubberBandsTool::End() {
 
 void RubberBandsTool::BakeBandColliders(TShirtController& shirt) {
     for (Animator* band : shirt.RubberBandsAnimators) {
+        if (!band) continue;
         auto* renderer = band->gameObject()->GetComponentInChildren<SkinnedMeshRenderer>(true);
         auto* collider = band->gameObject()->GetComponentInChildren<MeshCollider>(true);
         if (renderer && collider) BakeCollider(band->transform(), *renderer, *collider);
@@ -72,7 +74,9 @@ void RubberBandsTool::BakeBandColliders(TShirtController& shirt) {
 void RubberBandsTool::BakeCollider(Transform* scaled, SkinnedMeshRenderer& renderer, MeshCollider& collider) {
     const Vec3 local = scaled->localScale;
     const Vec3 world = scaled->lossyScale();
-    scaled->localScale = local / world;
+    // A zero world scale (a band squashed flat) keeps that axis as it is instead of dividing by zero.
+    auto unit = [](float l, float w) { return w != 0 ? l / w : l; };
+    scaled->localScale = Vec3(unit(local.x, world.x), unit(local.y, world.y), unit(local.z, world.z));
     auto mesh = std::make_shared<Mesh>();
     renderer.BakeMesh(*mesh);
     collider.SetSharedMesh(std::move(mesh));
