@@ -44,6 +44,7 @@ ProgressBar* ProgressBar::Create(Transform* parent, const std::string& name, Vec
     bar->ProgressHolder = holder->gameObject();
     bar->ProgressFill = fill;
     holder->gameObject()->SetActive(false);
+    bar->Fill(0);  // outside a construction scope its creation hook ran before the wiring
     return bar;
 }
 
