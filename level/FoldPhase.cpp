@@ -40,7 +40,7 @@ Routine FoldPhase::OnEnter() {
     co_await NextFrame{};
 }
 
-void FoldPhase::Update() {
+void FoldPhase::LateUpdate() {
     ::Fold* fold = ShirtFold(LevelController);
     if (!fold) return;
     const float progress = fold->GetFold();
@@ -50,7 +50,8 @@ void FoldPhase::Update() {
         hintHidden_ = true;
         if (Tutorial) Tutorial->HideFold();
     }
-    if (progress >= AutomoveTriggerPercent && !HasTriggeredEnd) {
+    // Only once in focus: the enter routine starts the phase afresh.
+    if (HasEnteredPhase && progress >= AutomoveTriggerPercent && !HasTriggeredEnd) {
         HasTriggeredEnd = true;
         StartRoutine(CompleteFold());
     }
@@ -59,8 +60,6 @@ void FoldPhase::Update() {
 Routine FoldPhase::CompleteFold() {
     SetToolActive(false);
     if (::Fold* fold = ShirtFold(LevelController)) co_await fold->AnimateFold(1, AutomoveDuration);
-    // The controller marks the phase entered once its enter routine is over: go on only after that.
-    while (!HasEnteredPhase) co_await NextFrame{};
     LevelController->TriggerNextPhase(false, true);
 }
 

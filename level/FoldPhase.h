@@ -22,7 +22,8 @@ public:
 
     Routine OnEnter() override;
     Routine OnExit() override;
-    void Update() override;
+    // After the frame's Update, so the bar shows the fold the tool has just set.
+    void LateUpdate() override;
 
 protected:
     void Reset() override;
