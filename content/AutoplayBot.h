@@ -1,7 +1,8 @@
 #pragma once
 // The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
 // would, through pointer events. It folds the shirt by dragging strokes across it and ties the bands by
-// tapping it; in the other phases it taps the confirm button once it has slid in, settled on screen and
+// tapping it; in the paint phase it picks each colour the customer asked for in the colour strip and
+// pours it by dragging the bottle across the shirt, then confirms; in the other phases it taps the confirm button once it has slid in, settled on screen and
 // is the topmost control under its centre; the phases that pass by themselves it waits out; a question
 // popup it answers "no" (or with its only button). Each completed level is reported as it happens, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
@@ -18,6 +19,7 @@
 class Button;
 class Inventory;
 class LevelPhase;
+class PaintPhase;
 
 class AutoplayBot : public Behaviour {
 public:
@@ -52,6 +54,11 @@ private:
     void GiveUp(std::string what, float seconds);
     // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
     bool Gesture(LevelPhase* phase, const std::string& where);
+    // In the paint phase: picks and pours the requested colours one by one; false once all are poured
+    // (the confirm button is next) or in other phases.
+    bool Pour(PaintPhase* phase, const std::string& where);
+    // Finger positions of one stroke across the shirt, in band `band` of `bands` (nearest first).
+    std::vector<Vec2> StrokeAcrossShirt(PaintPhase* phase, size_t band, size_t bands) const;
 
     Ref<Inventory> inventory_;
     int completedToken_ = 0;
@@ -66,4 +73,9 @@ private:
     float lingerLeft_ = -1;  // 0 or more: quitting once this much game time has passed
     int strokes_ = 0;        // strokes and taps made so far (each goes another way)
     float lastGestureTime_ = -1e9f;
+    const void* paintMark_ = nullptr;  // the paint phase entry the colours below belong to
+    size_t paintLevels_ = 0;  // levels completed when that entry began
+    size_t pouredColors_ = 0;
+    std::vector<Vec2> stroke_;  // finger positions still to go, one a frame
+    bool strokeDown_ = false;
 };

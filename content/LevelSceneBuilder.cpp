@@ -5,6 +5,7 @@
 
 #include "content/GameContent.h"
 #include "content/GameSounds.h"
+#include "content/PaintPhaseScene.h"
 #include "content/StandInPhase.h"
 #include "content/WorkshopBackdrop.h"
 #include "device/NotificationsManager.h"
@@ -21,12 +22,15 @@
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
+#include "level/PaintPhase.h"
+#include "shirt/FluidSimulation.h"
 #include "level/TieRubberBandsPhase.h"
 #include "localization/GameLocalization.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiText.h"
 #include "shirt/FoldTool.h"
@@ -100,7 +104,7 @@ TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* co
 }
 }  // namespace
 
-LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameContent* content) {
+LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameContent* content, int fluidTextureSize) {
     if (!content) content = GameContent::Current();
     if (!content) throw std::logic_error("the level scene needs the game content loaded first");
     ConstructionScope scope(world);
@@ -158,6 +162,19 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         LevelPhase* real = nullptr;
         if (std::string_view(spec.name) == "FoldPhase") real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene);
         if (std::string_view(spec.name) == "BandsPhase") real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "PaintPhase") {
+            scene.Paint = PaintPhaseScene::Build(phaseObject, controller, controls, scene.Camera, scene.Hud.Canvas->transform());
+            scene.Paint.Simulation->TextureSize = fluidTextureSize;
+            scene.Paint.Phase->Hint = scene.Hud.Hint;
+            scene.Paint.Phase->HintPanel = scene.Hud.HintPanel;
+            SoundPlay* enter = GameSounds::MakePlayer(phaseObject->transform(), "phase_enter");
+            scene.Paint.Phase->EnterSound = [enter] { enter->Play(); };
+            real = scene.Paint.Phase;
+            // The hint only tells: a finger on it still pours.
+            auto* hintGroup = scene.Hud.HintPanel->AddComponent<CanvasGroup>();
+            hintGroup->blocksRaycasts = false;
+            hintGroup->interactable = false;
+        }
         if (real) {
             real->ShowIndicator = spec.indicator;
             scene.Phases.push_back(real);
@@ -195,8 +212,15 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     controls->ConfirmButton->onClick.AddListener([controller] {
         if (controller->CurrentPhaseIndex < 0) return;
         if (auto* phase = dynamic_cast<StandInPhase*>(controller->GetCurrentPhase())) phase->Confirm();
+        if (auto* phase = dynamic_cast<PaintPhase*>(controller->GetCurrentPhase())) phase->CompletePainting();
     });
     controls->ResetButton->onClick.AddListener([controller, controls] {
+        // The paint phase wipes the shirt and stays; elsewhere the level starts over.
+        if (controller->CurrentPhaseIndex >= 0)
+            if (auto* phase = dynamic_cast<PaintPhase*>(controller->GetCurrentPhase())) {
+                phase->ResetPainting();
+                return;
+            }
         controls->InstantHide();
         controller->RestartLevel();
     });
