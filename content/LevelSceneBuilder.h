@@ -2,6 +2,7 @@
 // Assembles the level scene from the loaded game content: the managers (game inventory, economy, popup,
 // toast, back button, event system, localization), the workshop and its camera, the level controller
 // with its phases, the shirt and customer holders, and the level screen's interface.
+#include "content/CustomerScreens.h"
 #include "content/LevelHudBuilder.h"
 #include "platform/core/Scene.h"
 
@@ -11,6 +12,8 @@ class AutoDisposeMessage;
 class Economy;
 class GameContent;
 class TovanInventory;
+class CustomerPhase;
+class DayStartPhase;
 class StandInPhase;
 
 class LevelSceneBuilder {
@@ -23,6 +26,10 @@ public:
         ConfirmationPopup* Popup = nullptr;
         AutoDisposeMessage* Toast = nullptr;
         LevelHudBuilder::Hud Hud;
+        CustomerScreens::Screens Screens;
+        ::DayStartPhase* DayStart = nullptr;
+        ::CustomerPhase* Customer = nullptr;
+        // The stand-ins: the VIP customer's arrival, then the work phases of every level.
         std::vector<StandInPhase*> Phases;
     };
 

@@ -1,5 +1,7 @@
 #include "content/TemplateRegistry.h"
 
+#include "content/CustomerTemplates.h"
+
 #include "level/GirlController.h"
 #include "shirt/TShirtController.h"
 
@@ -20,9 +22,7 @@ TemplateRegistry TemplateRegistry::StandIns() {
             std::string id = std::string("shirt_") + outfit + "_" + tie;
             r.AddShirt(id, PlainObject<TShirtController>(id));
         }
-    for (const char* girl :
-         {"girl_mina", "girl_rosa", "girl_tess", "girl_lena", "girl_noor", "vip_celeste", "vip_margot"})
-        r.AddGirl(girl, PlainObject<GirlController>(girl));
+    CustomerTemplates::AddAll(r);
     // Bottle tools and basins are known by id; their models come with the tools.
     for (const char* bottle :
          {"tool_bottle_classic", "tool_bottle_squeeze", "tool_bottle_tall", "tool_bottle_star"})

@@ -52,7 +52,8 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     EXPECT_TRUE(problems.empty());
     // The last frame shows the next level under way, not the instant it was set up.
     EXPECT_EQ(scene.LevelController->GetCurrentLevelId(), "Level_2");
-    EXPECT_TRUE(scene.LevelController->GetCurrentPhase()->HasEnteredPhase);
+    EXPECT_TRUE(scene.LevelController->GetCurrentPhase()->HasEnteredPhase)
+        << scene.LevelController->GetCurrentPhase()->name();
 
     // The analytics of the run: each level's mission start and completion, and the initial tool events
     // when the second level is set up; the breadcrumbs begin with the controller's creation.

@@ -1,10 +1,11 @@
 // The level screen as the game builds it: the developer level menu, the assembled workshop scene played
-// through its stand-in phases with the confirm button, and the popup's and the toast's screens.
+// through its stand-in work phases with the confirm button, and the popup's and the toast's screens.
 #include "LevelScene.h"
 #include "content/GameContent.h"
 #include "content/LevelHudBuilder.h"
 #include "content/LevelSceneBuilder.h"
 #include "content/StandInPhase.h"
+#include "level/CustomerPhase.h"
 #include "level/LevelControls.h"
 #include "level/LevelSelect.h"
 #include "platform/render/Camera.h"
@@ -75,11 +76,11 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughTheConfirmButton) {
     LevelControls* controls = scene.Hud.Controls;
     Frames(1);
     ASSERT_EQ(c->CurrentLevel, content->Levels.GetLevel(0));
-    // The customer arrives by herself, with her shirt on the table.
-    StandInPhase* customer = scene.Phases[0];
-    UntilEntered(c, customer);
-    for (StandInPhase* phase : scene.Phases) EXPECT_TRUE(phase->Zoomable) << phase->name();
-    // The phases keep the camera on the workshop's own framing (never the empty one at the origin).
+    // The first level of the game skips the day banner and the customer screen: it opens on the fold,
+    // with the customer at the counter and her shirt on the table.
+    UntilEntered(c, scene.Phases[1]);
+    for (LevelPhase* phase : c->AllPhases) EXPECT_TRUE(phase->Zoomable) << phase->name();
+    // The work phases keep the camera on the workshop's own framing (never the empty one at the origin).
     const ZoomData& framing = scene.Camera->GetComponent<MainCameraZoomable>()->ZoomData;
     EXPECT_GT(glm::length(framing.Position), 1.0f);
     EXPECT_LT(glm::length(scene.Camera->transform()->position() - framing.Position), 1e-3f);
@@ -87,12 +88,11 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughTheConfirmButton) {
     EXPECT_EQ(SafeAreaInput::Instance(), scene.Hud.Input);
     EXPECT_TRUE(scene.Hud.Input->SafeArea) << "the gestures read the pointer inside the safe area";
     EXPECT_TRUE(c->TShirtController);
-    UntilEntered(c, scene.Phases[1]);
     EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ConfirmButtonInitialXPosition);
     EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -controls->ControlsHideDistance);
     EXPECT_TRUE(scene.Hud.HintPanel->activeSelf());
     // The finished step shows the completed sprite; the current one its marker.
-    LevelPhaseIndicator* first = scene.Hud.Progress->Indicators.at(customer);
+    LevelPhaseIndicator* first = scene.Hud.Progress->Indicators.at(scene.Customer);
     EXPECT_EQ(first->IndicatorBackgroundImage->sprite, first->CompletedPhaseSprite);
     EXPECT_TRUE(scene.Hud.Progress->Indicators.at(scene.Phases[1])->IsCurrent());
 
