@@ -11,6 +11,7 @@ class ConfirmationPopup;
 class AutoDisposeMessage;
 class Economy;
 class GameContent;
+class InputBlocker;
 class TovanInventory;
 class CustomerPhase;
 class DayStartPhase;
@@ -25,6 +26,7 @@ public:
         ::Economy* Economy = nullptr;
         ConfirmationPopup* Popup = nullptr;
         AutoDisposeMessage* Toast = nullptr;
+        ::InputBlocker* InputBlocker = nullptr;
         LevelHudBuilder::Hud Hud;
         CustomerScreens::Screens Screens;
         ::DayStartPhase* DayStart = nullptr;
