@@ -5,11 +5,14 @@
 #include "../localization/LogCapture.h"
 #include "LevelScene.h"
 #include "catalogue/PaintToolData.h"
+#include "content/CustomerScreens.h"
 #include "content/CustomerTemplates.h"
 #include "device/ISoundPlay.h"
 #include "level/ClientRequest.h"
 #include "level/CustomerPhase.h"
 #include "level/DayStartPhase.h"
+#include "localization/GameLocalization.h"
+#include "localization/LocalizationService.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -17,6 +20,9 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "support/GlTest.h"
@@ -377,4 +383,35 @@ TEST_F(CustomerTest, ANewDayShowsItsBannerOpensTheShopAndHerNextCustomerWalksInA
     Until([&] { return bool(controller->GirlController); });
     EXPECT_EQ(controller->GirlController->Pose, GirlPose::WalkIn) << "no one to walk out first";
     EXPECT_EQ(Girls(), 1);
+}
+
+TEST_F(CustomerTest, TheBubbleAndTheButtonRowRunFromTheRightInArabic) {
+    CustomerScreens::Screens screens;
+    {
+        ConstructionScope scope(world());
+        Quillwerk::Localization::GameLocalization::Build(world());
+        screens = CustomerScreens::Build(nullptr);
+    }
+    Frames(2);
+    MakeCatalogue({1});
+    LevelAt(0).RequiredColors = {&red, &blue};
+    screens.CustomerUI->SetActive(true);
+    screens.ShopCollectionUI->SetActive(true);
+    screens.Request->Setup(LevelAt(0), false);
+    using Quillwerk::Localization::Locale;
+    using Quillwerk::Localization::LocalizationService;
+    auto x = [](Behaviour* b) { return RectTransform::Of(b->gameObject())->ScreenPivot().x; };
+    for (bool arabic : {false, true}) {
+        SCOPED_TRACE(arabic ? "ar" : "en");
+        LocalizationService::SetCurrentLocaleValue(Locale::FromString(arabic ? "ar" : "en"));
+        Frames(2);
+        LayoutRebuilder::RebuildAll(world());
+        // In reading order: the outfit, then her colours in request order; the shop before the tools.
+        const float outfit = x(screens.Request->OutfitImage), first = x(screens.Request->ColorImages[0]),
+                    second = x(screens.Request->ColorImages[1]);
+        EXPECT_EQ(outfit > first, arabic);
+        EXPECT_EQ(first > second, arabic);
+        EXPECT_EQ(x(screens.ShopButton) > x(screens.ToolsButton), arabic);
+        EXPECT_EQ(screens.StartButton->GetComponentInChildren<UiText>(true)->text, arabic ? "ابدأ" : "Start");
+    }
 }

@@ -33,7 +33,8 @@ TEST_F(SceneDevicesTest, TheWorkshopPlaysMusicLandsTheShirtWithASoundAndButtonsC
     // jumps and lands with a thud and a soft buzz.
     LevelController* c = scene.LevelController;
     auto until = [&](int index) {
-        for (int i = 0; i < 600 && !(c->CurrentPhaseIndex == index && c->GetCurrentPhase()->HasEnteredPhase); ++i)
+        for (int i = 0; i < 600 && !(c->CurrentPhaseIndex == index && c->GetCurrentPhase()->HasEnteredPhase);
+             ++i)
             Frames(1);
     };
     until(2);
