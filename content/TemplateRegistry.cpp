@@ -1,8 +1,6 @@
 #include "content/TemplateRegistry.h"
 
 #include "content/CustomerTemplates.h"
-
-#include "level/GirlController.h"
 #include "shirt/TShirtController.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "catalogue/AquariumCollection.h"
+#include "catalogue/GirlTemplate.h"
 #include "catalogue/TShirtTemplate.h"
 #include "catalogue/ToolCollection.h"
-#include "catalogue/GirlTemplate.h"
 
 class TemplateRegistry {
 public:
@@ -24,7 +24,8 @@ public:
     const Template<ToolController>* FindBottle(const std::string& id) const { return Find(bottles_, id); }
     const Template<AquariumController>* FindBasin(const std::string& id) const { return Find(basins_, id); }
 
-    // The stand-in templates the game ships with until the real models exist.
+    // The templates the game ships with: the modelled customers, and plain shirts, bottles and basins
+    // until their models exist.
     static TemplateRegistry StandIns();
 
 private:

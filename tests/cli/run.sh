@@ -48,4 +48,13 @@ if [ "$code" -eq 143 ] && grep -q "stopped by SIGTERM" "$data/term.log"; then ec
 else echo "FAIL: dyehouse exited $code after SIGTERM, want 143 and a message"; cat "$data/term.log"; fail=1; fi
 # The built-in player plays the first level and quits by itself (a small window keeps it quick).
 expect 0 "^autoplay: level 1 \(Level_0\) done" -- --autoplay 1 --fixed-step 0.0166 --window 135x240 --data-dir "$data/autoplay"
+# A level naming a customer template that does not exist stops start-up with one line: file, path, value.
+assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
+cp -r "$assets" "$data/assets"
+sed -i 's/"girl": "girl_tess"/"girl": "girl_tesz"/' "$data/assets/data/levels.json"
+out="$(DYEHOUSE_ASSETS="$data/assets" "$bin" --frames 1 --data-dir "$data/bad" 2>&1)"; code=$?
+if [ "$code" -eq 1 ] && [ "$(grep -c . <<<"$out")" -eq 1 ] &&
+    grep -qF 'levels.json: /days/1/levels/0/girl: no customer has this id ("girl_tesz")' <<<"$out"; then
+    echo "ok: an unknown customer template stops start-up"
+else echo "FAIL: an unknown customer template: exit $code"; echo "$out"; fail=1; fi
 exit $fail
