@@ -133,12 +133,14 @@ std::shared_ptr<AnimatorController> MakeController() {
     out["body.ry"] = {{0, 0}, {0.3f, -100}, {1.8f, -100}};
     Walk(out, 0.15f, 1.8f);
 
+    // The phone held up and out at arm's length, a peace sign by her cheek.
     Tracks selfie;
-    selfie["armR.rz"] = {{0, 6}, {0.45f, 70}};
-    selfie["armR.rx"] = {{0, 0}, {0.45f, 70}};
-    selfie["foreR.rx"] = {{0, 8}, {0.45f, 30}};
-    selfie["armL.rz"] = {{0, -6}, {0.5f, -150}};
-    selfie["foreL.rz"] = {{0, 0}, {0.5f, 55}};
+    selfie["armR.rz"] = {{0, 6}, {0.45f, 62}};
+    selfie["armR.rx"] = {{0, 0}, {0.45f, 48}};
+    selfie["foreR.rx"] = {{0, 8}, {0.45f, 12}};
+    selfie["armL.rz"] = {{0, -6}, {0.5f, -32}};
+    selfie["armL.rx"] = {{0, 0}, {0.5f, 38}};
+    selfie["foreL.rx"] = {{0, 8}, {0.5f, 118}};
     selfie["head.rz"] = {{0, 0}, {0.5f, 12}};
     selfie["head.rx"] = {{0, 0}, {0.5f, -6}};
     selfie["spine.rz"] = {{0, 0}, {0.5f, 4}};
@@ -398,8 +400,8 @@ void BuildHair(const Look& look, Transform* head) {
         case Hair::Bob:
             // Full at the sides and the back, open at the face.
             Part(head, "Bob", Ball(R), h, c + Vec3(0, -0.06f, 0.16f), Vec3(1.2f, 1.0f, 0.92f));
-            Part(head, "Fringe", Mesh::Cube(Vec3(0.72f, 0.18f, 0.22f)), h, c + Vec3(0, 0.24f, -0.28f),
-                 Vec3(1), Vec3(-18, 0, 0));
+            Part(head, "Fringe", Ball(R), h, c + Vec3(0, 0.23f, -0.15f), Vec3(1.02f, 0.36f, 0.74f),
+                 Vec3(-12, 0, 0));
             break;
         case Hair::Curls:
             for (int i = 0; i < 12; ++i) {
