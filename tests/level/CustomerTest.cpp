@@ -105,6 +105,16 @@ protected:
                 flashes.push_back({in, stay, out});
             };
             customer->StartLevelHaptic = [this] { ++haptics; };
+            // The day progress bar fills for half a second; the unlock progression records its refreshes.
+            auto bar = [this](int levelInDay, int dayIndex, int levelCount, bool animate) -> Routine {
+                bars.push_back({levelInDay, dayIndex, levelCount, animate});
+                co_await WaitSeconds(0.5f);
+            };
+            day->Screens.RefreshDayProgressBar = customer->Screens.RefreshDayProgressBar = bar;
+            customer->RefreshProgression = [this](const LevelSeries& all, int last, bool animate) {
+                EXPECT_EQ(&all, series);
+                progressions.push_back({last, animate});
+            };
             controller->Phases.insert(controller->Phases.begin(), {day, customer});
             for (LevelPhase* p : {static_cast<LevelPhase*>(day), static_cast<LevelPhase*>(customer)})
                 p->SkipWhenRestart = true;
@@ -131,6 +141,7 @@ protected:
     std::vector<bool> shopOpens;
     std::vector<std::vector<float>> flashes;
     int haptics = 0;
+    std::vector<std::vector<int>> bars, progressions;
 };
 }  // namespace
 
@@ -327,6 +338,8 @@ TEST_F(CustomerTest, InTheMiddleOfADayThePreviousCustomerWavesAndLeavesAsTheNext
     EXPECT_TRUE(screens["CustomerUI"]->activeSelf());
     EXPECT_FALSE(screens["Start"]->activeSelf());
     EXPECT_EQ(customer->LevelText->text, "Day 1");
+    EXPECT_EQ(progressions, (std::vector<std::vector<int>>{{0, false}})) << "as of the previous level";
+    EXPECT_EQ(bars, (std::vector<std::vector<int>>{{1, 0, 2, true}})) << "started, not waited for";
     EXPECT_EQ(first->Pose, GirlPose::IdleWave);
     Ref<GirlController> next = controller->GirlController;
     ASSERT_NE(next.Get(), first.Get());
@@ -369,6 +382,9 @@ TEST_F(CustomerTest, ANewDayShowsItsBannerOpensTheShopAndHerNextCustomerWalksInA
     PlayLevel();
     ASSERT_EQ(controller->GetCurrentGlobalLevelIndex(), 2);
     EXPECT_EQ(controller->GetCurrentPhase(), day);
+    Until([&] { return !bars.empty() && bars.back() == std::vector<int>{0, 1, 3, true}; });
+    Frames(20);
+    EXPECT_FALSE(day->HasEnteredPhase) << "the banner waits for the day progress bar";
     Until([&] { return day->HasEnteredPhase; });
     EXPECT_EQ(Girls(), 0) << "a new day begins with an empty shop floor";
     EXPECT_TRUE(screens["DayStartUI"]->activeSelf());
