@@ -4,10 +4,16 @@
 #include <stdexcept>
 
 #include "content/GameContent.h"
+#include "content/GameSounds.h"
 #include "content/StandInPhase.h"
 #include "content/WorkshopBackdrop.h"
+#include "device/NotificationsManager.h"
 #include "device/AdPlaceholder.h"
 #include "device/AdsSdk.h"
+#include "device/HapticManager.h"
+#include "device/HapticPlay.h"
+#include "device/SoundPlay.h"
+#include "device/VibratePermission.h"
 #include "device/LocalAdsSdk.h"
 #include "inventory/Economy.h"
 #include "inventory/TovanInventory.h"
@@ -28,10 +34,12 @@
 #include "shirt/RubberBandsTool.h"
 #include "shirt/TShirtController.h"
 #include "shirt/Zoomable.h"
+#include "ui/MagnificationGestureDetector.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/InputBlocker.h"
 #include "ui/ProgressBar.h"
 #include "ui/Tutorial.h"
 
@@ -102,11 +110,17 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<AndroidBackButtonManager>();
+    managers->AddComponent<MagnificationGestureDetector>();
     scene.Inventory = managers->AddComponent<TovanInventory>();
     content->Wire(*scene.Inventory);
     scene.Economy = managers->AddComponent<Economy>();
     content->Wire(*scene.Economy);
+    managers->AddComponent<HapticManager>();
+    managers->AddComponent<VibratePermission>();  // links the plain vibration call; vibrates only when set
+    GameSounds::BuildAudio(managers->transform());
     Quillwerk::Localization::GameLocalization::Build(world);
+    // Starts after the localization service has chosen the language the reminders are written in.
+    GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
     if (auto* local = dynamic_cast<LocalAdsSdk*>(&AdsSdk::Instance()))
         if (!local->Presenter) local->Presenter = AdPlaceholder::Create();
 
@@ -123,6 +137,11 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     controller->GirlHolder = GameObject::Create("GirlHolder");
     controller->GirlHolder->transform()->SetPosition({-1.5f, -1.0f, 3.1f});
     scene.Economy->LevelController = controller;
+    SoundPlay* landing = GameSounds::MakePlayer(level->transform(), "landing");
+    auto* jumpHaptic = level->AddComponent<HapticPlay>();
+    jumpHaptic->Haptic = HapticType::SoftImpact;
+    controller->LandingSound = [landing] { landing->Play(); };
+    controller->TShirtJumpHaptic = [jumpHaptic] { jumpHaptic->Play(); };
 
     scene.Hud = LevelHudBuilder::Build(nullptr, controller);
     controller->LevelPhaseProgress = scene.Hud.Progress;
@@ -156,6 +175,10 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         phase->Hint = scene.Hud.Hint;
         phase->HintPanel = scene.Hud.HintPanel;
         standIns.push_back(phase);
+        if (spec.autoSeconds < 0) {
+            SoundPlay* enter = GameSounds::MakePlayer(phaseObject->transform(), "phase_enter");
+            phase->EnterSound = [enter] { enter->Play(); };
+        }
         scene.Phases.push_back(phase);
         controller->Phases.push_back(phase);
         controller->VipPhases.push_back(phase);
@@ -177,6 +200,9 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         controls->InstantHide();
         controller->RestartLevel();
     });
+    // The level's buttons punch, buzz and click like every button of the game.
+    GameSounds::Theme(controls->ConfirmButton);
+    GameSounds::Theme(controls->ResetButton);
     auto* back = level->AddComponent<AndroidBackButtonHandler>();
     back->BackButtonAction.AddListener([controller] {
         if (controller->CurrentPhaseIndex >= 0) controller->HandleAndroidBackButton();
@@ -196,5 +222,6 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
 
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();
+    scene.InputBlocker = InputBlocker::Create();
     return scene;
 }

@@ -10,6 +10,7 @@ class ConfirmationPopup;
 class AutoDisposeMessage;
 class Economy;
 class GameContent;
+class InputBlocker;
 class TovanInventory;
 class FoldPhase;
 class LevelPhase;
@@ -27,6 +28,7 @@ public:
         ::Economy* Economy = nullptr;
         ConfirmationPopup* Popup = nullptr;
         AutoDisposeMessage* Toast = nullptr;
+        ::InputBlocker* InputBlocker = nullptr;
         LevelHudBuilder::Hud Hud;
         std::vector<LevelPhase*> Phases;
         ::FoldPhase* FoldPhase = nullptr;

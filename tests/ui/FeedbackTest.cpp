@@ -8,7 +8,7 @@
 #include "platform/ui/UiText.h"
 #include "ui/AnimatedCounter.h"
 #include "ui/Breathe.h"
-#include "ui/MoneyHolder.h"
+#include "inventory/MoneyHolder.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteFlyier.h"
 

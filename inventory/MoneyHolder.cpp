@@ -1,4 +1,4 @@
-#include "ui/MoneyHolder.h"
+#include "inventory/MoneyHolder.h"
 
 #include "inventory/Inventory.h"
 #include "platform/core/Format.h"
