@@ -72,10 +72,13 @@ TShirtController* CurrentShirt(LevelController* controller) {
 }
 
 // The fold phase with its tool: the player drags over the shirt to fold it.
-FoldPhase* MakeFoldPhase(GameObject* phaseObject, LevelController* controller, const LevelSceneBuilder::Scene& scene) {
+FoldPhase* MakeFoldPhase(GameObject* phaseObject, LevelController* controller, const LevelSceneBuilder::Scene& scene,
+                         HapticManager* haptics) {
     auto* phase = phaseObject->AddComponent<FoldPhase>();
     auto* tool = GameObject::Create("FoldTool", phaseObject->transform())->AddComponent<FoldTool>();
     tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
+    tool->FoldingSound = GameSounds::MakePlayer(tool->transform(), "fold");
+    tool->Haptics = haptics;
     phase->FoldTool = tool;
     phase->Tutorial = scene.Tutorial;
     phase->ProgressBar = scene.WorkProgress;
@@ -91,6 +94,10 @@ TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* co
     tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
     tool->Progress = scene.WorkProgress;
     tool->TriggerNextPhase = [phase] { phase->Finish(); };
+    tool->TyingSound = GameSounds::MakePlayer(tool->transform(), "tie");
+    auto* tied = tool->gameObject()->AddComponent<HapticPlay>();
+    tied->Haptic = HapticType::MediumImpact;
+    tool->HapticPlay = [tied] { tied->Play(); };
     phase->RubberBandsTool = tool;
     phase->Tutorial = scene.Tutorial;
     phase->ProgressBar = scene.WorkProgress;
@@ -115,7 +122,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     content->Wire(*scene.Inventory);
     scene.Economy = managers->AddComponent<Economy>();
     content->Wire(*scene.Economy);
-    managers->AddComponent<HapticManager>();
+    HapticManager* haptics = managers->AddComponent<HapticManager>();
     managers->AddComponent<VibratePermission>();  // links the plain vibration call; vibrates only when set
     GameSounds::BuildAudio(managers->transform());
     Quillwerk::Localization::GameLocalization::Build(world);
@@ -149,6 +156,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     // The fold and band phases' bar, above the confirm button, and the gesture hints over the shirt.
     scene.WorkProgress = ProgressBar::Create(scene.Hud.Canvas->transform(), "WorkProgress", {0.5f, 0},
                                              {0, 360}, {760, 84}, Color::FromHex(0x5CCB5F));
+    scene.WorkProgress->Haptics = haptics;
     scene.Tutorial = Tutorial::Create();
     scene.Tutorial->Target = controller->TShirtHolder->transform();
     std::vector<StandInPhase*> standIns;
@@ -156,7 +164,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         GameObject* phaseObject = GameObject::Create(spec.name, level->transform());
         phaseObject->AddComponent<Zoomable>();
         LevelPhase* real = nullptr;
-        if (std::string_view(spec.name) == "FoldPhase") real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "FoldPhase") real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
         if (std::string_view(spec.name) == "BandsPhase") real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
         if (real) {
             real->ShowIndicator = spec.indicator;

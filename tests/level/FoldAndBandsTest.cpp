@@ -3,6 +3,7 @@
 #include "LevelScene.h"
 #include "catalogue/BandColorData.h"
 #include "catalogue/BandInventoryItem.h"
+#include "platform/render/Renderer.h"
 #include "content/PhaseShots.h"
 #include "level/FoldPhase.h"
 #include "level/TieRubberBandsPhase.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "shirt/Fold.h"
+#include "support/GlTest.h"
 #include "shirt/FoldTool.h"
 #include "shirt/MoveTool.h"
 #include "shirt/RubberBandsTool.h"
@@ -57,6 +59,8 @@ class FoldAndBandsTest : public LevelScene {
 protected:
     void SetUp() override {
         LevelScene::SetUp();
+        std::string error;
+        EnsureTestGlContext(&error);  // the bands' materials build their shader (the test runs without)
         shirt.Build = [this](Transform* parent) {
             GameObject* root = GameObject::Create("Shirt", parent);
             auto* animator = root->AddComponent<Animator>();
@@ -245,6 +249,24 @@ TEST_F(FoldAndBandsTest, BandsWaitAtThePhaseAreTiedOnePerTapAndGoOnWithTheShirt)
     EXPECT_TRUE(Shirt()->TShirtAnimator->GetBool("IsTighten"));
     EXPECT_EQ(Shirt()->RubberBandsHolder->transform()->parent(), Shirt()->transform());
     EXPECT_EQ(phases[1]->Enters, 1);
+}
+
+TEST_F(FoldAndBandsTest, BandsTakeTheColourSelectedAsTheBandPhaseBeginsToComeIn) {
+    BandInventoryItem red{"bands_red", {}}, blue{"bands_blue", {}};
+    BandColorData redColor{Color::FromHex(0xff0000), &red}, blueColor{Color::FromHex(0x0000ff), &blue};
+    BandColorDataCollection colours{{&redColor, &blueColor}};
+    wireInventory = [&](TovanInventory& inventory) { inventory.BandColorsCollection = &colours; };
+    BuildLevel();
+    inventory->SetSelectedBands(&red);
+    UntilEntered(foldPhase);
+    Shirt()->Fold->SetFold(1);
+    Until([&] { return bandsPhase->gameObject()->activeSelf(); });
+    inventory->SetSelectedBands(&blue);  // too late for this shirt
+    UntilEntered(bandsPhase);
+    std::vector<Renderer*> bands = Shirt()->RubberBandsHolder->GetComponentsInChildren<Renderer>();
+    ASSERT_EQ(bands.size(), 3u);
+    for (Renderer* band : bands)
+        EXPECT_EQ(band->material()->GetColor("_Color"), Color::FromHex(0xff0000));
 }
 
 TEST_F(FoldAndBandsTest, AShirtWithoutBandsFinishesTheBandPhaseAtOnce) {
