@@ -200,12 +200,15 @@ ShirtFoldProgram::ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh&
     seed_ = static_cast<float>(static_cast<int>(outfit) * 4 + static_cast<int>(tie));
     switch (tie) {
         case ShirtTie::Stripes: {
-            // An accordion of five panels, the outer ones turned in first, onto the middle one.
-            const float panel = (xmax - xmin) / 5.0f;
-            AddHinge(points, {xmin + 4 * panel, 0}, {1, 0}, 0.0f, 0.25f);
-            AddHinge(points, {xmin + panel, 0}, {-1, 0}, 0.25f, 0.5f);
-            AddHinge(points, {xmin + 3 * panel, 0}, {1, 0}, 0.5f, 0.75f);
-            AddHinge(points, {xmin + 2 * panel, 0}, {-1, 0}, 0.75f, 1.0f);
+            // An accordion of seven panels, the outer ones turned in first, onto the middle one.
+            const float panel = (xmax - xmin) / 7.0f;
+            for (int k = 0; k < 3; ++k) {
+                const float step = 1.0f / 6.0f;
+                AddHinge(points, {xmin + static_cast<float>(6 - k) * panel, 0}, {1, 0}, step * static_cast<float>(2 * k),
+                         step * static_cast<float>(2 * k + 1));
+                AddHinge(points, {xmin + static_cast<float>(k + 1) * panel, 0}, {-1, 0}, step * static_cast<float>(2 * k + 1),
+                         step * static_cast<float>(2 * k + 2));
+            }
             break;
         }
         case ShirtTie::Spiral:
@@ -260,7 +263,7 @@ void ShirtFoldProgram::AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 norm
 
 // One hinge turned by theta: a point of the flap at distance d from the line and height y rolls round a
 // circle of radius Axis - y (the top layer of the stack on the tightest one), then runs on along the
-// tangent; once over, the flat of the flap settles down onto the stack, all layers alike.
+// tangent.
 Vec3 ShirtFoldProgram::Turn(const Hinge& h, Vec3 p, float theta, float* crease) {
     const float d = (p.x - h.Point.x) * h.Normal.x + (p.z - h.Point.y) * h.Normal.y;
     if (d <= 0) {
@@ -278,8 +281,6 @@ Vec3 ShirtFoldProgram::Turn(const Hinge& h, Vec3 p, float theta, float* crease) 
         const float s = d - bend;
         x = rho * std::sin(theta) + s * std::cos(theta);
         y = h.Axis - rho * std::cos(theta) + s * std::sin(theta);
-        const float over = theta / kPi;
-        y -= (2 * BendRadius - LayerGap) * SmoothStep(0.0f, SettleLength, s) * over * over * over;
     }
     if (crease) {
         const float half = rho * kPi * 0.5f + 0.03f;
@@ -317,12 +318,20 @@ Vec3 ShirtFoldProgram::Bundle(Vec3 p, float t) const {
     const float r = glm::length(q);
     switch (tie_) {
         case ShirtTie::Spiral: {
-            // Pinched up in the middle while folding, then twisted: the further out, the more it turns.
+            // Pinched up in the middle while folding; then the folded wedge fans out round the middle into
+            // a flat disc and twists, the further out the more, so its creases run in spirals.
             const float pinch = std::sin(kPi * Clamp01(t / 0.7f)) * 0.12f;
             p.y += pinch * std::pow(std::max(0.0f, 1 - r / 0.5f), 2.0f);
-            const float turn = SmoothStep(0.45f, 1.0f, t) * 2 * kPi * 0.75f * (r / reach_);
-            const float c = std::cos(turn), s = std::sin(turn);
-            q = {q.x * c - q.y * s, q.x * s + q.y * c};
+            const float coil = SmoothStep(0.68f, 1.0f, t);
+            if (coil > 0 && r > 1e-6f) {
+                const float mid = 247.5f * kPi / 180.0f;
+                float off = std::atan2(q.y, q.x) - mid;
+                off = std::remainder(off, 2 * kPi);
+                const float angle = mid + off * (1 + 6.6f * coil);
+                const float radius = r * (1 - 0.55f * coil);
+                const float turn = coil * 2 * kPi * 0.45f * (r / reach_);
+                q = radius * Vec2(std::cos(angle + turn), std::sin(angle + turn));
+            }
             break;
         }
         case ShirtTie::Bullseye: {

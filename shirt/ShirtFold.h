@@ -73,10 +73,8 @@ public:
     static constexpr float ClothSize = 3.0f;
     // Height between two layers of folded cloth.
     static constexpr float LayerGap = 0.012f;
-    // The tightest bend of a fold (its inner layer), and how far from the bend the folded flap takes to
-    // settle down onto the stack: a bend is drawn by a few vertices of the cloth, never cut by one edge.
-    static constexpr float BendRadius = 0.03f;
-    static constexpr float SettleLength = 0.14f;
+    // The tightest bend of a fold: the inner layer of a crease turns round half the gap.
+    static constexpr float BendRadius = LayerGap * 0.5f;
 
     // Measures the rest cloth (its vertices lie flat at y = 0) to place the folds and the bands.
     ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh& rest);
