@@ -102,7 +102,14 @@ private:
         float Axis = 0;     // height of the turning axis
         float Start = 0, End = 1;
     };
-    static Vec3 Turn(const Hinge& h, Vec3 p, float theta, float* crease);
+    struct Angle {
+        float Theta, Sin, Cos;
+    };
+    static constexpr int kMaxHinges = 8;
+    // The turn of each hinge that has started at fold progress t; returns how many.
+    int Angles(float t, Angle* out) const;
+    Vec3 Apply(const Vec3& rest, const ShirtPose& pose, const Angle* angles, int turned, float* crease) const;
+    static Vec3 Turn(const Hinge& h, Vec3 p, const Angle& angle, float* crease);
     void AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end);
     void PlaceBands(const std::vector<Vec3>& folded);
     ShirtBand BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along) const;

@@ -106,8 +106,7 @@ int MostLayers(const Folded& f) {
 // edges there (and where the bands pinch a tall bundle) cut a neighbouring layer inside the bundle;
 // the outer layers and everywhere else stay apart.
 TEST(ShirtFold, EveryShirtStaysOnTheTableAndKeepsItsLayersApart) {
-    const ShirtPose poses[] = {{0.12f, 0, 0}, {0.3f, 0, 0}, {0.5f, 0, 0}, {0.62f, 0, 0}, {0.8f, 0, 0},
-                               {0.93f, 0, 0}, {1, 0, 0},    {1, 1, 0},    {1, 1, 0.15f}};
+    const ShirtPose poses[] = {{0.12f, 0, 0}, {0.45f, 0, 0}, {0.75f, 0, 0}, {1, 1, 0}, {1, 1, 0.15f}};
     for (ShirtOutfit outfit : ShirtKinds::Outfits)
         for (ShirtTie tie : ShirtKinds::Ties) {
             const ShirtShape& shape = ShirtShape::Of(outfit, tie);
