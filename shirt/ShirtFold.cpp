@@ -212,10 +212,9 @@ ShirtFoldProgram::ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh&
             break;
         }
         case ShirtTie::Spiral:
-            // Halves, quarters and eighths through the middle; the twist then winds the wedge into a coil.
-            AddHinge(points, centre_, {1, 0}, 0.0f, 0.22f);
-            AddHinge(points, centre_, {0, 1}, 0.22f, 0.44f);
-            AddHinge(points, centre_, Dir(135), 0.44f, 0.66f);
+            // Halves and quarters through the middle; the quarter then fans out and twists into a coil.
+            AddHinge(points, centre_, {1, 0}, 0.0f, 0.3f);
+            AddHinge(points, centre_, {0, 1}, 0.3f, 0.6f);
             break;
         case ShirtTie::Bullseye:
             // The middle is drawn up first, then the cloth folds into a narrow cone around it.
@@ -336,16 +335,16 @@ Vec3 ShirtFoldProgram::Bundle(Vec3 p, float t) const {
         case ShirtTie::Spiral: {
             // Pinched up in the middle while folding; then the folded wedge fans out round the middle into
             // a flat disc and twists, the further out the more, so its creases run in spirals.
-            const float pinch = std::sin(kPi * Clamp01(t / 0.7f)) * 0.12f;
+            const float pinch = std::sin(kPi * Clamp01(t / 0.62f)) * 0.12f;
             const float near = std::max(0.0f, 1 - r / 0.5f);
             p.y += pinch * near * near;
-            const float coil = SmoothStep(0.68f, 1.0f, t);
+            const float coil = SmoothStep(0.62f, 1.0f, t);
             if (coil > 0 && r > 1e-6f) {
-                const float mid = 247.5f * kPi / 180.0f;
+                const float mid = 225.0f * kPi / 180.0f;
                 float off = std::atan2(q.y, q.x) - mid;
                 off = std::remainder(off, 2 * kPi);
-                const float angle = mid + off * (1 + 6.6f * coil);
-                const float radius = r * (1 - 0.55f * coil);
+                const float angle = mid + off * (1 + 2.8f * coil);
+                const float radius = r * (1 - 0.45f * coil);
                 const float turn = coil * 2 * kPi * 0.45f * (r / reach_);
                 q = radius * Vec2(std::cos(angle + turn), std::sin(angle + turn));
             }

@@ -60,7 +60,7 @@ int DyedPlaces(const Image& image) {
 
 int PlacesOfOnePour(const std::string& tie, const std::string& fold, const std::filesystem::path& dir) {
     const std::string out = (dir / ("painted-" + tie + "-" + fold + ".png")).string();
-    EXPECT_EQ(RunTool("--outfit tee --tie " + tie + " --fold " + fold + " --pour 0.5,0.6,2050d0 --size 64 "
+    EXPECT_EQ(RunTool("--outfit tee --tie " + tie + " --fold " + fold + " --pour 0.35,0.65,2050d0 --size 64 "
                       "--frames 4 --out " + out, nullptr, dir),
               0);
     auto bytes = Files::ReadBytes(out);
