@@ -7,6 +7,7 @@
 #include "app/AppRegistry.h"
 #include "app/Options.h"
 #include "platform/core/Files.h"
+#include "platform/core/FolderLock.h"
 #include "platform/render/FrameCapture.h"
 #include "platform/input/Input.h"
 #include "platform/core/Log.h"
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
     if (!opt.dataDir.empty()) Files::SetDataFolder(opt.dataDir);
     if (!Files::CreateFolder(Files::DataFolder())) {
         std::fprintf(stderr, "dyehouse: cannot create the data folder %s\n", Files::DataFolder().c_str());
+        return 1;
+    }
+    // Two copies writing one save would each overwrite what the other stored.
+    if (std::string error; !FolderLock::Acquire(Files::DataFolder(), &error)) {
+        std::fprintf(stderr, "dyehouse: %s\n", error.c_str());
         return 1;
     }
     if (opt.seed) Random::Seed(*opt.seed);

@@ -6,6 +6,7 @@
 #include "content/GameContent.h"
 #include "content/StandInPhase.h"
 #include "content/WorkshopBackdrop.h"
+#include "device/NotificationsManager.h"
 #include "device/AdPlaceholder.h"
 #include "device/AdsSdk.h"
 #include "device/LocalAdsSdk.h"
@@ -23,6 +24,7 @@
 #include "shirt/MainCameraZoomable.h"
 #include "shirt/TShirtController.h"
 #include "shirt/Zoomable.h"
+#include "ui/MagnificationGestureDetector.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
@@ -63,11 +65,14 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<AndroidBackButtonManager>();
+    managers->AddComponent<MagnificationGestureDetector>();
     scene.Inventory = managers->AddComponent<TovanInventory>();
     content->Wire(*scene.Inventory);
     scene.Economy = managers->AddComponent<Economy>();
     content->Wire(*scene.Economy);
     Quillwerk::Localization::GameLocalization::Build(world);
+    // Starts after the localization service has chosen the language the reminders are written in.
+    GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
     if (auto* local = dynamic_cast<LocalAdsSdk*>(&AdsSdk::Instance()))
         if (!local->Presenter) local->Presenter = AdPlaceholder::Create();
 

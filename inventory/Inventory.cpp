@@ -51,8 +51,7 @@ int ReadStoredInt(const char* key, int fallback) {
 // Keeps a stored value that could not be read in a file beside the settings, since the next save of the key
 // replaces it. Answers the file's path, or nothing when it could not be written.
 std::string KeepAside(const char* key, const std::string& text) {
-    const std::string path =
-        Prefs::Path() + "." + key + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    const std::string path = Files::AsideName(Prefs::Path() + "." + key);
     return Files::WriteText(path, text) ? path : std::string();
 }
 }  // namespace

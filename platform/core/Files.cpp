@@ -1,5 +1,7 @@
 #include "platform/core/Files.h"
 
+#include <ctime>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,4 +144,11 @@ std::vector<std::string> ListFiles(const std::string& folder) {
     std::sort(out.begin(), out.end());
     return out;
 }
+std::string AsideName(const std::string& path) {
+    const std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string aside = base;
+    for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
 }  // namespace Files

@@ -31,6 +31,14 @@ expect 0 "" -- --scene render-demo --frames 3 --window 90x160 --screenshot "$dat
     { echo "FAIL: --screenshot wrote no PNG"; fail=1; }
 touch "$data/plain"
 expect 1 "cannot write the screenshot $data/plain/shot.png" -- --scene render-demo --frames 1 --window 90x160 --screenshot "$data/plain/shot.png" --data-dir "$data/run"
+# One copy per data folder: a second one is refused while the first runs, and a copy killed with SIGKILL
+# leaves no lock behind.
+"$bin" --scene render-demo --frames 1000000 --window 90x160 --data-dir "$data/once" >/dev/null 2>&1 &
+first=$!
+for _ in $(seq 200); do [ -f "$data/once/settings.db" ] && break; sleep 0.05; done
+expect 1 "another copy of the game is already running on the data folder $data/once" -- --frames 1 --data-dir "$data/once"
+kill -KILL "$first"; wait "$first" 2>/dev/null
+expect 0 "" -- --frames 1 --data-dir "$data/once"
 # The built-in player plays the first level and quits by itself (a small window keeps it quick).
 expect 0 "^autoplay: level 1 \(Level_0\) done" -- --autoplay 1 --fixed-step 0.0166 --window 135x240 --data-dir "$data/autoplay"
 exit $fail

@@ -68,6 +68,17 @@ TEST_F(ContentTest, TheAuthoredDataHoldsAWholeGame) {
     earned += content->Economy.GetDayReward(dayOne);
     EXPECT_GE(earned, 250);
     EXPECT_LE(earned, 400);
+    // Four shop ladders of five or more levels, each dearer than the last; the first upgrade of every
+    // ladder is within a day's pay, so a player can buy about one a day.
+    ASSERT_GE(content->ShopCategories.size(), 4u);
+    for (const auto& shop : content->ShopCategories) {
+        SCOPED_TRACE(shop.Category.Name);
+        ASSERT_GE(shop.Category.Levels.size(), 5u);
+        EXPECT_LE(shop.Category.Levels.front()->Cost, earned);
+        for (size_t i = 1; i < shop.Category.Levels.size(); ++i)
+            EXPECT_GT(shop.Category.Levels[i]->Cost, shop.Category.Levels[i - 1]->Cost);
+        EXPECT_EQ(content->FindShopItem(shop.Category.Levels[0]->UniqueId), shop.Category.Levels[0]);
+    }
 }
 
 TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
@@ -89,6 +100,8 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
          "/defaultBands", "another kind"},
         {"levels.json", R"("dontShowDayUI": true,)", R"("dontShowDayUI": true,,)", "line 4 column 29",
          "near"},
+        {"shop.json", R"("id": "shop_lamps_2")", R"("id": "dye_pink")", "/categories/1/levels/1/id", "\"dye_pink\""},
+        {"shop.json", R"("cost": 250)", R"("cost": 100)", "/categories/1/levels/1/cost", "100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.to);
