@@ -6,11 +6,14 @@
 #include "inventory/Inventory.h"
 #include "level/CustomerPhase.h"
 #include "level/DayStartPhase.h"
+#include "level/FoldPhase.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
+#include "level/TieRubberBandsPhase.h"
 #include "platform/core/Format.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -154,6 +157,7 @@ void AutoplayBot::Update() {
         Wait(phase, where + " to begin");
         return;
     }
+    if (Gesture(phase, where)) return;
     // The start button of the day banner or the customer screen, else the confirm button when it is out
     // for the player; otherwise the phase passes by itself.
     LevelControls* controls = world.FindObjectOfType<LevelControls>();
@@ -177,4 +181,34 @@ void AutoplayBot::Update() {
         return;
     }
     Wait(phase, where + " to pass by itself, or " + why);
+}
+
+bool AutoplayBot::Gesture(LevelPhase* phase, const std::string& where) {
+    const bool fold = dynamic_cast<FoldPhase*>(phase) != nullptr;
+    const bool bands = dynamic_cast<TieRubberBandsPhase*>(phase) != nullptr;
+    if (!fold && !bands) return false;
+    Wait(phase,
+         where + (fold ? " to end after strokes across the shirt" : " to end after taps on the shirt"));
+    LevelController* controller = LevelController::Instance();
+    Camera* camera = Camera::main();
+    // One gesture at a time, each once the last has been played out and the shirt had a moment.
+    const float pause = fold ? 0.1f : 0.45f;
+    if (!camera || !controller->TShirtHolder || Input::HasPendingEvents() ||
+        Time::time() - lastGestureTime_ < pause)
+        return true;
+    const Vec3 at = camera->WorldToScreenPoint(controller->TShirtHolder->transform()->position());
+    const Vec2 shirt(at.x, at.y);
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const int n = strokes_++;
+    if (fold) {
+        // Strokes left and right across the shirt, a little higher or lower each time.
+        const float reach = w * 0.26f, lift = h * 0.03f * static_cast<float>(n % 3 - 1);
+        const Vec2 from = shirt + Vec2(n % 2 ? reach : -reach, lift),
+                   to = shirt + Vec2(n % 2 ? -reach : reach, -lift);
+        Input::ScriptDrag(from, to, 18);
+    } else {
+        Input::ScriptTap(shirt + Vec2(w * 0.02f * static_cast<float>(n % 3 - 1), 0));
+    }
+    lastGestureTime_ = Time::time();
+    return true;
 }

@@ -22,11 +22,13 @@
 #include "level/ClientRequest.h"
 #include "level/CustomerPhase.h"
 #include "level/DayStartPhase.h"
+#include "level/FoldPhase.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
 #include "level/LevelHud.h"
 #include "level/LevelPhaseProgress.h"
+#include "level/TieRubberBandsPhase.h"
 #include "localization/GameLocalization.h"
 #include "platform/core/Tween.h"
 #include "platform/render/Camera.h"
@@ -35,7 +37,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiText.h"
+#include "shirt/FoldTool.h"
 #include "shirt/MainCameraZoomable.h"
+#include "shirt/RubberBandsTool.h"
 #include "shirt/TShirtController.h"
 #include "shirt/Zoomable.h"
 #include "ui/AndroidBackButtonHandler.h"
@@ -44,6 +48,8 @@
 #include "ui/ConfirmationPopup.h"
 #include "ui/InputBlocker.h"
 #include "ui/MagnificationGestureDetector.h"
+#include "ui/ProgressBar.h"
+#include "ui/Tutorial.h"
 #include "ui/UiTheme.h"
 
 namespace {
@@ -55,8 +61,8 @@ struct PhaseSpec {
     bool reset;
 };
 
-// The stand-in phases of a level in order after the customer's arrival (the VIP customer's arrival
-// first): the shirt is folded, banded, dyed, washed and unfolded, the selfie, and the end of the level.
+// The phases of a level in order after the customer's arrival (the VIP customer's arrival first): the
+// shirt is folded, banded, dyed, washed and unfolded, the selfie, and the end of the level.
 constexpr PhaseSpec kPhases[] = {
     {"VipCustomerPhase", "", true, 1.8f, false},  {"FoldPhase", "hint_fold", true, -1, false},
     {"BandsPhase", "hint_bands", true, -1, true}, {"PaintPhase", "hint_paint", true, -1, true},
@@ -67,6 +73,46 @@ constexpr PhaseSpec kPhases[] = {
 // The customer screen frames her at the counter, a little from the right.
 ZoomData CustomerFraming() {
     return {Vec3(-0.9f, 2.3f, -3.6f), Vec3(10, -6, 0), 50};
+}
+
+TShirtController* CurrentShirt(LevelController* controller) {
+    return controller->TShirtController.Get();
+}
+
+// The fold phase with its tool: the player drags over the shirt to fold it.
+FoldPhase* MakeFoldPhase(GameObject* phaseObject, LevelController* controller,
+                         const LevelSceneBuilder::Scene& scene, HapticManager* haptics) {
+    auto* phase = phaseObject->AddComponent<FoldPhase>();
+    auto* tool = GameObject::Create("FoldTool", phaseObject->transform())->AddComponent<FoldTool>();
+    tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
+    tool->FoldingSound = GameSounds::MakePlayer(tool->transform(), "fold");
+    tool->Haptics = haptics;
+    phase->FoldTool = tool;
+    phase->Tutorial = scene.Tutorial;
+    phase->ProgressBar = scene.WorkProgress;
+    return phase;
+}
+
+// The band phase with its tool: a tap ties the next band; the bands wait at the phase's spot over the
+// shirt holder.
+TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* controller,
+                                    const LevelSceneBuilder::Scene& scene) {
+    auto* phase = phaseObject->AddComponent<TieRubberBandsPhase>();
+    auto* tool =
+        GameObject::Create("RubberBandsTool", phaseObject->transform())->AddComponent<RubberBandsTool>();
+    tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
+    tool->Progress = scene.WorkProgress;
+    tool->TriggerNextPhase = [phase] { phase->Finish(); };
+    tool->TyingSound = GameSounds::MakePlayer(tool->transform(), "tie");
+    auto* tied = tool->gameObject()->AddComponent<HapticPlay>();
+    tied->Haptic = HapticType::MediumImpact;
+    tool->HapticPlay = [tied] { tied->Play(); };
+    phase->RubberBandsTool = tool;
+    phase->Tutorial = scene.Tutorial;
+    phase->ProgressBar = scene.WorkProgress;
+    phase->RubberBandsHolder = GameObject::Create("RubberBandsHolder", phaseObject->transform());
+    phase->RubberBandsHolder->transform()->localPosition = controller->TShirtHolder->transform()->position();
+    return phase;
 }
 }  // namespace
 
@@ -85,7 +131,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     content->Wire(*scene.Inventory);
     scene.Economy = managers->AddComponent<Economy>();
     content->Wire(*scene.Economy);
-    managers->AddComponent<HapticManager>();
+    HapticManager* haptics = managers->AddComponent<HapticManager>();
     managers->AddComponent<VibratePermission>();  // links the plain vibration call; vibrates only when set
     GameSounds::BuildAudio(managers->transform());
     Quillwerk::Localization::GameLocalization::Build(world);
@@ -103,7 +149,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.LevelController = controller;
     controller->LevelSeries = &content->Levels;
     controller->TShirtHolder = GameObject::Create("TShirtHolder");
-    controller->TShirtHolder->transform()->SetPosition({0, WorkshopBackdrop::TableTop + 0.02f, 0.2f});
+    controller->TShirtHolder->transform()->SetPosition({0, WorkshopBackdrop::MatTop + 0.004f, 0.2f});
     controller->GirlHolder = GameObject::Create("GirlHolder");
     controller->GirlHolder->transform()->SetPosition({-1.5f, -1.0f, 3.1f});
     scene.Economy->LevelController = controller;
@@ -158,10 +204,31 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     day->InstantEnterTransition = true;  // the banner takes over the screen at once
     screens.DayStartButton->onClick.AddListener([day] { day->StartDay(); });
     screens.StartButton->onClick.AddListener([customer] { customer->StartServingCustomer(); });
+    for (Button* b : {screens.DayStartButton, screens.StartButton, screens.ShopButton, screens.ToolsButton})
+        GameSounds::Theme(b);
 
+    // The fold and band phases' bar, above the confirm button, and the gesture hints over the shirt.
+    scene.WorkProgress = ProgressBar::Create(gameplayUi->transform(), "WorkProgress", {0.5f, 0}, {0, 360},
+                                             {760, 84}, Color::FromHex(0x5CCB5F));
+    scene.WorkProgress->Haptics = haptics;
+    scene.Tutorial = Tutorial::Create();
+    scene.Tutorial->Target = controller->TShirtHolder->transform();
+    std::vector<StandInPhase*> standIns;
     for (const PhaseSpec& spec : kPhases) {
         GameObject* phaseObject = GameObject::Create(spec.name, level->transform());
         phaseObject->AddComponent<Zoomable>();
+        LevelPhase* real = nullptr;
+        if (std::string_view(spec.name) == "FoldPhase")
+            real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
+        if (std::string_view(spec.name) == "BandsPhase")
+            real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (real) {
+            real->ShowIndicator = spec.indicator;
+            scene.Phases.push_back(real);
+            controller->Phases.push_back(real);
+            controller->VipPhases.push_back(real);
+            continue;
+        }
         auto* phase = phaseObject->AddComponent<StandInPhase>();
         phase->HintKey = spec.hint;
         phase->ShowIndicator = spec.indicator;
@@ -171,22 +238,22 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         phase->Controls = controls;
         phase->Hint = scene.Hud.Hint;
         phase->HintPanel = scene.Hud.HintPanel;
+        standIns.push_back(phase);
         if (spec.autoSeconds < 0) {
             SoundPlay* enter = GameSounds::MakePlayer(phaseObject->transform(), "phase_enter");
             phase->EnterSound = [enter] { enter->Play(); };
         }
         scene.Phases.push_back(phase);
-        if (phase != scene.Phases.front()) controller->Phases.push_back(phase);
+        if (phase != standIns.front()) controller->Phases.push_back(phase);
         controller->VipPhases.push_back(phase);
     }
     // The VIP customer's arrival stands in for its phase: she walks in by herself.
-    StandInPhase* vip = scene.Phases.front();
-    vip->BringsCustomer = true;
-    vip->QuitsGame = true;
-    vip->InstantEnterTransition = true;
-    scene.Phases.back()->DressesCustomer = true;
-    scene.Phases.back()->ReportsMissionCompleted = true;
-    scene.Phases.back()->HandlesBackButton = false;
+    standIns.front()->BringsCustomer = true;
+    standIns.front()->QuitsGame = true;
+    standIns.front()->InstantEnterTransition = true;
+    standIns.back()->DressesCustomer = true;
+    standIns.back()->ReportsMissionCompleted = true;
+    standIns.back()->HandlesBackButton = false;
 
     controls->ConfirmButton->onClick.AddListener([controller] {
         if (controller->CurrentPhaseIndex < 0) return;
@@ -204,12 +271,6 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         if (controller->CurrentPhaseIndex >= 0) controller->HandleAndroidBackButton();
     });
 
-    // The stand-in look of the shirt rides on its (still plain) template.
-    controller->OnTShirtInstantiated.AddListener([controller] {
-        if (controller->TShirtController)
-            WorkshopBackdrop::StandInShirt(controller->TShirtController->transform(),
-                                           Color::FromHex(0xfffdf8));
-    });
     GameObject* holder = controller->GirlHolder;
     GameObject* gameplay = gameplayUi->gameObject();
     auto vipArrives = [holder, gameplay](GirlController* girl) {
@@ -218,18 +279,18 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         girl->SetPose(GirlPose::WalkIn);
         BehaviourRunDelayedExt::RunDelayed(girl, 1.8f, [girl] { girl->StartIdleAnimSequence(true); });
     };
-    for (StandInPhase* phase : scene.Phases) phase->OnCustomerArrived = vipArrives;
+    for (StandInPhase* phase : standIns) phase->OnCustomerArrived = vipArrives;
 
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();
     scene.InputBlocker = InputBlocker::Create();
     InputBlocker* blocker = scene.InputBlocker;
-    scene.Customer->FlashInputBlocker = [blocker](float in, float stay, float out) {
+    customer->FlashInputBlocker = [blocker](float in, float stay, float out) {
         blocker->Flash(in, stay, out);
     };
-    auto* startHaptic = scene.Customer->gameObject()->AddComponent<HapticPlay>();
+    auto* startHaptic = customerObject->AddComponent<HapticPlay>();
     startHaptic->Haptic = HapticType::MediumImpact;
-    scene.Customer->StartLevelHaptic = [startHaptic] { startHaptic->Play(); };
-    scene.Screens.Request->ShowSound = GameSounds::MakePlayer(scene.Screens.Request->transform(), "bubble");
+    customer->StartLevelHaptic = [startHaptic] { startHaptic->Play(); };
+    screens.Request->ShowSound = GameSounds::MakePlayer(screens.Request->transform(), "bubble");
     return scene;
 }

@@ -15,7 +15,12 @@ class InputBlocker;
 class TovanInventory;
 class CustomerPhase;
 class DayStartPhase;
+class FoldPhase;
+class LevelPhase;
+class ProgressBar;
 class StandInPhase;
+class TieRubberBandsPhase;
+class Tutorial;
 
 class LevelSceneBuilder {
 public:
@@ -31,8 +36,12 @@ public:
         CustomerScreens::Screens Screens;
         ::DayStartPhase* DayStart = nullptr;
         ::CustomerPhase* Customer = nullptr;
-        // The stand-ins: the VIP customer's arrival, then the work phases of every level.
-        std::vector<StandInPhase*> Phases;
+        // The VIP customer's (stand-in) arrival, then the work phases of every level.
+        std::vector<LevelPhase*> Phases;
+        ::FoldPhase* FoldPhase = nullptr;
+        TieRubberBandsPhase* BandsPhase = nullptr;
+        ::Tutorial* Tutorial = nullptr;
+        ProgressBar* WorkProgress = nullptr;  // the fold and band phases' bar
     };
 
     // Builds the scene inside the world's construction scope (so references are wired before any

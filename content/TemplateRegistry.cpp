@@ -1,25 +1,11 @@
 #include "content/TemplateRegistry.h"
 
 #include "content/CustomerTemplates.h"
-#include "shirt/TShirtController.h"
-
-namespace {
-template <class T>
-Template<T> PlainObject(std::string name) {
-    return [name](Transform* parent) {
-        GameObject* obj = GameObject::Create(name, parent);
-        return obj->AddComponent<T>();
-    };
-}
-}  // namespace
+#include "content/ShirtTemplates.h"
 
 TemplateRegistry TemplateRegistry::StandIns() {
     TemplateRegistry r;
-    for (const char* outfit : {"tee", "tank", "longsleeve"})
-        for (const char* tie : {"spiral", "stripes", "bullseye", "crumple"}) {
-            std::string id = std::string("shirt_") + outfit + "_" + tie;
-            r.AddShirt(id, PlainObject<TShirtController>(id));
-        }
+    ShirtTemplates::Register(r);
     CustomerTemplates::AddAll(r);
     // Bottle tools and basins are known by id; their models come with the tools.
     for (const char* bottle :

@@ -7,9 +7,12 @@
 #include "device/HapticManager.h"
 #include "device/Music.h"
 #include "device/Sound.h"
+#include "level/FoldPhase.h"
 #include "level/LevelControls.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Synth.h"
+#include "shirt/Fold.h"
+#include "shirt/TShirtController.h"
 #include "support/GlTest.h"
 #include "ui/InputBlocker.h"
 
@@ -38,7 +41,7 @@ TEST_F(SceneDevicesTest, TheWorkshopPlaysMusicLandsTheShirtWithASoundAndButtonsC
             Frames(1);
     };
     until(2);
-    scene.Hud.Controls->ConfirmButton->Press();
+    c->TShirtController->Fold->SetFold(scene.FoldPhase->AutomoveTriggerPercent);  // dragged far enough
     until(3);
     ASSERT_EQ(c->CurrentPhaseIndex, 3);
     for (int i = 0; i < 120 && !Sound::Instance()->IsPlaying(GameSounds::Find("landing")); ++i) Frames(1);
