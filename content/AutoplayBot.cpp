@@ -4,16 +4,16 @@
 #include <cstdio>
 
 #include "inventory/Inventory.h"
+#include "level/LevelController.h"
 #include "level/CustomerPhase.h"
 #include "level/DayStartPhase.h"
 #include "level/FoldPhase.h"
-#include "level/LevelController.h"
 #include "level/LevelControls.h"
 #include "level/TieRubberBandsPhase.h"
-#include "platform/core/Format.h"
-#include "platform/core/Time.h"
-#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/core/Format.h"
+#include "platform/input/Input.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -187,8 +187,7 @@ bool AutoplayBot::Gesture(LevelPhase* phase, const std::string& where) {
     const bool fold = dynamic_cast<FoldPhase*>(phase) != nullptr;
     const bool bands = dynamic_cast<TieRubberBandsPhase*>(phase) != nullptr;
     if (!fold && !bands) return false;
-    Wait(phase,
-         where + (fold ? " to end after strokes across the shirt" : " to end after taps on the shirt"));
+    Wait(phase, where + (fold ? " to end after strokes across the shirt" : " to end after taps on the shirt"));
     LevelController* controller = LevelController::Instance();
     Camera* camera = Camera::main();
     // One gesture at a time, each once the last has been played out and the shirt had a moment.
@@ -203,8 +202,7 @@ bool AutoplayBot::Gesture(LevelPhase* phase, const std::string& where) {
     if (fold) {
         // Strokes left and right across the shirt, a little higher or lower each time.
         const float reach = w * 0.26f, lift = h * 0.03f * static_cast<float>(n % 3 - 1);
-        const Vec2 from = shirt + Vec2(n % 2 ? reach : -reach, lift),
-                   to = shirt + Vec2(n % 2 ? -reach : reach, -lift);
+        const Vec2 from = shirt + Vec2(n % 2 ? reach : -reach, lift), to = shirt + Vec2(n % 2 ? -reach : reach, -lift);
         Input::ScriptDrag(from, to, 18);
     } else {
         Input::ScriptTap(shirt + Vec2(w * 0.02f * static_cast<float>(n % 3 - 1), 0));
