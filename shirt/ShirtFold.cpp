@@ -414,6 +414,21 @@ ShirtBand ShirtFoldProgram::BandAcross(const std::vector<Vec3>& folded, Vec2 cen
     b.Along = On(along);
     b.HalfWidth = (hi - lo) * 0.5f + 0.03f;
     b.Height = top;
+    // The cloth's top across the slice, held over its neighbours so the band drapes instead of dipping.
+    constexpr int kBins = 24;
+    std::vector<float> bins(kBins, 0.0f);
+    const float mid = (lo + hi) * 0.5f;
+    for (const Vec3& p : folded) {
+        const Vec2 rel = Vec2(p.x, p.z) - centre;
+        if (std::abs(glm::dot(rel, along)) > kBandSlab) continue;
+        const float f = (glm::dot(rel, across) - mid + b.HalfWidth) / (2 * b.HalfWidth);
+        const int i = std::clamp(static_cast<int>(f * kBins), 0, kBins - 1);
+        bins[static_cast<size_t>(i)] = std::max(bins[static_cast<size_t>(i)], p.y);
+    }
+    b.Profile.assign(kBins, 0.0f);
+    for (int i = 0; i < kBins; ++i)
+        for (int j = std::max(0, i - 2); j <= std::min(kBins - 1, i + 2); ++j)
+            b.Profile[static_cast<size_t>(i)] = std::max(b.Profile[static_cast<size_t>(i)], bins[static_cast<size_t>(j)]);
     return b;
 }
 

@@ -72,8 +72,10 @@ void main() {
     float resist = overlay.a * _OverlayOpacity;
     cloth = mix(cloth, overlay.rgb * (0.95 + 0.05 * knit), resist);
 
-    float wrap = clamp((dot(n, uLightDirection) + 0.45) / 1.45, 0.0, 1.0);
-    float sheen = pow(1.0 - max(dot(n, toCamera), 0.0), 2.5) * 0.12;
-    vec3 lit = cloth * (uAmbientColor + uLightColor * wrap * 0.62) + sheen * vec3(1.0, 0.98, 0.96);
+    // Soft light that wraps round the folds; cotton scatters, so even the shade stays light and warm.
+    float wrap = clamp((dot(n, normalize(uLightDirection)) + 0.5) / 1.5, 0.0, 1.0);
+    vec3 light = uAmbientColor * vec3(1.12, 1.08, 1.0) + uLightColor * wrap * 0.8;
+    float sheen = pow(1.0 - max(dot(n, toCamera), 0.0), 2.5) * 0.1;
+    vec3 lit = cloth * min(light, vec3(1.05)) + sheen * vec3(1.0, 0.98, 0.95);
     fragColor = vec4(lit, 1.0);
 }
