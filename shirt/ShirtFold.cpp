@@ -398,16 +398,21 @@ void ShirtFoldProgram::Deform(const std::vector<Vec3>& rest, const ShirtPose& po
 ShirtBand ShirtFoldProgram::BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along) const {
     along = glm::normalize(along);
     const Vec2 across = Perp(along);
-    float lo = 1e9f, hi = -1e9f, top = LayerGap;
+    // The loop spans the slice's cloth, leaving out stray wisps at its ends.
+    std::vector<float> spread;
+    float top = LayerGap;
     for (const Vec3& p : folded) {
         const Vec2 rel = Vec2(p.x, p.z) - centre;
         if (std::abs(glm::dot(rel, along)) > kBandSlab) continue;
-        const float c = glm::dot(rel, across);
-        lo = std::min(lo, c);
-        hi = std::max(hi, c);
+        spread.push_back(glm::dot(rel, across));
         top = std::max(top, p.y);
     }
-    if (lo > hi) lo = hi = 0;
+    std::sort(spread.begin(), spread.end());
+    float lo = 0, hi = 0;
+    if (!spread.empty()) {
+        lo = spread[spread.size() / 50];
+        hi = spread[spread.size() - 1 - spread.size() / 50];
+    }
     ShirtBand b;
     b.Centre = On(centre + across * ((lo + hi) * 0.5f));
     b.Across = On(across);
@@ -487,7 +492,7 @@ Image ShirtFoldProgram::ResistOverlay(const ShirtOutline& outline, int size) con
                 band = std::max(band, m * m * (3 - 2 * m));
             }
             const float grain = 0.65f * ValueNoise(uv * 48.0f) + 0.35f * ValueNoise(uv * 140.0f + seed_);
-            const float alpha = Clamp01(std::max(0.95f * band, 0.5f * crease) * (0.6f + 0.55f * grain));
+            const float alpha = Clamp01(std::max(0.88f * band, 0.42f * crease) * (0.55f + 0.6f * grain));
             px[3] = static_cast<uint8_t>(std::lround(alpha * 255.0f));
         }
     return image;
