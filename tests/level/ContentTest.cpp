@@ -89,6 +89,11 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
          "/defaultBands", "another kind"},
         {"levels.json", R"("dontShowDayUI": true,)", R"("dontShowDayUI": true,,)", "line 4 column 29",
          "near"},
+        // A shirt template named with an outfit or tie it is not made for.
+        {"workshop.json", R"("outfit": "outfit_tee")", R"("outfit": "outfit_tank")", "/shirts/0/outfit",
+         "made for outfit_tee"},
+        {"workshop.json", R"("tie": "tie_spiral")", R"("tie": "tie_crumple")", "/shirts/0/tie",
+         "made for tie_spiral"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.to);
