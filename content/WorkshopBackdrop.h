@@ -15,8 +15,6 @@ public:
 
     // Builds the room; returns the main camera.
     static Camera* Build(Transform* parent = nullptr);
-    // A plain folded-flat tee lying on the table under `parent` (the shirt's stand-in look).
-    static GameObject* StandInShirt(Transform* parent, Color color);
     // A simple figure standing behind the table (the customer's stand-in look).
     static GameObject* StandInCustomer(Transform* parent, Color dress, Color hair);
 };
