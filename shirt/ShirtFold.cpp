@@ -248,13 +248,20 @@ void ShirtFoldProgram::AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 norm
     h.Normal = glm::normalize(normal);
     h.Start = start;
     h.End = end;
-    // The axis clears every layer of the flap and everything the flap comes down on.
+    // The axis sits above every layer of the flap, and so high that the flap, turned over, comes down a
+    // layer's gap above everything under it: halfway between the flap's top and the top of what it
+    // lands on, so a thin flap lies down on a thick stack instead of floating over it.
     float reach = 0;
     for (const Vec3& p : points) reach = std::max(reach, glm::dot(Vec2(p.x, p.z) - point, h.Normal));
-    float top = 0;
-    for (const Vec3& p : points)
-        if (glm::dot(Vec2(p.x, p.z) - point, h.Normal) >= -reach) top = std::max(top, p.y);
-    h.Axis = top + BendRadius;
+    float flap = 0, under = 0;
+    for (const Vec3& p : points) {
+        const float d = glm::dot(Vec2(p.x, p.z) - point, h.Normal);
+        if (d > 0)
+            flap = std::max(flap, p.y);
+        else if (d >= -reach)
+            under = std::max(under, p.y);
+    }
+    h.Axis = std::max(flap + BendRadius, (flap + under + LayerGap) * 0.5f);
     hinges_.push_back(h);
     // Lay the flap down for the folds that come after this one.
     const Angle over{kPi, 0.0f, -1.0f};
@@ -432,7 +439,7 @@ ShirtBand ShirtFoldProgram::BandAcross(const std::vector<Vec3>& folded, Vec2 cen
     }
     b.Profile.assign(kBins, 0.0f);
     for (int i = 0; i < kBins; ++i)
-        for (int j = std::max(0, i - 2); j <= std::min(kBins - 1, i + 2); ++j)
+        for (int j = std::max(0, i - 1); j <= std::min(kBins - 1, i + 1); ++j)
             b.Profile[static_cast<size_t>(i)] = std::max(b.Profile[static_cast<size_t>(i)], bins[static_cast<size_t>(j)]);
     return b;
 }
