@@ -128,5 +128,3 @@ Camera* WorkshopBackdrop::Build(Transform* parent) {
          Vec3(0, TableTop + 0.01f, 0.1f));
     return camera;
 }
-
-}
