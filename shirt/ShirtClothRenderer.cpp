@@ -67,8 +67,7 @@ void ShirtClothRenderer::UpdatePose() {
     // The unfold sets "Progress" to 0 in the frame it asks for "Release": hold the pose until it opens.
     if (Animator->GetBool("Release")) return;
     const bool tight = state == "Tighten" || state == "Tightened" || state == "TightWobble";
-    if (!tight) releaseFold_ = progress;  // held while the bands keep it tight
-    Pose.Fold = releaseFold_;
+    Pose.Fold = releaseFold_ = progress;
     if (state == "Tighten")
         Pose.Squeeze = squeezeTrack_;
     else
@@ -84,6 +83,14 @@ void ShirtClothRenderer::Deform() {
         return;
     }
     UpdatePose();
+    // A shirt lying still costs nothing.
+    if (deformedOnce_ && Pose.Fold == deformedPose_.Fold && Pose.Squeeze == deformedPose_.Squeeze &&
+        Pose.Wobble == deformedPose_.Wobble && deformedFrom_ == sharedMesh->version() &&
+        mesh->vertexCount() == sharedMesh->vertexCount())
+        return;
+    deformedOnce_ = true;
+    deformedPose_ = Pose;
+    deformedFrom_ = sharedMesh->version();
     if (mesh->triangles().size() != sharedMesh->triangles().size()) {
         mesh->SetTriangles(sharedMesh->triangles());
         mesh->SetUVs(sharedMesh->uv());
