@@ -132,10 +132,10 @@ struct Shape {
     bool starCap = false;          // a star prism instead of the round cap
     Color capColor = Color::FromHex(0xf7f5ef);
     Color plastic = Color(1, 1, 1, 0.32f);  // a see-through body's own colour
-    float pourTilt = 22;
+    float pourTilt = 24;
     float squeeze = 0.16f;         // how much narrower the body gets at a full squeeze
     float streamSpeed = 0.55f;
-    Vec2 paintOffset{0, 0};
+    Vec2 paintOffset{-0.18f, -0.08f};  // where the stream meets the table, from below the tip
     Vec2 startPosition{0.8f, 0.48f};
 };
 
@@ -198,10 +198,11 @@ Template<ToolController> Build(const std::string& id) {
         tool->PaintOffset = shape.paintOffset;
         // Close enough above the finger that the stream lands just beyond its tip.
         tool->FingerOffset = {0, 0.13f};
-        // The outline stands on the nozzle; "Tilt" leans it so the rest and pour rotations of the tool
-        // hold it tipped and then pouring, and takes the animator's extra tip.
+        // The outline stands on the nozzle; "Tilt" leans it so that the tool's rest and pour rotations
+        // (about the tool's own x axis, which the scene turns to run towards the camera) hold it leaning
+        // left at rest and nozzle down-left while pouring, and takes the animator's extra tip.
         Transform* tilt = GameObject::Create("Tilt", root->transform())->transform();
-        constexpr float kLean = -40;
+        constexpr float kLean = -30;
         tilt->SetLocalEulerAngles({kLean, 0, 0});
         tilt->localScale = Vec3(kSize);
         GameObject* squeezed = GameObject::Create("Squeezed", tilt);
@@ -230,7 +231,7 @@ Template<ToolController> Build(const std::string& id) {
         stream->rateOverTime = 140;
         stream->startSpeed = {shape.streamSpeed * 0.9f, shape.streamSpeed * 1.1f};
         stream->startLifetime = {0.9f, 1.1f};
-        stream->startSize = {0.05f, 0.07f};
+        stream->startSize = {0.07f, 0.1f};
         stream->endSizeMultiplier = 0.7f;
         stream->gravityModifier = 0.9f;
         stream->maxParticles = 300;

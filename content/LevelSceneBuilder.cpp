@@ -238,7 +238,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             scene.Paint = PaintPhaseScene::Build(phaseObject, controller, controls, scene.Camera, gameplayUi->transform());
             // Her request again, smaller, by her head.
             ClientRequest* request = CustomerScreens::BuildRequest(gameplayUi->transform());
-            RectTransform::Of(request->gameObject())->anchoredPosition = {-150, 560};
+            RectTransform::Of(request->gameObject())->anchoredPosition = {-110, 430};
             request->transform()->localScale = Vec3(0.72f);
             scene.Paint.Phase->ClientRequest = request->gameObject();
             scene.Paint.Phase->SetupClientRequest = [request](const Level& l) { request->Setup(l, false); };

@@ -118,6 +118,8 @@ Parts Build(GameObject* phaseObject, LevelController* controller, LevelControls*
     toolObject->SetActive(false);
     auto* tool = toolObject->AddComponent<FluidPaintTool>();
     parts.Tool = tool;
+    // Turned so that the bottle's tip (about the tool's x axis) leans it sideways as the camera sees it.
+    toolObject->transform()->SetLocalEulerAngles({0, -90, 0});
     tool->FluidSimulation = parts.Simulation;
     tool->CurrentShirt = [controller]() -> IPaintableShirt* { return controller->TShirtController.Get(); };
     tool->SelectedBottle = []() -> Template<Behaviour> {
