@@ -94,7 +94,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.LevelController = controller;
     controller->LevelSeries = &content->Levels;
     controller->TShirtHolder = GameObject::Create("TShirtHolder");
-    controller->TShirtHolder->transform()->SetPosition({0, WorkshopBackdrop::TableTop + 0.02f, 0.2f});
+    controller->TShirtHolder->transform()->SetPosition({0, WorkshopBackdrop::MatTop + 0.004f, 0.2f});
     controller->GirlHolder = GameObject::Create("GirlHolder");
     controller->GirlHolder->transform()->SetPosition({-1.5f, -1.0f, 3.1f});
     scene.Economy->LevelController = controller;
@@ -152,12 +152,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         if (controller->CurrentPhaseIndex >= 0) controller->HandleAndroidBackButton();
     });
 
-    // The stand-in looks of the shirt and the customer ride on their (still plain) templates.
-    controller->OnTShirtInstantiated.AddListener([controller] {
-        if (controller->TShirtController)
-            WorkshopBackdrop::StandInShirt(controller->TShirtController->transform(),
-                                           Color::FromHex(0xfffdf8));
-    });
+    // The stand-in look of the customer rides on her (still plain) template.
     auto customers = std::make_shared<int>(0);
     auto customerLook = [customers](GirlController* girl) {
         int i = (*customers)++;

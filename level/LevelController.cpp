@@ -206,8 +206,8 @@ int LevelController::GetIndexOfNextLevel() const {
 
 void LevelController::WearShirtOnGirl() {
     if (!GirlController || !TShirtController) return;
-    GirlController->WearShirt(TShirtController->OutfitInventoryItem, TShirtController->GetFluidTexture(),
-                              TShirtController->OverlayTexture);
+    GirlController->WearShirt(TShirtController->OutfitInventoryItem, TShirtController->GetFluidTexture().get(),
+                              TShirtController->OverlayTexture.get());
 }
 
 void LevelController::ShowRateUsPopupIfApplicable() {
