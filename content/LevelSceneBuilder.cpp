@@ -17,16 +17,21 @@
 #include "device/LocalAdsSdk.h"
 #include "inventory/Economy.h"
 #include "inventory/TovanInventory.h"
+#include "level/FoldPhase.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
+#include "level/TieRubberBandsPhase.h"
 #include "localization/GameLocalization.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiText.h"
+#include "shirt/FoldTool.h"
 #include "shirt/MainCameraZoomable.h"
+#include "shirt/RubberBandsTool.h"
 #include "shirt/TShirtController.h"
 #include "shirt/Zoomable.h"
 #include "ui/MagnificationGestureDetector.h"
@@ -35,6 +40,8 @@
 #include "ui/AutoDisposeMessage.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/InputBlocker.h"
+#include "ui/ProgressBar.h"
+#include "ui/Tutorial.h"
 
 namespace {
 struct PhaseSpec {
@@ -59,6 +66,38 @@ const Color kDresses[] = {Color::FromHex(0xff6b8b), Color::FromHex(0x8c6cf2), Co
                           Color::FromHex(0xffc93c), Color::FromHex(0x4d9de0)};
 const Color kHair[] = {Color::FromHex(0x4a2c2a), Color::FromHex(0xf2c57c), Color::FromHex(0x2b2b3a),
                        Color::FromHex(0xb5523b)};
+
+TShirtController* CurrentShirt(LevelController* controller) {
+    return controller->TShirtController.Get();
+}
+
+// The fold phase with its tool: the player drags over the shirt to fold it.
+FoldPhase* MakeFoldPhase(GameObject* phaseObject, LevelController* controller, const LevelSceneBuilder::Scene& scene) {
+    auto* phase = phaseObject->AddComponent<FoldPhase>();
+    auto* tool = GameObject::Create("FoldTool", phaseObject->transform())->AddComponent<FoldTool>();
+    tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
+    phase->FoldTool = tool;
+    phase->Tutorial = scene.Tutorial;
+    phase->ProgressBar = scene.WorkProgress;
+    return phase;
+}
+
+// The band phase with its tool: a tap ties the next band; the bands wait at the phase's spot over the
+// shirt holder.
+TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* controller,
+                                    const LevelSceneBuilder::Scene& scene) {
+    auto* phase = phaseObject->AddComponent<TieRubberBandsPhase>();
+    auto* tool = GameObject::Create("RubberBandsTool", phaseObject->transform())->AddComponent<RubberBandsTool>();
+    tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
+    tool->Progress = scene.WorkProgress;
+    tool->TriggerNextPhase = [phase] { phase->Finish(); };
+    phase->RubberBandsTool = tool;
+    phase->Tutorial = scene.Tutorial;
+    phase->ProgressBar = scene.WorkProgress;
+    phase->RubberBandsHolder = GameObject::Create("RubberBandsHolder", phaseObject->transform());
+    phase->RubberBandsHolder->transform()->localPosition = controller->TShirtHolder->transform()->position();
+    return phase;
+}
 }  // namespace
 
 LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameContent* content) {
@@ -107,9 +146,25 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.Hud = LevelHudBuilder::Build(nullptr, controller);
     controller->LevelPhaseProgress = scene.Hud.Progress;
     LevelControls* controls = scene.Hud.Controls;
+    // The fold and band phases' bar, above the confirm button, and the gesture hints over the shirt.
+    scene.WorkProgress = ProgressBar::Create(scene.Hud.Canvas->transform(), "WorkProgress", {0.5f, 0},
+                                             {0, 360}, {760, 84}, Color::FromHex(0x5CCB5F));
+    scene.Tutorial = Tutorial::Create();
+    scene.Tutorial->Target = controller->TShirtHolder->transform();
+    std::vector<StandInPhase*> standIns;
     for (const PhaseSpec& spec : kPhases) {
         GameObject* phaseObject = GameObject::Create(spec.name, level->transform());
         phaseObject->AddComponent<Zoomable>();
+        LevelPhase* real = nullptr;
+        if (std::string_view(spec.name) == "FoldPhase") real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "BandsPhase") real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (real) {
+            real->ShowIndicator = spec.indicator;
+            scene.Phases.push_back(real);
+            controller->Phases.push_back(real);
+            controller->VipPhases.push_back(real);
+            continue;
+        }
         auto* phase = phaseObject->AddComponent<StandInPhase>();
         phase->HintKey = spec.hint;
         phase->ShowIndicator = spec.indicator;
@@ -123,18 +178,19 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             SoundPlay* enter = GameSounds::MakePlayer(phaseObject->transform(), "phase_enter");
             phase->EnterSound = [enter] { enter->Play(); };
         }
+        standIns.push_back(phase);
         scene.Phases.push_back(phase);
         controller->Phases.push_back(phase);
         controller->VipPhases.push_back(phase);
     }
-    scene.Phases.front()->BringsCustomer = true;
-    scene.Phases.front()->QuitsGame = true;
-    scene.Phases.front()->SkipWhenRestart = true;
-    scene.Phases.front()->InstantEnterTransition = true;  // she is at the counter as the level opens
-    scene.Phases.front()->ReportsMissionStart = true;
-    scene.Phases.back()->DressesCustomer = true;
-    scene.Phases.back()->ReportsMissionCompleted = true;
-    scene.Phases.back()->HandlesBackButton = false;
+    standIns.front()->BringsCustomer = true;
+    standIns.front()->QuitsGame = true;
+    standIns.front()->SkipWhenRestart = true;
+    standIns.front()->InstantEnterTransition = true;  // she is at the counter as the level opens
+    standIns.front()->ReportsMissionStart = true;
+    standIns.back()->DressesCustomer = true;
+    standIns.back()->ReportsMissionCompleted = true;
+    standIns.back()->HandlesBackButton = false;
 
     controls->ConfirmButton->onClick.AddListener([controller] {
         if (controller->CurrentPhaseIndex < 0) return;
@@ -162,7 +218,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         look->transform()->localPosition.x = -4.0f;
         DOLocalMoveX(look->transform(), 0.0f, 0.6f).SetEase(Ease::OutQuad);
     };
-    for (StandInPhase* phase : scene.Phases) phase->OnCustomerArrived = customerLook;
+    for (StandInPhase* phase : standIns) phase->OnCustomerArrived = customerLook;
 
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();

@@ -12,7 +12,12 @@ class Economy;
 class GameContent;
 class InputBlocker;
 class TovanInventory;
+class FoldPhase;
+class LevelPhase;
+class ProgressBar;
 class StandInPhase;
+class TieRubberBandsPhase;
+class Tutorial;
 
 class LevelSceneBuilder {
 public:
@@ -25,7 +30,11 @@ public:
         AutoDisposeMessage* Toast = nullptr;
         ::InputBlocker* InputBlocker = nullptr;
         LevelHudBuilder::Hud Hud;
-        std::vector<StandInPhase*> Phases;
+        std::vector<LevelPhase*> Phases;
+        ::FoldPhase* FoldPhase = nullptr;
+        TieRubberBandsPhase* BandsPhase = nullptr;
+        ::Tutorial* Tutorial = nullptr;
+        ProgressBar* WorkProgress = nullptr;  // the fold and band phases' bar
     };
 
     // Builds the scene inside the world's construction scope (so references are wired before any
