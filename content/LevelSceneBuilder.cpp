@@ -6,6 +6,7 @@
 #include "content/GameContent.h"
 #include "content/GameSounds.h"
 #include "content/StandInPhase.h"
+#include "content/WashSelfiePhases.h"
 #include "content/WorkshopBackdrop.h"
 #include "device/NotificationsManager.h"
 #include "device/AdPlaceholder.h"
@@ -21,6 +22,9 @@
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
+#include "level/SelfiePhase.h"
+#include "level/UnfoldPhase.h"
+#include "level/WashPhase.h"
 #include "level/TieRubberBandsPhase.h"
 #include "localization/GameLocalization.h"
 #include "platform/render/Camera.h"
@@ -158,6 +162,9 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         LevelPhase* real = nullptr;
         if (std::string_view(spec.name) == "FoldPhase") real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene);
         if (std::string_view(spec.name) == "BandsPhase") real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "WashPhase") real = scene.WashPhase = WashSelfiePhases::MakeWash(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "UnfoldPhase") real = scene.UnfoldPhase = WashSelfiePhases::MakeUnfold(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "SelfiePhase") real = scene.SelfiePhase = WashSelfiePhases::MakeSelfie(phaseObject, controller, scene);
         if (real) {
             real->ShowIndicator = spec.indicator;
             scene.Phases.push_back(real);
@@ -223,5 +230,6 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();
     scene.InputBlocker = InputBlocker::Create();
+    if (scene.SelfiePhase) scene.SelfiePhase->InputBlocker = scene.InputBlocker;
     return scene;
 }
