@@ -84,6 +84,14 @@ void ShirtClothRenderer::Deform() {
         return;
     }
     UpdatePose();
+    // A shirt lying still costs nothing.
+    if (deformedOnce_ && Pose.Fold == deformedPose_.Fold && Pose.Squeeze == deformedPose_.Squeeze &&
+        Pose.Wobble == deformedPose_.Wobble && deformedFrom_ == sharedMesh->version() &&
+        mesh->vertexCount() == sharedMesh->vertexCount())
+        return;
+    deformedOnce_ = true;
+    deformedPose_ = Pose;
+    deformedFrom_ = sharedMesh->version();
     if (mesh->triangles().size() != sharedMesh->triangles().size()) {
         mesh->SetTriangles(sharedMesh->triangles());
         mesh->SetUVs(sharedMesh->uv());

@@ -38,4 +38,7 @@ private:
     float squeezeTrack_ = 0, openTrack_ = 0, wobbleTrack_ = 0;
     float releaseFold_ = 0, releaseSqueeze_ = 0;  // where the cloth was when it began to open
     std::vector<Vec3> deformed_;
+    bool deformedOnce_ = false;
+    ShirtPose deformedPose_;
+    uint64_t deformedFrom_ = 0;
 };

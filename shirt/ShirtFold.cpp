@@ -200,19 +200,21 @@ ShirtFoldProgram::ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh&
     seed_ = static_cast<float>(static_cast<int>(outfit) * 4 + static_cast<int>(tie));
     switch (tie) {
         case ShirtTie::Stripes: {
-            // An accordion of five panels, the outer ones turned in first, onto the middle one.
-            const float panel = (xmax - xmin) / 5.0f;
-            AddHinge(points, {xmin + 4 * panel, 0}, {1, 0}, 0.0f, 0.25f);
-            AddHinge(points, {xmin + panel, 0}, {-1, 0}, 0.25f, 0.5f);
-            AddHinge(points, {xmin + 3 * panel, 0}, {1, 0}, 0.5f, 0.75f);
-            AddHinge(points, {xmin + 2 * panel, 0}, {-1, 0}, 0.75f, 1.0f);
+            // An accordion of seven panels, the outer ones turned in first, onto the middle one.
+            const float panel = (xmax - xmin) / 7.0f;
+            for (int k = 0; k < 3; ++k) {
+                const float step = 1.0f / 6.0f;
+                AddHinge(points, {xmin + static_cast<float>(6 - k) * panel, 0}, {1, 0}, step * static_cast<float>(2 * k),
+                         step * static_cast<float>(2 * k + 1));
+                AddHinge(points, {xmin + static_cast<float>(k + 1) * panel, 0}, {-1, 0}, step * static_cast<float>(2 * k + 1),
+                         step * static_cast<float>(2 * k + 2));
+            }
             break;
         }
         case ShirtTie::Spiral:
-            // Halves, quarters and eighths through the middle; the twist then winds the wedge into a coil.
-            AddHinge(points, centre_, {1, 0}, 0.0f, 0.22f);
-            AddHinge(points, centre_, {0, 1}, 0.22f, 0.44f);
-            AddHinge(points, centre_, Dir(135), 0.44f, 0.66f);
+            // Halves and quarters through the middle; the quarter then fans out and twists into a coil.
+            AddHinge(points, centre_, {1, 0}, 0.0f, 0.3f);
+            AddHinge(points, centre_, {0, 1}, 0.3f, 0.6f);
             break;
         case ShirtTie::Bullseye:
             // The middle is drawn up first, then the cloth folds into a narrow cone around it.
@@ -255,13 +257,15 @@ void ShirtFoldProgram::AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 norm
     h.Axis = top + BendRadius;
     hinges_.push_back(h);
     // Lay the flap down for the folds that come after this one.
-    for (Vec3& p : points) p = Turn(h, p, kPi, nullptr);
+    const Angle over{kPi, 0.0f, -1.0f};
+    for (Vec3& p : points) p = Turn(h, p, over, nullptr);
 }
 
 // One hinge turned by theta: a point of the flap at distance d from the line and height y rolls round a
 // circle of radius Axis - y (the top layer of the stack on the tightest one), then runs on along the
-// tangent; once over, the flat of the flap settles down onto the stack, all layers alike.
-Vec3 ShirtFoldProgram::Turn(const Hinge& h, Vec3 p, float theta, float* crease) {
+// tangent.
+Vec3 ShirtFoldProgram::Turn(const Hinge& h, Vec3 p, const Angle& a, float* crease) {
+    const float theta = a.Theta;
     const float d = (p.x - h.Point.x) * h.Normal.x + (p.z - h.Point.y) * h.Normal.y;
     if (d <= 0) {
         if (crease && d > -0.03f) *crease = std::max(*crease, (1 + d / 0.03f) * theta / kPi);
@@ -276,10 +280,8 @@ Vec3 ShirtFoldProgram::Turn(const Hinge& h, Vec3 p, float theta, float* crease) 
         y = h.Axis - rho * std::cos(phi);
     } else {
         const float s = d - bend;
-        x = rho * std::sin(theta) + s * std::cos(theta);
-        y = h.Axis - rho * std::cos(theta) + s * std::sin(theta);
-        const float over = theta / kPi;
-        y -= (2 * BendRadius - LayerGap) * SmoothStep(0.0f, SettleLength, s) * over * over * over;
+        x = rho * a.Sin + s * a.Cos;
+        y = h.Axis - rho * a.Cos + s * a.Sin;
     }
     if (crease) {
         const float half = rho * kPi * 0.5f + 0.03f;
@@ -291,14 +293,28 @@ Vec3 ShirtFoldProgram::Turn(const Hinge& h, Vec3 p, float theta, float* crease) 
     return p;
 }
 
+int ShirtFoldProgram::Angles(float t, Angle* out) const {
+    int n = 0;
+    for (const Hinge& h : hinges_) {
+        if (t <= h.Start || n >= kMaxHinges) break;
+        const float theta = kPi * SmoothStep(h.Start, h.End, t);
+        out[n++] = {theta, std::sin(theta), std::cos(theta)};
+    }
+    return n;
+}
+
 Vec3 ShirtFoldProgram::Apply(const Vec3& rest, const ShirtPose& pose, float* crease) const {
+    Angle angles[kMaxHinges];
+    const int turned = Angles(Clamp01(pose.Fold), angles);
+    return Apply(rest, pose, angles, turned, crease);
+}
+
+Vec3 ShirtFoldProgram::Apply(const Vec3& rest, const ShirtPose& pose, const Angle* angles, int turned,
+                             float* crease) const {
     const float t = Clamp01(pose.Fold);
     Vec3 p = rest;
     if (crease) *crease = 0;
-    for (const Hinge& h : hinges_) {
-        if (t <= h.Start) break;
-        p = Turn(h, p, kPi * SmoothStep(h.Start, h.End, t), crease);
-    }
+    for (int k = 0; k < turned; ++k) p = Turn(hinges_[static_cast<size_t>(k)], p, angles[k], crease);
     p = Bundle(p, t);
     if (pose.Squeeze > 0) p = Squeeze(p, pose.Squeeze);
     if (pose.Wobble != 0) {
@@ -317,17 +333,27 @@ Vec3 ShirtFoldProgram::Bundle(Vec3 p, float t) const {
     const float r = glm::length(q);
     switch (tie_) {
         case ShirtTie::Spiral: {
-            // Pinched up in the middle while folding, then twisted: the further out, the more it turns.
-            const float pinch = std::sin(kPi * Clamp01(t / 0.7f)) * 0.12f;
-            p.y += pinch * std::pow(std::max(0.0f, 1 - r / 0.5f), 2.0f);
-            const float turn = SmoothStep(0.45f, 1.0f, t) * 2 * kPi * 0.75f * (r / reach_);
-            const float c = std::cos(turn), s = std::sin(turn);
-            q = {q.x * c - q.y * s, q.x * s + q.y * c};
+            // Pinched up in the middle while folding; then the folded wedge fans out round the middle into
+            // a flat disc and twists, the further out the more, so its creases run in spirals.
+            const float pinch = std::sin(kPi * Clamp01(t / 0.62f)) * 0.12f;
+            const float near = std::max(0.0f, 1 - r / 0.5f);
+            p.y += pinch * near * near;
+            const float coil = SmoothStep(0.62f, 1.0f, t);
+            if (coil > 0 && r > 1e-6f) {
+                const float mid = 225.0f * kPi / 180.0f;
+                float off = std::atan2(q.y, q.x) - mid;
+                off = std::remainder(off, 2 * kPi);
+                const float angle = mid + off * (1 + 2.8f * coil);
+                const float radius = r * (1 - 0.45f * coil);
+                const float turn = coil * 2 * kPi * 0.45f * (r / reach_);
+                q = radius * Vec2(std::cos(angle + turn), std::sin(angle + turn));
+            }
             break;
         }
         case ShirtTie::Bullseye: {
             const float lift = SmoothStep(0.0f, 0.2f, t) * 0.3f;
-            p.y += lift * std::pow(std::max(0.0f, 1 - r / 0.8f), 1.6f);
+            const float near = std::max(0.0f, 1 - r / 0.8f);
+            p.y += lift * near * std::sqrt(near);
             break;
         }
         case ShirtTie::Crumple: {
@@ -364,7 +390,9 @@ Vec3 ShirtFoldProgram::Squeeze(Vec3 p, float amount) const {
 
 void ShirtFoldProgram::Deform(const std::vector<Vec3>& rest, const ShirtPose& pose, std::vector<Vec3>& out) const {
     out.resize(rest.size());
-    for (size_t i = 0; i < rest.size(); ++i) out[i] = Apply(rest[i], pose);
+    Angle angles[kMaxHinges];
+    const int turned = Angles(Clamp01(pose.Fold), angles);
+    for (size_t i = 0; i < rest.size(); ++i) out[i] = Apply(rest[i], pose, angles, turned, nullptr);
 }
 
 ShirtBand ShirtFoldProgram::BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along) const {

@@ -73,10 +73,8 @@ public:
     static constexpr float ClothSize = 3.0f;
     // Height between two layers of folded cloth.
     static constexpr float LayerGap = 0.012f;
-    // The tightest bend of a fold (its inner layer), and how far from the bend the folded flap takes to
-    // settle down onto the stack: a bend is drawn by a few vertices of the cloth, never cut by one edge.
-    static constexpr float BendRadius = 0.03f;
-    static constexpr float SettleLength = 0.14f;
+    // The tightest bend of a fold: the inner layer of a crease turns round half the gap.
+    static constexpr float BendRadius = LayerGap * 0.5f;
 
     // Measures the rest cloth (its vertices lie flat at y = 0) to place the folds and the bands.
     ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh& rest);
@@ -104,7 +102,14 @@ private:
         float Axis = 0;     // height of the turning axis
         float Start = 0, End = 1;
     };
-    static Vec3 Turn(const Hinge& h, Vec3 p, float theta, float* crease);
+    struct Angle {
+        float Theta, Sin, Cos;
+    };
+    static constexpr int kMaxHinges = 8;
+    // The turn of each hinge that has started at fold progress t; returns how many.
+    int Angles(float t, Angle* out) const;
+    Vec3 Apply(const Vec3& rest, const ShirtPose& pose, const Angle* angles, int turned, float* crease) const;
+    static Vec3 Turn(const Hinge& h, Vec3 p, const Angle& angle, float* crease);
     void AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end);
     void PlaceBands(const std::vector<Vec3>& folded);
     ShirtBand BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along) const;

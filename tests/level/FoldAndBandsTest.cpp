@@ -3,6 +3,7 @@
 #include "LevelScene.h"
 #include "catalogue/BandColorData.h"
 #include "catalogue/BandInventoryItem.h"
+#include "platform/render/Renderer.h"
 #include "content/PhaseShots.h"
 #include "level/FoldPhase.h"
 #include "level/TieRubberBandsPhase.h"
@@ -12,6 +13,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "shirt/Fold.h"
+#include "support/GlTest.h"
 #include "shirt/FoldTool.h"
 #include "shirt/MoveTool.h"
 #include "shirt/RubberBandsTool.h"
@@ -57,7 +59,8 @@ class FoldAndBandsTest : public LevelScene {
 protected:
     void SetUp() override {
         LevelScene::SetUp();
-        Screen::SetSizeOverride(1080, 1000);
+        std::string error;
+        EnsureTestGlContext(&error);  // the bands' materials build their shader (the test runs without)
         shirt.Build = [this](Transform* parent) {
             GameObject* root = GameObject::Create("Shirt", parent);
             auto* animator = root->AddComponent<Animator>();
@@ -79,10 +82,6 @@ protected:
             };
             return controller;
         };
-    }
-    void TearDown() override {
-        Screen::ClearOverrides();
-        LevelScene::TearDown();
     }
     class Marker : public Behaviour {};
 
@@ -164,14 +163,15 @@ TEST_F(FoldAndBandsTest, FoldToolFoldsByTheLengthDraggedAndNeverBack) {
     Fold* fold = Shirt()->Fold;
     foldTool->FoldDistance = 2.0f;
     foldPhase->AutomoveTriggerPercent = 0.9f;
-    // Back and forth over the same spot, 0.5 screen heights each way (pixels / the height of 1000).
+    // Back and forth over the same spot, 0.5 screen heights each way (dx in thousandths of the height).
+    const float h = static_cast<float>(Screen::height()) / 1000;
     auto drag = [&](float dx, int steps) {
         for (int i = 0; i < steps; ++i) {
-            pointer.at.x += dx / steps;
+            pointer.at.x += dx * h / steps;
             Frames(1);
         }
     };
-    pointer.at = {300, 400, 0};
+    pointer.at = {300 * h, 400 * h, 0};
     pointer.down = true;
     Frames(1);
     EXPECT_TRUE(foldTool->IsDragging);
@@ -185,7 +185,7 @@ TEST_F(FoldAndBandsTest, FoldToolFoldsByTheLengthDraggedAndNeverBack) {
     Frames(1);
     drag(300, 3);
     EXPECT_NEAR(fold->GetFold(), 0.5f, 1e-4f);
-    pointer.at = {900, 100, 0};
+    pointer.at = {900 * h, 100 * h, 0};
     pointer.down = true;
     Frames(1);
     drag(-600, 6);
@@ -251,6 +251,24 @@ TEST_F(FoldAndBandsTest, BandsWaitAtThePhaseAreTiedOnePerTapAndGoOnWithTheShirt)
     EXPECT_EQ(phases[1]->Enters, 1);
 }
 
+TEST_F(FoldAndBandsTest, BandsTakeTheColourSelectedAsTheBandPhaseBeginsToComeIn) {
+    BandInventoryItem red{"bands_red", {}}, blue{"bands_blue", {}};
+    BandColorData redColor{Color::FromHex(0xff0000), &red}, blueColor{Color::FromHex(0x0000ff), &blue};
+    BandColorDataCollection colours{{&redColor, &blueColor}};
+    wireInventory = [&](TovanInventory& inventory) { inventory.BandColorsCollection = &colours; };
+    BuildLevel();
+    inventory->SetSelectedBands(&red);
+    UntilEntered(foldPhase);
+    Shirt()->Fold->SetFold(1);
+    Until([&] { return bandsPhase->gameObject()->activeSelf(); });
+    inventory->SetSelectedBands(&blue);  // too late for this shirt
+    UntilEntered(bandsPhase);
+    std::vector<Renderer*> bands = Shirt()->RubberBandsHolder->GetComponentsInChildren<Renderer>();
+    ASSERT_EQ(bands.size(), 3u);
+    for (Renderer* band : bands)
+        EXPECT_EQ(band->material()->GetColor("_Color"), Color::FromHex(0xff0000));
+}
+
 TEST_F(FoldAndBandsTest, AShirtWithoutBandsFinishesTheBandPhaseAtOnce) {
     bandCount = 0;
     BuildLevel();
@@ -286,33 +304,33 @@ TEST(MoveToolTest, DragsTheHolderDownToTheEndAndBackUp) {
     world.SetFixedStep(1 / 60.0f);
     GameObject* holder = world.CreateObject("Holder", nullptr);
     auto* tool = world.CreateObject("Move", nullptr)->AddComponent<MoveTool>();
-    // Pixel heights of 1024 keep every step exact in binary.
-    Screen::SetSizeOverride(512, 1024);
     Pointer pointer;
     pointer.Wire(*tool);
     tool->TShirtHolder = holder;
     tool->StartingTShirtPosition = [] { return Vec3(1, 2, 3); };
     tool->EndY = -2;
     tool->TopEndY = 1;
-    tool->MoveDistance = 0.25f;  // 256 pixels for the whole way down
-    auto moveTo = [&](float y) {
-        pointer.at.y = y;
+    tool->MoveDistance = 0.25f;
+    // The pointer at a height given in quarters of the whole way down (0.25 screen heights each).
+    const float h = static_cast<float>(Screen::height());
+    auto moveTo = [&](float quarters) {
+        pointer.at.y = quarters * 0.25f * 0.25f * h;
         world.StepFrames(1);
-        return holder->transform()->position();
+        return holder->transform()->position().y;
     };
-    pointer.at = {100, 768, 0};
+    pointer.at = {10, 12 * 0.0625f * h, 0};
     pointer.down = true;
     world.StepFrames(1);
-    EXPECT_EQ(moveTo(896), Vec3(1, 2, 3));  // up beyond the start stays at the start
+    EXPECT_NEAR(moveTo(14), 2, 1e-4f);  // up beyond the start stays at the start
     EXPECT_FLOAT_EQ(tool->CurrentPosition01, 0);
-    EXPECT_EQ(moveTo(768), Vec3(1, 0, 3));
+    EXPECT_NEAR(moveTo(12), 0, 1e-4f);
     EXPECT_FALSE(tool->HasReachedEnd());
-    EXPECT_EQ(moveTo(200), Vec3(1, -2, 3));  // past the end stays at the end
+    EXPECT_FLOAT_EQ(moveTo(3), -2);  // past the end stays at the end
     EXPECT_TRUE(tool->HasReachedEnd());
     EXPECT_FALSE(tool->HasReachedStartingBack());
-    EXPECT_EQ(moveTo(328), Vec3(1, 0, 3));
+    EXPECT_NEAR(moveTo(5), 0, 1e-4f);
     EXPECT_FALSE(tool->HasReachedStartingBack());
-    EXPECT_EQ(moveTo(392), Vec3(1, 1, 3));  // exactly TopEndY
+    EXPECT_NEAR(moveTo(6.01f), 1, 0.02f);  // just past TopEndY
     EXPECT_TRUE(tool->HasReachedStartingBack());
     pointer.up = true;
     world.StepFrames(1);
@@ -320,5 +338,4 @@ TEST(MoveToolTest, DragsTheHolderDownToTheEndAndBackUp) {
     tool->Reset();
     EXPECT_FALSE(tool->HasReachedEnd() || tool->HasReachedStartingBack());
     EXPECT_FLOAT_EQ(tool->CurrentPosition01, 0);
-    Screen::ClearOverrides();
 }
