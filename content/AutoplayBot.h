@@ -1,9 +1,10 @@
 #pragma once
 // The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
-// would, through pointer events. It folds the shirt by dragging strokes across it and ties the bands by
-// tapping it; in the paint phase it picks each colour the customer asked for in the colour strip and
-// pours it by dragging the bottle across the shirt, then confirms; in the other phases it taps the confirm button once it has slid in, settled on screen and
-// is the topmost control under its centre; the phases that pass by themselves it waits out; a question
+// would, through pointer events. It folds the shirt by dragging strokes across it, ties the bands by
+// tapping it, pours each colour the customer asked for (picked in the colour strip) by dragging the
+// bottle across the shirt, swipes it down into the basin and back up, and taps to unfold it and to take
+// the selfie; in the other phases it taps the confirm button once it has slid in, settled on screen and
+// is the topmost control under its centre; an advert or prompt stand-in it closes; the phases that pass by themselves it waits out; a question
 // popup it answers "no" (or with its only button). Each completed level is reported as it happens, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
@@ -20,6 +21,7 @@ class Button;
 class Inventory;
 class LevelPhase;
 class PaintPhase;
+class WashPhase;
 
 class AutoplayBot : public Behaviour {
 public:
@@ -59,6 +61,8 @@ private:
     bool Pour(PaintPhase* phase, const std::string& where);
     // Finger positions of one stroke across the shirt, in band `band` of `bands` (nearest first).
     std::vector<Vec2> StrokeAcrossShirt(PaintPhase* phase, size_t band, size_t bands) const;
+    // Swipes the shirt down into the basin, then back up.
+    bool Wash(WashPhase* phase, const std::string& where);
 
     Ref<Inventory> inventory_;
     int completedToken_ = 0;

@@ -7,6 +7,7 @@
 #include "inventory/ToolSelector.h"
 #include "level/LevelControls.h"
 #include "level/PaintPhase.h"
+#include "level/WashPhase.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
@@ -134,7 +135,7 @@ TEST_F(PaintPhaseTest, PoursTheRequestedColoursWithTheSelectedBottleWipesOnReset
     // Confirm (twice: one phase ends): the wash comes next, the tool goes and the strip slides out.
     controls->ConfirmButton->Press();
     controls->ConfirmButton->Press();
-    LevelPhase* wash = scene.Phases[4];
+    LevelPhase* wash = scene.WashPhase;
     for (int i = 0; i < 300 && !(controller->GetCurrentPhase() == wash && wash->HasEnteredPhase); ++i) Frames(1);
     EXPECT_EQ(controller->GetCurrentPhase(), wash);
     EXPECT_FALSE(tool->gameObject()->activeSelf());
