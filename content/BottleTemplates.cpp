@@ -132,7 +132,7 @@ struct Shape {
     bool starCap = false;          // a star prism instead of the round cap
     Color capColor = Color::FromHex(0xf7f5ef);
     Color plastic = Color(1, 1, 1, 0.32f);  // a see-through body's own colour
-    float pourTilt = 24;
+    float pourTilt = 45;
     float squeeze = 0.16f;         // how much narrower the body gets at a full squeeze
     float streamSpeed = 0.55f;
     Vec2 paintOffset{-0.18f, -0.08f};  // where the stream meets the table, from below the tip
@@ -158,7 +158,7 @@ Shape ShapeOf(const std::string& id) {
         s.liquid.push_back({0, -0.1f});
         for (Ring r : bulb)
             if (r.y < -0.1f) s.liquid.push_back({r.r * 0.9f, r.y});
-        s.pourTilt = 18;
+        s.pourTilt = 40;
         s.squeeze = 0.24f;
         s.streamSpeed = 0.45f;
     } else if (id == "tool_bottle_tall") {
@@ -167,7 +167,7 @@ Shape ShapeOf(const std::string& id) {
         s.body = {{0, -0.135f}, {0.036f, -0.14f}, {0.042f, -0.16f}, {0.042f, -0.43f}, {0.036f, -0.44f}, {0, -0.442f}};
         s.liquid = {{0, -0.2f}, {0.037f, -0.2f}, {0.037f, -0.432f}, {0, -0.434f}};
         s.capColor = Color::FromHex(0xd9dde3);
-        s.pourTilt = 28;
+        s.pourTilt = 50;
         s.squeeze = 0.12f;
         s.streamSpeed = 0.7f;
         s.startPosition = {0.82f, 0.5f};
@@ -202,7 +202,7 @@ Template<ToolController> Build(const std::string& id) {
         // (about the tool's own x axis, which the scene turns to run towards the camera) hold it leaning
         // left at rest and nozzle down-left while pouring, and takes the animator's extra tip.
         Transform* tilt = GameObject::Create("Tilt", root->transform())->transform();
-        constexpr float kLean = -30;
+        constexpr float kLean = -50;
         tilt->SetLocalEulerAngles({kLean, 0, 0});
         tilt->localScale = Vec3(kSize);
         GameObject* squeezed = GameObject::Create("Squeezed", tilt);
