@@ -1,6 +1,7 @@
 #pragma once
 // The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
-// would, through pointer events. It taps the confirm button once it has slid in, settled on screen and
+// would, through pointer events. It folds the shirt by dragging strokes across it and ties the bands by
+// tapping it; in the other phases it taps the confirm button once it has slid in, settled on screen and
 // is the topmost control under its centre; the phases that pass by themselves it waits out; a question
 // popup it answers "no" (or with its only button). Each completed level is reported as it happens, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
@@ -16,6 +17,7 @@
 
 class Button;
 class Inventory;
+class LevelPhase;
 
 class AutoplayBot : public Behaviour {
 public:
@@ -48,6 +50,8 @@ private:
     // Counts game time on `progressMark` (a phase, the popup) and gives up after StuckSeconds on it.
     void Wait(const void* progressMark, std::string what);
     void GiveUp(std::string what, float seconds);
+    // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
+    bool Gesture(LevelPhase* phase, const std::string& where);
 
     Ref<Inventory> inventory_;
     int completedToken_ = 0;
@@ -60,4 +64,6 @@ private:
     const void* lastTapMark_ = nullptr;
     bool summarised_ = false;
     float lingerLeft_ = -1;  // 0 or more: quitting once this much game time has passed
+    int strokes_ = 0;        // strokes and taps made so far (each goes another way)
+    float lastGestureTime_ = -1e9f;
 };

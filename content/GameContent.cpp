@@ -98,6 +98,12 @@ struct GameContent::Impl {
             if (!build) e["template"].Fail("no shirt template has this id");
             shirt->Outfit = Item<OutfitInventoryItem>(e["outfit"]);
             shirt->Tie = Item<TieInventoryItem>(e["tie"]);
+            if (const auto* kind = registry.FindShirtKind(shirt->Id)) {
+                if (shirt->Outfit->GetUniqueId() != kind->first)
+                    e["outfit"].Fail("the template " + shirt->Id + " is made for " + kind->first);
+                if (shirt->Tie->GetUniqueId() != kind->second)
+                    e["tie"].Fail("the template " + shirt->Id + " is made for " + kind->second);
+            }
             shirt->Build = [base = *build, outfit = shirt->Outfit, tie = shirt->Tie](Transform* parent) {
                 TShirtController* instance = base(parent);
                 instance->OutfitInventoryItem = outfit;
@@ -173,6 +179,30 @@ struct GameContent::Impl {
         }
         if (c.Levels.GetLevels().empty()) root["days"].Fail("the catalogue needs at least one level");
     }
+
+    void ReadShop(const JsonCursor& root) {
+        for (const JsonCursor& e : root["categories"].Elements()) {
+            GameContent::ShopCategoryData data;
+            data.Category.Name = e["id"].NonEmptyString();
+            for (const auto& other : c.ShopCategories)
+                if (other.Category.Name == data.Category.Name) e["id"].Fail("a category with this id exists already");
+            data.AnalyticsCategory = e["analyticsCategory"].NonEmptyString();
+            data.NamePhrase = e["name"].NonEmptyString();
+            int lastCost = 0;
+            for (const JsonCursor& l : e["levels"].Elements()) {
+                std::string id = l["id"].NonEmptyString();
+                if (c.FindItem(id) || c.FindShopItem(id)) l["id"].Fail("an item with this identifier exists already");
+                const int cost = l["cost"].Int();
+                if (cost < 0) l["cost"].Fail("a price cannot be negative");
+                if (cost < lastCost) l["cost"].Fail("a level costs less than the one before it");
+                lastCost = cost;
+                c.shopItems_.push_back(std::make_unique<ShopItem>(id, cost));
+                data.Category.Levels.push_back(c.shopItems_.back().get());
+            }
+            if (data.Category.Levels.empty()) e["levels"].Fail("a category needs at least one level");
+            c.ShopCategories.push_back(std::move(data));
+        }
+    }
 };
 
 std::unique_ptr<GameContent> GameContent::Load(const TemplateRegistry& registry, const std::string& folder) {
@@ -191,6 +221,7 @@ std::unique_ptr<GameContent> GameContent::Load(const TemplateRegistry& registry,
     impl.ReadInitialInventory(DataFile(dir, "initial_inventory.json").Root());
     impl.ReadEconomy(DataFile(dir, "economy.json").Root());
     impl.ReadLevels(DataFile(dir, "levels.json").Root());
+    impl.ReadShop(DataFile(dir, "shop.json").Root());
     return content;
 }
 
@@ -205,6 +236,12 @@ void GameContent::SetCurrent(std::unique_ptr<GameContent> content) {
 const IDisplayableInventoryItem* GameContent::FindItem(const std::string& id) const {
     for (const auto& item : items_)
         if (item->GetUniqueId() == id) return item.get();
+    return nullptr;
+}
+
+const ShopItem* GameContent::FindShopItem(const std::string& id) const {
+    for (const auto& item : shopItems_)
+        if (item->UniqueId == id) return item.get();
     return nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "catalogue/ToolCollection.h"
 #include "catalogue/LevelSeries.h"
 #include "catalogue/PaintToolData.h"
+#include "catalogue/ShopCategory.h"
 
 class TovanInventory;
 class Economy;
@@ -49,8 +50,16 @@ public:
     const BottleInventoryItem* DefaultBottle = nullptr;
     EconomySettings Economy;
     LevelSeries Levels;
+    // The workshop upgrades: a ladder per category, prices rising.
+    struct ShopCategoryData {
+        ShopCategory Category;
+        std::string AnalyticsCategory;
+        std::string NamePhrase;  // phrase key of the category's title
+    };
+    std::vector<ShopCategoryData> ShopCategories;
 
     const IDisplayableInventoryItem* FindItem(const std::string& id) const;
+    const ShopItem* FindShopItem(const std::string& id) const;
     const PaintToolData* FindPaint(const std::string& id) const;
     const GirlTemplate* FindGirl(const std::string& id) const;
     const TShirtTemplate* FindShirt(const std::string& id) const;
@@ -69,4 +78,5 @@ private:
     std::vector<std::unique_ptr<TShirtTemplate>> shirts_;
     std::vector<std::unique_ptr<GirlTemplate>> girls_;
     std::vector<std::unique_ptr<Level>> levels_;
+    std::vector<std::unique_ptr<ShopItem>> shopItems_;
 };

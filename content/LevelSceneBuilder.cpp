@@ -4,29 +4,44 @@
 #include <stdexcept>
 
 #include "content/GameContent.h"
+#include "content/GameSounds.h"
 #include "content/StandInPhase.h"
 #include "content/WorkshopBackdrop.h"
+#include "device/NotificationsManager.h"
 #include "device/AdPlaceholder.h"
 #include "device/AdsSdk.h"
+#include "device/HapticManager.h"
+#include "device/HapticPlay.h"
+#include "device/SoundPlay.h"
+#include "device/VibratePermission.h"
 #include "device/LocalAdsSdk.h"
 #include "inventory/Economy.h"
 #include "inventory/TovanInventory.h"
+#include "level/FoldPhase.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
+#include "level/TieRubberBandsPhase.h"
 #include "localization/GameLocalization.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiText.h"
+#include "shirt/FoldTool.h"
 #include "shirt/MainCameraZoomable.h"
+#include "shirt/RubberBandsTool.h"
 #include "shirt/TShirtController.h"
 #include "shirt/Zoomable.h"
+#include "ui/MagnificationGestureDetector.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/InputBlocker.h"
+#include "ui/ProgressBar.h"
+#include "ui/Tutorial.h"
 
 namespace {
 struct PhaseSpec {
@@ -51,6 +66,45 @@ const Color kDresses[] = {Color::FromHex(0xff6b8b), Color::FromHex(0x8c6cf2), Co
                           Color::FromHex(0xffc93c), Color::FromHex(0x4d9de0)};
 const Color kHair[] = {Color::FromHex(0x4a2c2a), Color::FromHex(0xf2c57c), Color::FromHex(0x2b2b3a),
                        Color::FromHex(0xb5523b)};
+
+TShirtController* CurrentShirt(LevelController* controller) {
+    return controller->TShirtController.Get();
+}
+
+// The fold phase with its tool: the player drags over the shirt to fold it.
+FoldPhase* MakeFoldPhase(GameObject* phaseObject, LevelController* controller, const LevelSceneBuilder::Scene& scene,
+                         HapticManager* haptics) {
+    auto* phase = phaseObject->AddComponent<FoldPhase>();
+    auto* tool = GameObject::Create("FoldTool", phaseObject->transform())->AddComponent<FoldTool>();
+    tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
+    tool->FoldingSound = GameSounds::MakePlayer(tool->transform(), "fold");
+    tool->Haptics = haptics;
+    phase->FoldTool = tool;
+    phase->Tutorial = scene.Tutorial;
+    phase->ProgressBar = scene.WorkProgress;
+    return phase;
+}
+
+// The band phase with its tool: a tap ties the next band; the bands wait at the phase's spot over the
+// shirt holder.
+TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* controller,
+                                    const LevelSceneBuilder::Scene& scene) {
+    auto* phase = phaseObject->AddComponent<TieRubberBandsPhase>();
+    auto* tool = GameObject::Create("RubberBandsTool", phaseObject->transform())->AddComponent<RubberBandsTool>();
+    tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
+    tool->Progress = scene.WorkProgress;
+    tool->TriggerNextPhase = [phase] { phase->Finish(); };
+    tool->TyingSound = GameSounds::MakePlayer(tool->transform(), "tie");
+    auto* tied = tool->gameObject()->AddComponent<HapticPlay>();
+    tied->Haptic = HapticType::MediumImpact;
+    tool->HapticPlay = [tied] { tied->Play(); };
+    phase->RubberBandsTool = tool;
+    phase->Tutorial = scene.Tutorial;
+    phase->ProgressBar = scene.WorkProgress;
+    phase->RubberBandsHolder = GameObject::Create("RubberBandsHolder", phaseObject->transform());
+    phase->RubberBandsHolder->transform()->localPosition = controller->TShirtHolder->transform()->position();
+    return phase;
+}
 }  // namespace
 
 LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameContent* content) {
@@ -63,11 +117,17 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<AndroidBackButtonManager>();
+    managers->AddComponent<MagnificationGestureDetector>();
     scene.Inventory = managers->AddComponent<TovanInventory>();
     content->Wire(*scene.Inventory);
     scene.Economy = managers->AddComponent<Economy>();
     content->Wire(*scene.Economy);
+    HapticManager* haptics = managers->AddComponent<HapticManager>();
+    managers->AddComponent<VibratePermission>();  // links the plain vibration call; vibrates only when set
+    GameSounds::BuildAudio(managers->transform());
     Quillwerk::Localization::GameLocalization::Build(world);
+    // Starts after the localization service has chosen the language the reminders are written in.
+    GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
     if (auto* local = dynamic_cast<LocalAdsSdk*>(&AdsSdk::Instance()))
         if (!local->Presenter) local->Presenter = AdPlaceholder::Create();
 
@@ -80,17 +140,39 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.LevelController = controller;
     controller->LevelSeries = &content->Levels;
     controller->TShirtHolder = GameObject::Create("TShirtHolder");
-    controller->TShirtHolder->transform()->SetPosition({0, WorkshopBackdrop::TableTop + 0.02f, 0.2f});
+    controller->TShirtHolder->transform()->SetPosition({0, WorkshopBackdrop::MatTop + 0.004f, 0.2f});
     controller->GirlHolder = GameObject::Create("GirlHolder");
     controller->GirlHolder->transform()->SetPosition({-1.5f, -1.0f, 3.1f});
     scene.Economy->LevelController = controller;
+    SoundPlay* landing = GameSounds::MakePlayer(level->transform(), "landing");
+    auto* jumpHaptic = level->AddComponent<HapticPlay>();
+    jumpHaptic->Haptic = HapticType::SoftImpact;
+    controller->LandingSound = [landing] { landing->Play(); };
+    controller->TShirtJumpHaptic = [jumpHaptic] { jumpHaptic->Play(); };
 
     scene.Hud = LevelHudBuilder::Build(nullptr, controller);
     controller->LevelPhaseProgress = scene.Hud.Progress;
     LevelControls* controls = scene.Hud.Controls;
+    // The fold and band phases' bar, above the confirm button, and the gesture hints over the shirt.
+    scene.WorkProgress = ProgressBar::Create(scene.Hud.Canvas->transform(), "WorkProgress", {0.5f, 0},
+                                             {0, 360}, {760, 84}, Color::FromHex(0x5CCB5F));
+    scene.WorkProgress->Haptics = haptics;
+    scene.Tutorial = Tutorial::Create();
+    scene.Tutorial->Target = controller->TShirtHolder->transform();
+    std::vector<StandInPhase*> standIns;
     for (const PhaseSpec& spec : kPhases) {
         GameObject* phaseObject = GameObject::Create(spec.name, level->transform());
         phaseObject->AddComponent<Zoomable>();
+        LevelPhase* real = nullptr;
+        if (std::string_view(spec.name) == "FoldPhase") real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
+        if (std::string_view(spec.name) == "BandsPhase") real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (real) {
+            real->ShowIndicator = spec.indicator;
+            scene.Phases.push_back(real);
+            controller->Phases.push_back(real);
+            controller->VipPhases.push_back(real);
+            continue;
+        }
         auto* phase = phaseObject->AddComponent<StandInPhase>();
         phase->HintKey = spec.hint;
         phase->ShowIndicator = spec.indicator;
@@ -100,18 +182,23 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         phase->Controls = controls;
         phase->Hint = scene.Hud.Hint;
         phase->HintPanel = scene.Hud.HintPanel;
+        standIns.push_back(phase);
+        if (spec.autoSeconds < 0) {
+            SoundPlay* enter = GameSounds::MakePlayer(phaseObject->transform(), "phase_enter");
+            phase->EnterSound = [enter] { enter->Play(); };
+        }
         scene.Phases.push_back(phase);
         controller->Phases.push_back(phase);
         controller->VipPhases.push_back(phase);
     }
-    scene.Phases.front()->BringsCustomer = true;
-    scene.Phases.front()->QuitsGame = true;
-    scene.Phases.front()->SkipWhenRestart = true;
-    scene.Phases.front()->InstantEnterTransition = true;  // she is at the counter as the level opens
-    scene.Phases.front()->ReportsMissionStart = true;
-    scene.Phases.back()->DressesCustomer = true;
-    scene.Phases.back()->ReportsMissionCompleted = true;
-    scene.Phases.back()->HandlesBackButton = false;
+    standIns.front()->BringsCustomer = true;
+    standIns.front()->QuitsGame = true;
+    standIns.front()->SkipWhenRestart = true;
+    standIns.front()->InstantEnterTransition = true;  // she is at the counter as the level opens
+    standIns.front()->ReportsMissionStart = true;
+    standIns.back()->DressesCustomer = true;
+    standIns.back()->ReportsMissionCompleted = true;
+    standIns.back()->HandlesBackButton = false;
 
     controls->ConfirmButton->onClick.AddListener([controller] {
         if (controller->CurrentPhaseIndex < 0) return;
@@ -121,17 +208,15 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         controls->InstantHide();
         controller->RestartLevel();
     });
+    // The level's buttons punch, buzz and click like every button of the game.
+    GameSounds::Theme(controls->ConfirmButton);
+    GameSounds::Theme(controls->ResetButton);
     auto* back = level->AddComponent<AndroidBackButtonHandler>();
     back->BackButtonAction.AddListener([controller] {
         if (controller->CurrentPhaseIndex >= 0) controller->HandleAndroidBackButton();
     });
 
-    // The stand-in looks of the shirt and the customer ride on their (still plain) templates.
-    controller->OnTShirtInstantiated.AddListener([controller] {
-        if (controller->TShirtController)
-            WorkshopBackdrop::StandInShirt(controller->TShirtController->transform(),
-                                           Color::FromHex(0xfffdf8));
-    });
+    // The stand-in look of the customer rides on her (still plain) template.
     auto customers = std::make_shared<int>(0);
     auto customerLook = [customers](GirlController* girl) {
         int i = (*customers)++;
@@ -141,9 +226,10 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         look->transform()->localPosition.x = -4.0f;
         DOLocalMoveX(look->transform(), 0.0f, 0.6f).SetEase(Ease::OutQuad);
     };
-    for (StandInPhase* phase : scene.Phases) phase->OnCustomerArrived = customerLook;
+    for (StandInPhase* phase : standIns) phase->OnCustomerArrived = customerLook;
 
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();
+    scene.InputBlocker = InputBlocker::Create();
     return scene;
 }

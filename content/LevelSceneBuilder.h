@@ -10,8 +10,14 @@ class ConfirmationPopup;
 class AutoDisposeMessage;
 class Economy;
 class GameContent;
+class InputBlocker;
 class TovanInventory;
+class FoldPhase;
+class LevelPhase;
+class ProgressBar;
 class StandInPhase;
+class TieRubberBandsPhase;
+class Tutorial;
 
 class LevelSceneBuilder {
 public:
@@ -22,8 +28,13 @@ public:
         ::Economy* Economy = nullptr;
         ConfirmationPopup* Popup = nullptr;
         AutoDisposeMessage* Toast = nullptr;
+        ::InputBlocker* InputBlocker = nullptr;
         LevelHudBuilder::Hud Hud;
-        std::vector<StandInPhase*> Phases;
+        std::vector<LevelPhase*> Phases;
+        ::FoldPhase* FoldPhase = nullptr;
+        TieRubberBandsPhase* BandsPhase = nullptr;
+        ::Tutorial* Tutorial = nullptr;
+        ProgressBar* WorkProgress = nullptr;  // the fold and band phases' bar
     };
 
     // Builds the scene inside the world's construction scope (so references are wired before any

@@ -10,6 +10,8 @@ class Camera;
 class WorkshopBackdrop {
 public:
     static constexpr float TableTop = 0.0f;
+    // The top of the cutting mat on the table, where the shirt lies.
+    static constexpr float MatTop = TableTop + 0.03f;
 
     // Builds the room; returns the main camera.
     static Camera* Build(Transform* parent = nullptr);

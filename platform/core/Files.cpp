@@ -1,5 +1,7 @@
 #include "platform/core/Files.h"
 
+#include <ctime>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,7 +45,8 @@ std::string AssetsFolder() {
 #ifdef DYEHOUSE_SOURCE_DIR
         return std::string(DYEHOUSE_SOURCE_DIR) + "/assets";
 #else
-        return std::string("assets");
+        // Never the working directory: a folder planted there must not stand in for the game's assets.
+        return (fs::path(ExecutableFolder()) / "assets").string();
 #endif
     }();
     return cached;
@@ -142,4 +145,11 @@ std::vector<std::string> ListFiles(const std::string& folder) {
     std::sort(out.begin(), out.end());
     return out;
 }
+std::string AsideName(const std::string& path) {
+    const std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string aside = base;
+    for (int n = 2; Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
 }  // namespace Files

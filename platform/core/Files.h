@@ -33,4 +33,8 @@ bool WriteText(const std::string& path, const std::string& text);
 // Appends one line (used for the JSON Lines logs).
 bool AppendLine(const std::string& path, const std::string& line);
 std::vector<std::string> ListFiles(const std::string& folder);
+// A free name beside `path` for keeping a file that could not be read: "<path>.corrupt-<unix time>",
+// with "-2", "-3", ... when one from the same second is already there. Broken saves are moved or copied
+// there, never overwritten in place.
+std::string AsideName(const std::string& path);
 }  // namespace Files

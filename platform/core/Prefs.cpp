@@ -1,7 +1,13 @@
 #include "platform/core/Prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <unordered_map>
 
@@ -12,8 +18,12 @@ namespace Prefs {
 namespace {
 using Value = std::variant<int, float, std::string>;
 
+// How long a change waits for another program's lock on the file: long enough for a commit of a few
+// rows, short enough that a game frame never stalls for long when the file stays locked.
+constexpr int BusyTimeoutMs = 500;
+
 struct Store {
-    sqlite3* db = nullptr;
+    sqlite3* db = nullptr;  // null while changes are kept in memory only
     std::string path;
     std::string movedAside;
     std::unordered_map<std::string, Value> cache;
@@ -24,71 +34,233 @@ Store& S() {
     return s;
 }
 
-bool Exec(sqlite3* db, const char* sql) {
+bool Damaged(int rc) {
+    return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
+}
+bool Locked(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// An open connection, or null with SQLite's result code and message.
+struct Connection {
+    sqlite3* db = nullptr;
+    int rc = SQLITE_OK;
+    std::string why;
+};
+
+Connection Failed(sqlite3* db, int rc, const std::string& why) {
+    sqlite3_close(db);
+    return {nullptr, rc, why};
+}
+
+int Exec(sqlite3* db, const char* sql, std::string* why) {
     char* err = nullptr;
     int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
-    if (err) sqlite3_free(err);
-    return rc == SQLITE_OK;
+    if (rc != SQLITE_OK && why) *why = err ? err : sqlite3_errstr(rc);
+    sqlite3_free(err);
+    return rc;
 }
 
-// Opens and checks the database; on failure closes it and returns null.
-sqlite3* TryOpen(const std::string& path, std::string* why) {
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-        *why = db ? sqlite3_errmsg(db) : "cannot open";
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_busy_timeout(db, 2000);
-    const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
-    char* err = nullptr;
-    rc = sqlite3_exec(db, setup, nullptr, nullptr, &err);
-    if (rc == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &st, nullptr);
-        if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-            auto* txt = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            if (!txt || std::string(txt) != "ok") {
-                rc = SQLITE_CORRUPT;
-                *why = txt ? txt : "integrity check failed";
-            }
-        }
-        sqlite3_finalize(st);
-    } else {
-        *why = err ? err : sqlite3_errmsg(db);
-    }
-    if (err) sqlite3_free(err);
-    if (rc != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    return db;
-}
-
-void Load(Store& s) {
-    s.cache.clear();
+// PRAGMA quick_check; SQLITE_CORRUPT when it finds damage.
+int Check(sqlite3* db, std::string* why) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(s.db, "SELECT key, value FROM prefs;", -1, &st, nullptr) != SQLITE_OK) return;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        switch (sqlite3_column_type(st, 1)) {
-            case SQLITE_INTEGER:
-                s.cache[key] = static_cast<int>(sqlite3_column_int64(st, 1));
-                break;
-            case SQLITE_FLOAT:
-                s.cache[key] = static_cast<float>(sqlite3_column_double(st, 1));
-                break;
-            default: {
-                auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-                s.cache[key] = std::string(t ? t : "");
-            }
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &st, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        auto* txt = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        const std::string report = txt ? txt : "";
+        rc = report == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+        if (rc != SQLITE_OK) {
+            // The report can run to a hundred lines: the first finding says enough.
+            const std::string header = "*** in database main ***\n";
+            const size_t from = report.starts_with(header) ? header.size() : 0;
+            const size_t end = report.find('\n', from);
+            *why = "damaged: " + report.substr(from, end == std::string::npos ? end : end - from);
         }
+    } else {
+        *why = sqlite3_errmsg(db);
     }
     sqlite3_finalize(st);
+    return rc;
+}
+
+Connection Connect(const std::string& name, int flags) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) return Failed(db, rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    return {db, SQLITE_OK, ""};
+}
+
+Connection ConnectForWriting(const std::string& path) {
+    Connection c = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!c.db) return c;
+    // SQLite opens a file it may not write read-only without saying so.
+    if (sqlite3_db_readonly(c.db, "main") == 1)
+        return Failed(c.db, SQLITE_READONLY, "the file cannot be written");
+    std::string why;
+    int rc = Exec(c.db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", &why);
+    if (rc == SQLITE_OK) {
+        // Takes the write lock once, so that a file another program holds is found locked here.
+        rc = Exec(c.db,
+                  "BEGIN IMMEDIATE;"
+                  "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                  "COMMIT;",
+                  &why);
+        if (rc != SQLITE_OK) Exec(c.db, "ROLLBACK;", nullptr);
+    }
+    if (rc == SQLITE_OK) rc = Check(c.db, &why);
+    return rc == SQLITE_OK ? c : Failed(c.db, rc, why);
+}
+
+// "file:" URI of a path with immutable=1: read without locks or the shared-memory file.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = path.starts_with('/') ? "file://" : "file:";
+    for (char ch : path) {
+        if (ch == '%' || ch == '?' || ch == '#') {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(ch));
+            uri += hex;
+        } else {
+            uri += ch;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+Connection ConnectForReading(const std::string& path) {
+    Connection c = Connect(path, SQLITE_OPEN_READONLY);
+    if (c.db) c.rc = Check(c.db, &c.why);
+    if (c.db && c.rc != SQLITE_OK && !Damaged(c.rc) && !Locked(c.rc)) {
+        // A WAL file without its shared-memory file can only be read by creating one, which a folder that
+        // cannot be written does not allow; nobody can write the file there either, so read it as it stands.
+        sqlite3_close(c.db);
+        c = Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        if (c.db) c.rc = Check(c.db, &c.why);
+    }
+    return c.rc == SQLITE_OK ? c : Failed(c.db, c.rc, c.why);
+}
+
+// Reads every row into the cache. Rows of an unexpected shape are skipped with one message, numbers
+// beyond what the getters answer read as absent with one line each; none of them is changed in the file.
+int Load(Store& s, sqlite3* db, std::string* why) {
+    s.cache.clear();
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs;", -1, &st, nullptr);
+    int skipped = 0;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        if (sqlite3_column_type(st, 0) != SQLITE_TEXT) {
+            ++skipped;
+            continue;
+        }
+        auto* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        std::string key(k, static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+        const char* beyond = nullptr;
+        switch (sqlite3_column_type(st, 1)) {
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 v = sqlite3_column_int64(st, 1);
+                if (v < INT_MIN || v > INT_MAX)
+                    beyond = "a 32-bit whole number";
+                else
+                    s.cache[key] = static_cast<int>(v);
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double v = sqlite3_column_double(st, 1);
+                if (std::isfinite(v) && std::fabs(v) > FLT_MAX)
+                    beyond = "the range of a float";
+                else
+                    s.cache[key] = static_cast<float>(v);
+                break;
+            }
+            case SQLITE_TEXT: {
+                auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+                s.cache[key] = std::string(t, static_cast<size_t>(sqlite3_column_bytes(st, 1)));
+                break;
+            }
+            default:  // NULL or a blob
+                ++skipped;
+        }
+        if (beyond) {
+            auto* shown = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+            Debug::LogError("Stored \"" + key + "\" is " + (shown ? shown : "") + ", beyond " + beyond +
+                            "; reading it as absent until it is written again");
+        }
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    if (rc != SQLITE_OK) {
+        *why = sqlite3_errmsg(db);
+        s.cache.clear();
+    }
+    sqlite3_finalize(st);
+    if (rc == SQLITE_OK && skipped > 0)
+        Debug::LogError(
+            "Settings file " + s.path + ": skipped " + std::to_string(skipped) +
+            (skipped == 1 ? " row" : " rows") +
+            " of an unexpected shape (a key that is not a text, or a value that is NULL or a blob);"
+            " the other settings are read");
+    return rc;
+}
+
+// The connection that saves, with every value read; null with the reason when either step fails.
+Connection LoadForWriting(Store& s) {
+    Connection c = ConnectForWriting(s.path);
+    if (c.db) c.rc = Load(s, c.db, &c.why);
+    return c.rc == SQLITE_OK ? c : Failed(c.db, c.rc, c.why);
+}
+
+// Never overwrites a player's save in place: keeps the old file for inspection or recovery. A file
+// already moved aside in the same second keeps its name: the next one gets a counter.
+bool MoveAside(Store& s, const std::string& why) {
+    const std::string& path = s.path;
+    const std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string aside = base;
+    for (int n = 2; Files::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    if (!Files::Rename(path, aside)) return false;
+    Files::Rename(path + "-wal", aside + "-wal");
+    Files::Rename(path + "-shm", aside + "-shm");
+    s.movedAside = aside;
+    Debug::LogError("Settings file " + path + " could not be opened (" + why + "); moved it aside to " +
+                    aside + " and starting with empty settings");
+    return true;
+}
+
+// Stops writing to the file for the rest of the session; the cache keeps every value.
+void StopSaving(Store& s) {
+    sqlite3_close(s.db);
+    s.db = nullptr;
+}
+
+// Reports a change that did not reach the file. A lock that outlasts the busy timeout ends saving for the
+// session, with one message, rather than stalling every later change.
+void ReportFailure(Store& s, int rc, const std::string& what) {
+    const std::string why = sqlite3_errmsg(s.db);
+    if (Locked(rc)) {
+        Debug::LogError("Settings file " + s.path + " is locked by another program (" + why +
+                        "); changes from now on will not be kept this session");
+        StopSaving(s);
+        return;
+    }
+    Debug::LogError("Settings: could not " + what + ": " + why);
+}
+
+// Runs one change with the key as ?1 and, when given, the value as ?2.
+int Run(sqlite3* db, const char* sql, const std::string& key, const Value* v) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (auto* i = v ? std::get_if<int>(v) : nullptr) {
+        sqlite3_bind_int64(st, 2, *i);
+    } else if (auto* f = v ? std::get_if<float>(v) : nullptr) {
+        sqlite3_bind_double(st, 2, static_cast<double>(*f));
+    } else if (auto* t = v ? std::get_if<std::string>(v) : nullptr) {
+        sqlite3_bind_text(st, 2, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+    }
+    rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
 void Write(const std::string& key, const Value& v) {
@@ -96,24 +268,12 @@ void Write(const std::string& key, const Value& v) {
     Store& s = S();
     s.cache[key] = v;
     if (!s.db) return;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(s.db,
-                           "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value;",
-                           -1, &st, nullptr) != SQLITE_OK) {
-        Debug::LogError("Settings: could not write '" + key + "': " + sqlite3_errmsg(s.db));
-        return;
-    }
-    sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (auto* i = std::get_if<int>(&v))
-        sqlite3_bind_int64(st, 2, *i);
-    else if (auto* f = std::get_if<float>(&v))
-        sqlite3_bind_double(st, 2, static_cast<double>(*f));
-    else
-        sqlite3_bind_text(st, 2, std::get<std::string>(v).c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(st) != SQLITE_DONE)
-        Debug::LogError("Settings: could not write '" + key + "': " + sqlite3_errmsg(s.db));
-    sqlite3_finalize(st);
+    // Update, else insert: unlike an upsert this needs no unique key, so a table another tool made keeps
+    // working.
+    int rc = Run(s.db, "UPDATE prefs SET value = ?2 WHERE key = ?1;", key, &v);
+    if (rc == SQLITE_OK && sqlite3_changes(s.db) == 0)
+        rc = Run(s.db, "INSERT INTO prefs(key, value) VALUES(?1, ?2);", key, &v);
+    if (rc != SQLITE_OK) ReportFailure(s, rc, "write '" + key + "'");
 }
 
 template <class T>
@@ -130,31 +290,43 @@ void Open(const std::string& path) {
     Store& s = S();
     s.path = path;
     s.movedAside.clear();
-    if (auto slash = path.find_last_of('/'); slash != std::string::npos)
-        Files::CreateFolder(path.substr(0, slash));
-    std::string why;
-    s.db = TryOpen(path, &why);
-    if (!s.db && Files::Exists(path)) {
-        // Never overwrite a player's save in place: keep the old file for inspection or recovery.
-        // A file already moved aside in the same second keeps its name: the next one gets a counter.
-        const std::string base =
-            path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-        std::string aside = base;
-        for (int n = 2; Files::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
-        if (Files::Rename(path, aside)) {
-            Files::Rename(path + "-wal", aside + "-wal");
-            Files::Rename(path + "-shm", aside + "-shm");
-            s.movedAside = aside;
-            Debug::LogError("Settings file " + path + " could not be opened (" + why +
-                            "); moved it aside to " + aside + " and starting with empty settings");
-            s.db = TryOpen(path, &why);
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
+    Files::CreateFolder(folder);
+
+    // Why the file will not be written this session.
+    std::string problem;
+    if (access(folder.c_str(), W_OK) == 0) {
+        Connection c = LoadForWriting(s);
+        if (Damaged(c.rc) && Files::Exists(path) && MoveAside(s, c.why)) c = LoadForWriting(s);
+        if (c.db) {
+            s.db = c.db;
+            return;
+        }
+        problem = Locked(c.rc) ? "is locked by another program (" + c.why + ")"
+                               : "could not be opened for writing (" + c.why + ")";
+    } else {
+        problem = "is in a data folder that cannot be written (" + folder + ")";
+    }
+
+    // Play with what the file holds, keeping changes in memory.
+    std::string why = "there is no such file";
+    if (Files::Exists(path)) {
+        Connection c = ConnectForReading(path);
+        why = c.why;
+        if (c.db) {
+            const int rc = Load(s, c.db, &why);
+            sqlite3_close(c.db);
+            if (rc == SQLITE_OK) {
+                Debug::LogError(
+                    "Settings file " + path + " " + problem +
+                    "; playing with the progress it holds, but progress will not be kept this session");
+                return;
+            }
         }
     }
-    if (!s.db) {
-        Debug::LogError("Settings file " + path + " could not be opened (" + why +
-                        "); settings will not be kept this session");
-    }
-    if (s.db) Load(s);
+    Debug::LogError("Settings file " + path + " " + problem + ", and could not be read (" + why +
+                    "); settings will not be kept this session");
 }
 
 void EnsureOpen() {
@@ -178,6 +350,9 @@ std::string Path() {
 }
 std::string LastMovedAside() {
     return S().movedAside;
+}
+bool Saving() {
+    return S().db != nullptr;
 }
 
 int GetInt(const std::string& key, int def) {
@@ -212,19 +387,17 @@ void DeleteKey(const std::string& key) {
     Store& s = S();
     s.cache.erase(key);
     if (!s.db) return;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(s.db, "DELETE FROM prefs WHERE key = ?1;", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(st);
-    }
-    sqlite3_finalize(st);
+    if (int rc = Run(s.db, "DELETE FROM prefs WHERE key = ?1;", key, nullptr); rc != SQLITE_OK)
+        ReportFailure(s, rc, "delete '" + key + "'");
 }
 
 void DeleteAll() {
     EnsureOpen();
     Store& s = S();
     s.cache.clear();
-    if (s.db) Exec(s.db, "DELETE FROM prefs;");
+    if (!s.db) return;
+    if (int rc = Exec(s.db, "DELETE FROM prefs;", nullptr); rc != SQLITE_OK)
+        ReportFailure(s, rc, "delete all");
 }
 
 void Save() {

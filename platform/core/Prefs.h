@@ -1,9 +1,19 @@
 #pragma once
 // Stored settings: a persistent key-value store of integers, floats and texts on SQLite.
 // One row per key in table "prefs" (key, value); every change is its own committed transaction in WAL
-// mode, so a crash never loses or tears a value that a setter already returned from.
-// A settings file that cannot be opened or is not a valid database is moved aside (renamed with the
-// suffix ".corrupt-<unix time>") with a message naming both paths, and play starts with empty settings.
+// mode, so a crash never loses or tears a value that a setter already returned from. All values are read
+// into memory when the store opens; getters answer from there.
+//
+// What the store does with a settings file it cannot simply use, saying so in one error line each:
+// - not a database, or damaged (SQLite reports it or the integrity check fails): the file is moved aside
+//   (renamed with the suffix ".corrupt-<unix time>", naming both paths) and play starts with empty settings;
+// - locked by another program beyond a short busy timeout, or in a data folder that cannot be written, or
+//   refused for writing for another reason: the values are read without writing when they can be, and the
+//   session plays on with changes kept in memory only (`Saving()` is false). A lock found in the middle of
+//   a session ends saving the same way, keeping what was written before;
+// - rows of an unexpected shape (a key that is not a text, a NULL or blob value) are skipped, and an
+//   integer beyond 32 bits or a float beyond a float's range reads as absent; the file keeps them all
+//   until the game writes the key again.
 #include <optional>
 #include <string>
 #include <variant>
@@ -18,6 +28,8 @@ void Close();
 std::string Path();
 // Where a file that could not be opened was moved to by the last Open (empty when none was).
 std::string LastMovedAside();
+// Whether changes reach the settings file; false while they are kept for this session only.
+bool Saving();
 
 int GetInt(const std::string& key, int defaultValue = 0);
 float GetFloat(const std::string& key, float defaultValue = 0.0f);

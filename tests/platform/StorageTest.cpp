@@ -1,10 +1,13 @@
 // Stored settings, files, JSON and text formatting.
+#include "localization/LogCapture.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Json.h"
 #include "platform/core/Prefs.h"
 #include "support/TestWorld.h"
 
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +24,27 @@ protected:
         Prefs::Close();
         std::filesystem::remove_all(dir_);
     }
+    // A second connection to the settings file, as another program would hold it.
+    struct Raw {
+        explicit Raw(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+        ~Raw() { sqlite3_close(db); }
+        void Exec(const std::string& sql) {
+            char* err = nullptr;
+            EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << sql << ": " << err;
+            sqlite3_free(err);
+        }
+        std::string Value(const std::string& key) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "SELECT quote(value) FROM prefs WHERE key = ?1;", -1, &st, nullptr);
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            std::string out = sqlite3_step(st) == SQLITE_ROW
+                                  ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
+                                  : "(none)";
+            sqlite3_finalize(st);
+            return out;
+        }
+        sqlite3* db = nullptr;
+    };
     std::filesystem::path dir_;
     std::string path_;
 };
@@ -87,6 +111,210 @@ TEST_F(PrefsTest, ACorruptFileIsMovedAsideNotOverwritten) {
     EXPECT_EQ(Files::ReadText(second).value_or(""), "a second broken save");
 }
 
+TEST_F(PrefsTest, ADatabaseWithADamagedTableIsMovedAside) {
+    {
+        Raw seed(path_);
+        seed.Exec(
+            "PRAGMA page_size=1024; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);");
+        for (int i = 0; i < 50; ++i)
+            seed.Exec("INSERT INTO prefs VALUES('key" + std::to_string(i) + "', 1);");
+    }
+    {
+        std::fstream f(path_, std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(1024 + 8);  // the table's page, past its header
+        f << std::string(64, '\xff');
+    }
+    Prefs::Open(path_);
+    EXPECT_NE(Prefs::LastMovedAside(), "");
+    EXPECT_TRUE(Prefs::Saving());
+    EXPECT_TRUE(Prefs::Keys().empty());
+}
+
+// Locked is not corrupt: the file is never moved aside, and the session plays on without saving.
+TEST_F(PrefsTest, ALockedFileIsKeptAndTheSessionPlaysWithoutSaving) {
+    struct Case {
+        const char* name;
+        const char* journal;   // the file's journal mode
+        const char* lock;      // what the other program holds
+        int coinsWhileLocked;  // -1: the file could not even be read
+    };
+    const Case cases[] = {
+        {"a write transaction on a WAL file", "WAL", "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 1);",
+         1250},
+        {"an exclusive lock on a rollback-journal file", "DELETE", "BEGIN EXCLUSIVE;", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        {
+            Raw seed(path_);
+            seed.Exec(std::string("PRAGMA journal_mode=") + c.journal +
+                      "; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+                      "INSERT INTO prefs VALUES('coins', 1250);");
+        }
+        Raw other(path_);
+        other.Exec(c.lock);
+        {
+            LogCapture log;
+            Prefs::Open(path_);
+            EXPECT_EQ(log.Count(LogType::Error, "is locked by another program"), 1);
+        }
+        EXPECT_FALSE(Prefs::Saving());
+        EXPECT_EQ(Prefs::LastMovedAside(), "");
+        EXPECT_EQ(Prefs::GetInt("coins", -1), c.coinsWhileLocked);
+        Prefs::SetInt("coins", 5);
+        EXPECT_EQ(Prefs::GetInt("coins"), 5) << "changes are kept for the session";
+        other.Exec("COMMIT;");
+        Prefs::Close();
+
+        Prefs::Open(path_);
+        EXPECT_TRUE(Prefs::Saving());
+        EXPECT_EQ(Prefs::GetInt("coins"), 1250);
+        EXPECT_EQ(Prefs::HasKey("other"), std::string(c.journal) == "WAL") << "the other program's commit";
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, ALockTakenDuringTheSessionStopsSavingOnce) {
+    Prefs::Open(path_);
+    Prefs::SetInt("coins", 1);
+    Raw other(path_);
+    other.Exec("BEGIN IMMEDIATE;");
+    {
+        LogCapture log;
+        Prefs::SetInt("coins", 2);
+        Prefs::SetInt("coins", 3);
+        Prefs::DeleteKey("coins");
+        Prefs::SetInt("coins", 4);
+        EXPECT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.Has("changes from now on will not be kept this session"));
+    }
+    EXPECT_FALSE(Prefs::Saving());
+    EXPECT_EQ(Prefs::GetInt("coins"), 4);
+    other.Exec("ROLLBACK;");
+    Prefs::Close();
+    Prefs::Open(path_);
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
+}
+
+// A table another tool made, with rows the game never writes: each odd row is skipped or read as absent,
+// the rest loads, and the file keeps every row until the game writes that key.
+TEST_F(PrefsTest, RowsOfAnUnexpectedShapeAreSkippedAndKept) {
+    {
+        Raw seed(path_);
+        seed.Exec(
+            "CREATE TABLE prefs(key, value);"
+            "INSERT INTO prefs VALUES(NULL, 1), (7, 2), (x'6b6579', 3), ('null value', NULL),"
+            " ('blob value', x'00'), ('coins', 1250), ('name', 'Ada'), ('volume', 0.5),"
+            " ('lowest', -2147483648), ('wide', 4294967298), ('wide negative', -2147483649), ('huge', "
+            "1e300);");
+    }
+    LogCapture log;
+    Prefs::Open(path_);
+    EXPECT_TRUE(Prefs::Saving());
+    EXPECT_EQ(Prefs::LastMovedAside(), "");
+    EXPECT_EQ(log.Count(LogType::Error, "skipped 5 rows of an unexpected shape"), 1);
+    for (const char* key : {"wide", "wide negative", "huge"})
+        EXPECT_EQ(log.Count(LogType::Error, std::string("Stored \"") + key + "\" is "), 1) << key;
+    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(Prefs::Keys(), (std::vector<std::string>{"coins", "lowest", "name", "volume"}));
+    EXPECT_EQ(Prefs::GetInt("coins"), 1250);
+    EXPECT_EQ(Prefs::GetString("name"), "Ada");
+    EXPECT_FLOAT_EQ(Prefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(Prefs::GetInt("lowest"), -2147483648);
+    EXPECT_EQ(Prefs::GetInt("wide", -1), -1);
+
+    Prefs::SetInt("coins", 7);
+    Prefs::SetString("fresh", "new");
+    Prefs::Close();
+    Raw after(path_);
+    EXPECT_EQ(after.Value("coins"), "7");
+    EXPECT_EQ(after.Value("fresh"), "'new'");
+    EXPECT_EQ(after.Value("wide"), "4294967298") << "left as stored until the game writes it";
+    EXPECT_EQ(after.Value("huge"), "1.0e+300");
+    EXPECT_EQ(after.Value("null value"), "NULL");
+    Prefs::Open(path_);
+    Prefs::SetInt("wide", 3);
+    EXPECT_EQ(after.Value("wide"), "3");
+}
+
+// Data folder that cannot be written: the save is read and played, nothing in the folder changes. Root
+// writes through any mode bits, so the check runs in a child process that gives up root first.
+TEST_F(PrefsTest, ASaveInAFolderThatCannotBeWrittenIsPlayedWithoutSaving) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> seed;
+        const char* want;  // coins read, saving, coins after a change, told
+    };
+    const Case cases[] = {
+        {"a closed save",
+         [](const std::string& path) {
+             Prefs::Open(path);
+             Prefs::SetInt("coins", 1250);
+             Prefs::Close();
+         },
+         "1250 0 9 told"},
+        {"a save whose last change is still in the write-ahead log",
+         [](const std::string& path) {
+             if (pid_t pid = fork(); pid == 0) {
+                 Prefs::Open(path);
+                 Prefs::SetInt("coins", 1250);
+                 _exit(0);  // killed before any checkpoint
+             } else {
+                 waitpid(pid, nullptr, 0);
+             }
+         },
+         "1250 0 9 told"},
+        {"no save yet", [](const std::string&) {}, "-1 0 9 told"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A name with the characters a file URI must escape.
+        const std::filesystem::path dir = dir_ / "save ?#%3f";
+        const std::string path = (dir / "settings.db").string();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        c.seed(path);
+        const auto before = Files::ListFiles(dir.string());
+        chmod(dir.c_str(), 0555);
+        int out[2];
+        ASSERT_EQ(pipe(out), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(out[0]);
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+            bool told = false;
+            auto previous = Debug::SetSink([&](LogType, const std::string& m, const Object*) {
+                told = told || m.find("will not be kept this session") != std::string::npos;
+            });
+            Prefs::Open(path);
+            std::string report =
+                std::to_string(Prefs::GetInt("coins", -1)) + " " + std::to_string(Prefs::Saving()) + " ";
+            Prefs::SetInt("coins", 9);
+            report += std::to_string(Prefs::GetInt("coins")) + (told ? " told" : " silent");
+            Prefs::Close();
+            Debug::SetSink(previous);
+            if (write(out[1], report.data(), report.size()) < 0) _exit(4);
+            _exit(0);
+        }
+        close(out[1]);
+        char buffer[128] = {};
+        const ssize_t n = read(out[0], buffer, sizeof buffer - 1);
+        close(out[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        chmod(dir.c_str(), 0755);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot give up root here";
+        EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0), c.want);
+        EXPECT_EQ(Files::ListFiles(dir.string()), before) << "nothing created in the folder";
+        Prefs::Open(path);
+        EXPECT_EQ(Prefs::GetInt("coins", -1), c.want[0] == '-' ? -1 : 1250) << "the change was not kept";
+        Prefs::Close();
+    }
+}
+
 TEST(FilesTest, WriteReplacesAtomicallyAndReadsBack) {
     auto dir = MakeTempDir("dyehouse-files");
     auto path = (dir / "sub" / "a.txt").string();
@@ -104,6 +332,38 @@ TEST(JsonTest, CompactHasNoBlanksAndParseReportsErrors) {
     std::string error;
     EXPECT_FALSE(JsonUtil::Parse("{\"a\":", &error).has_value());
     EXPECT_FALSE(error.empty());
+}
+
+TEST(JsonTest, NestingIsLimitedAndMessagesQuoteOnlyAnExcerpt) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string error;
+    EXPECT_TRUE(JsonUtil::Parse(nested(JsonUtil::kMaxDepth), &error)) << error;
+    EXPECT_TRUE(JsonUtil::Parse(R"({"a": [{"b": "[[[[[[[[[["}]})"));  // brackets inside a text do not count
+    for (const std::string& deep : {nested(JsonUtil::kMaxDepth + 1), nested(100000)}) {
+        EXPECT_FALSE(JsonUtil::Parse(deep, &error));
+        EXPECT_EQ(error, "nested deeper than 64 levels of arrays and objects");
+    }
+    // The parser quotes the token it stopped in: here an unterminated text of a megabyte.
+    EXPECT_FALSE(JsonUtil::Parse("[\"" + std::string(1 << 20, 'a'), &error));
+    EXPECT_NE(error.find("last read: '\"aaa"), std::string::npos) << error;
+    EXPECT_LT(error.size(), 300u);
+
+    // Excerpts visit no more of a value than they show: a value far deeper than any parse gives.
+    Json deep = 1;
+    for (int i = 0; i < 100000; ++i) deep = Json::array({std::move(deep)});
+    EXPECT_EQ(JsonUtil::Excerpt(deep), std::string(77, '[') + "...");
+    const struct {
+        Json value;
+        std::string excerpt;
+    } cases[] = {
+        {Json{{"k", {1, "two", nullptr}}}, R"({"k":[1,"two",null]})"},
+        {Json(std::string(1000, 'x')), "\"" + std::string(76, 'x') + "..."},
+        {Json{{std::string(200, 'k'), 1}}, "{\"" + std::string(75, 'k') + "..."},
+        {Json(std::string(78, 'x') + "\u00e9"), "\"" + std::string(76, 'x') + "..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonUtil::Excerpt(c.value), c.excerpt);
+    // A cut never splits a UTF-8 sequence.
+    EXPECT_EQ(JsonUtil::Shorten(std::string(37, 'x') + "\u00e9yyyy", 41), std::string(37, 'x') + "...");
 }
 
 TEST(FormatTest, CompositeFormatting) {

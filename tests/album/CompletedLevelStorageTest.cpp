@@ -1,0 +1,148 @@
+#include "album/CompletedLevelStorage.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/render/Texture2D.h"
+#include "support/GlTest.h"
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::shared_ptr<Texture2D> Solid(int w, int h, Color c) {
+    auto t = std::make_shared<Texture2D>(w, h, TextureFormat::RGB24);
+    t->Fill(c);
+    return t;
+}
+
+std::string Entry(const std::string& extra) {
+    return R"({"outfit":"tee","tie":"spiral","painted":"/p","thumbnail":"/t","selfie":"/s","likes":"3",)" + extra +
+           "}";
+}
+
+int Count(const fs::path& dir, const std::string& prefix) {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind(prefix, 0) == 0) ++n;
+    return n;
+}
+}  // namespace
+
+class AlbumTest : public GlTest {
+protected:
+    CompletedLevelStorage* Storage() {
+        return Make<CompletedLevelStorage>("Album");
+    }
+    // Steps frames while the condition holds, giving the worker thread real time (at most ~5 s).
+    void FramesWhile(const std::function<bool()>& condition) {
+        for (int i = 0; i < 5000 && condition(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    std::string IndexPath() const { return (DataDir() / "completed.json").string(); }
+    std::shared_ptr<Texture2D> painted = Solid(8, 8, Color(1, 0, 0, 1)), wear = Solid(6, 4, Color(0, 1, 0, 1)),
+                               selfie = Solid(4, 6, Color(0, 0, 1, 1));
+};
+
+TEST_F(AlbumTest, FirstRunMakesTheFoldersAndSavesReplaceByIdentifier) {
+    auto* storage = Storage();
+    EXPECT_TRUE(storage->Levels.empty());
+    for (const char* folder : {"painted", "thumbsnail", "selfie"}) EXPECT_TRUE(fs::is_directory(DataDir() / folder));
+
+    storage->SaveNewLevel("Level_3", "tee", "spiral", *painted, *wear, *selfie, 0, false);
+    storage->SaveNewLevel("Level_3_VIP", "tank", "stripes", *painted, *wear, *selfie, 12, true);
+    auto replaced = storage->SaveNewLevel("Level_3", "long", "crumple", *painted, *wear, *selfie, 7, false);
+    ASSERT_EQ(storage->Levels.size(), 2u);
+    EXPECT_EQ(storage->Levels[0]->UID, "Level_3_VIP");  // newest first, the replaced one keeps its place
+    EXPECT_EQ(storage->Levels[1], replaced);
+
+    auto index = JsonUtil::ParseOrdered(*Files::ReadText(IndexPath()));
+    ASSERT_TRUE(index && index->is_array());
+    const std::string painted3 = (DataDir() / "painted" / "Level_3.jpg").string();
+    EXPECT_EQ(JsonUtil::Compact((*index)[1]),
+              R"({"uid":"Level_3","outfit":"long","tie":"crumple","painted":")" + painted3 +
+                  R"(","thumbnail":")" + (DataDir() / "thumbsnail" / "Level_3.jpg").string() + R"(","selfie":")" +
+                  (DataDir() / "selfie" / "Level_3.jpg").string() + R"(","likes":"7","vip":"False"})");
+    EXPECT_EQ((*index)[0]["vip"], "True");
+
+    // A new run reads the same album back, pictures not loaded until asked for.
+    world().Destroy(storage->gameObject());
+    Frames(1);
+    auto* again = Storage();
+    ASSERT_EQ(again->Levels.size(), 2u);
+    EXPECT_TRUE(again->Levels[0]->Vip);
+    EXPECT_EQ(again->Levels[0]->Likes, 12);
+    EXPECT_FALSE(again->Levels[1]->PaintedTexture.Loaded);
+    again->Levels[1]->ThumbnailTexture.Load();
+    ASSERT_TRUE(again->Levels[1]->ThumbnailTexture.Loaded);
+    EXPECT_EQ(again->Levels[1]->ThumbnailTexture.Texture->Width(), 6);
+    EXPECT_EQ(again->Levels[1]->ThumbnailTexture.Texture->Height(), 4);
+    EXPECT_NEAR(again->Levels[1]->ThumbnailTexture.Texture->GetPixel(2, 2).g, 1.0f, 0.05f);
+}
+
+TEST_F(AlbumTest, LoadAsyncReadsOnceOnAWorkerAndAMissingPictureFailsAlone) {
+    auto* storage = Storage();
+    storage->SaveNewLevel("Level_0", "tee", "spiral", *painted, *wear, *selfie, 1, false);
+    StoredTexture& picture = storage->Levels[0]->PaintedTexture;
+    struct Screen : Behaviour {};
+    auto* owner = Make<Screen>("Screen");
+    auto first = owner->StartRoutine(picture.LoadAsync());
+    auto reader = picture.Loader;
+    ASSERT_TRUE(reader);
+    auto second = owner->StartRoutine(picture.LoadAsync());
+    EXPECT_EQ(picture.Loader, reader);  // the second call waits for the first read
+    FramesWhile([&] { return first.IsRunning() || second.IsRunning(); });
+    EXPECT_TRUE(picture.Loaded);
+    EXPECT_FALSE(picture.Loader);
+
+    fs::remove(storage->Levels[0]->SelfieTexture.Path);
+    auto gone = owner->StartRoutine(storage->Levels[0]->SelfieTexture.LoadAsync());
+    FramesWhile([&] { return gone.IsRunning(); });
+    EXPECT_FALSE(storage->Levels[0]->SelfieTexture.Loaded);
+    EXPECT_TRUE(storage->Levels[0]->SelfieTexture.Failed);
+    EXPECT_TRUE(picture.Loaded);
+}
+
+TEST_F(AlbumTest, BrokenIndexesLoseNothing) {
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t entries;      // read back
+        int asideCopies;     // files kept beside the index
+        bool indexStays;     // the broken file itself is left in place
+    };
+    const Case cases[] = {
+        {"not JSON", "[{\"uid\":", 0, 1, false},
+        {"not an array", "{\"uid\":\"Level_1\"}", 0, 1, false},
+        {"one entry lacks a key", "[" + Entry("\"vip\":\"true\",\"uid\":\"Level_1\"") + "," +
+                                      R"({"uid":"Level_2","outfit":"tee"})" + "]",
+         1, 1, true},
+        {"no uid, any case of vip", "[" + Entry("\"vip\":\"TRUE\"") + "]", 1, 0, true},
+        {"likes not a number", "[" + Entry("\"vip\":\"False\",\"likes\":\"many\"") + "]", 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(DataDir())) fs::remove_all(e.path());
+        ASSERT_TRUE(Files::WriteText(IndexPath(), c.text));
+        auto* storage = Storage();
+        EXPECT_EQ(storage->Levels.size(), c.entries);
+        EXPECT_EQ(Count(DataDir(), "completed.json.corrupt-"), c.asideCopies);
+        EXPECT_EQ(fs::exists(IndexPath()), c.indexStays);
+        world().Destroy(storage->gameObject());
+        Frames(1);
+    }
+    // An entry without an identifier never matches a later save.
+    for (const auto& e : fs::directory_iterator(DataDir())) fs::remove_all(e.path());
+    ASSERT_TRUE(Files::WriteText(IndexPath(), "[" + Entry("\"vip\":\"false\"") + "]"));
+    auto* storage = Storage();
+    ASSERT_EQ(storage->Levels.size(), 1u);
+    EXPECT_EQ(storage->Levels[0]->UID, "");
+    EXPECT_FALSE(storage->Levels[0]->Vip);
+    storage->SaveNewLevel("Level_0", "tank", "spiral", *painted, *wear, *selfie, 0, false);
+    EXPECT_EQ(storage->Levels.size(), 2u);
+}
