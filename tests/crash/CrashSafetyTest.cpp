@@ -1,13 +1,9 @@
 // The game killed outright (SIGKILL, as a phone's low-memory killer or a pulled battery does) while the
 // built-in player plays: after every kill the save is sound, the stored level has not gone back, the
 // JSON Lines logs hold whole lines (only the very last one may be cut short) and the game starts again.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,29 +18,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/ChildProcess.h"
 #include "support/TestWorld.h"
-
-extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// The game started with `args`, its output appended to `log`.
-pid_t StartGame(const std::vector<std::string>& args, const fs::path& log) {
-    std::vector<std::string> all = {DYEHOUSE_GAME_PATH, "--fixed-step", "0.05", "--window", "90x160"};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+// The game's command line: a small window and a long step, so that levels pass quickly.
+std::vector<std::string> Game(std::vector<std::string> args) {
+    args.insert(args.begin(), {DYEHOUSE_GAME_PATH, "--fixed-step", "0.05", "--window", "90x160"});
+    return args;
 }
 
 // The sizes and modification times of the files in `folder`, folded into one number that changes with
@@ -61,28 +45,16 @@ uint64_t FolderStamp(const fs::path& folder) {
     return stamp;
 }
 
-// Waits for the child up to `limit` and kills it if it still runs then; with `writes`, it is killed at
-// the first write into that folder after `limit` instead (within two more seconds), which lands the kill
-// in the middle of saving far more often than a timer. Returns the wait status.
-int Wait(pid_t pid, std::chrono::milliseconds limit, const fs::path* writes = nullptr) {
-    auto end = Clock::now() + limit;
-    std::optional<uint64_t> before;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        auto now = Clock::now();
-        if (now >= end) {
-            uint64_t stamp = writes ? FolderStamp(*writes) : 0;
-            if (!before) before = stamp;
-            if (!writes || stamp != *before || now >= end + std::chrono::seconds(2)) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                break;
-            }
-            continue;  // watching for the write as closely as we can
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// Waits `delay`; with `writes`, then on until the next write into that folder (at most two seconds
+// more), which lands a kill in the middle of saving far more often than a timer does.
+void WaitForKillMoment(std::chrono::milliseconds delay, const fs::path* writes) {
+    std::this_thread::sleep_for(delay);
+    if (!writes) return;
+    const uint64_t before = FolderStamp(*writes);
+    const auto end = Clock::now() + std::chrono::seconds(2);
+    while (FolderStamp(*writes) == before && Clock::now() < end) {
+        // watching as closely as we can
     }
-    return status;
 }
 
 struct SaveState {
@@ -149,12 +121,10 @@ std::vector<std::string> TornFiles(const fs::path& folder) {
 }  // namespace
 
 TEST(CrashSafetyTest, KilledAtAnyMomentLosesNothingStored) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
     fs::path dir = MakeTempDir("dyehouse-crash");
-    fs::path data = dir / "data", log = dir / "game.log";
-    fs::path db = data / "settings.db";
-    auto gameLog = [&] { return "game output:\n" + ReadAll(log); };
+    fs::path data = dir / "data", db = data / "settings.db";
+    auto output = [](const ChildResult& r) { return "game output:\n" + r.out + r.err; };
     int stored = -1;
     auto checkData = [&](const std::string& when) {
         SCOPED_TRACE(when);
@@ -170,11 +140,8 @@ TEST(CrashSafetyTest, KilledAtAnyMomentLosesNothingStored) {
     };
     // Runs the game to its end; it must quit normally.
     auto play = [&](const std::vector<std::string>& args) {
-        pid_t pid = StartGame(args, log);
-        ASSERT_GT(pid, 0);
-        int status = Wait(pid, std::chrono::seconds(120));
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-            << "the game failed (status " << status << ")\n" << gameLog();
+        ChildResult r = RunChild(Game(args), env);
+        EXPECT_EQ(r.status, 0) << output(r);
     };
 
     // Kill moments from start-up through the first levels' completions (a level takes well under a
@@ -187,10 +154,12 @@ TEST(CrashSafetyTest, KilledAtAnyMomentLosesNothingStored) {
                         {1900, true}}) {
         SCOPED_TRACE("killed after " + std::to_string(round.afterMs) + " ms" +
                      (round.atWrite ? " at a write" : ""));
-        pid_t pid = StartGame({"--autoplay", "100", "--data-dir", data.string()}, log);
-        ASSERT_GT(pid, 0);
-        int status = Wait(pid, std::chrono::milliseconds(round.afterMs), round.atWrite ? &data : nullptr);
-        ASSERT_FALSE(WIFEXITED(status)) << "the game ended before it was killed\n" << gameLog();
+        ChildProcess game(Game({"--autoplay", "100", "--data-dir", data.string()}), env);
+        ASSERT_TRUE(game.Started());
+        WaitForKillMoment(std::chrono::milliseconds(round.afterMs), round.atWrite ? &data : nullptr);
+        game.Signal(SIGKILL);
+        ChildResult killed = game.Wait();
+        ASSERT_TRUE(killed.signalled) << "the game ended before it was killed\n" << output(killed);
         checkData("after the kill");
         // The next start comes up on what the kill left, runs and quits normally.
         play({"--frames", "3", "--data-dir", data.string()});
@@ -200,7 +169,7 @@ TEST(CrashSafetyTest, KilledAtAnyMomentLosesNothingStored) {
     // And the player plays on from there: a whole level completes and is stored.
     play({"--autoplay", "1", "--data-dir", data.string()});
     checkData("after a level played to its end");
-    EXPECT_GE(stored, 0) << gameLog();
+    EXPECT_GE(stored, 0);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
