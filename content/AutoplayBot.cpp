@@ -5,8 +5,15 @@
 
 #include "inventory/Inventory.h"
 #include "level/LevelController.h"
+#include "level/CustomerPhase.h"
+#include "level/DayStartPhase.h"
 #include "level/FoldPhase.h"
 #include "level/LevelControls.h"
+#include "level/SelfiePhase.h"
+#include "level/UnfoldPhase.h"
+#include "level/WashPhase.h"
+#include "shirt/MoveTool.h"
+#include "device/AdPlaceholder.h"
 #include "level/TieRubberBandsPhase.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Format.h"
@@ -144,6 +151,13 @@ void AutoplayBot::Update() {
         Wait(popup, why.empty() ? "the question to close" : why);
         return;
     }
+    // An advert or prompt stand-in on screen: close it.
+    if (AdPlaceholder* ad = world.FindObjectOfType<AdPlaceholder>(); ad && ad->IsPresenting()) {
+        if (Time::time() - lastTapTime_ >= RetapSeconds && TryTap(ad->CloseButton, "advert's close button", why))
+            lastTapTime_ = Time::time();
+        Wait(ad, why.empty() ? "the advert to close" : why);
+        return;
+    }
     LevelController* controller = LevelController::Instance();
     if (!controller || controller->CurrentPhaseIndex < 0) {
         Wait(controller, "the level to start");
@@ -156,23 +170,43 @@ void AutoplayBot::Update() {
         return;
     }
     if (Gesture(phase, where)) return;
-    // The confirm button when it is out for the player; otherwise the phase passes by itself.
+    // The start button of the day banner or the customer screen, else the confirm button when it is out
+    // for the player; otherwise the phase passes by itself.
     LevelControls* controls = world.FindObjectOfType<LevelControls>();
     Button* confirm = controls ? controls->ConfirmButton : nullptr;
+    std::string button = "confirm button";
+    if (auto* day = dynamic_cast<DayStartPhase*>(phase); day && day->DayStartUI) {
+        confirm = day->DayStartUI->GetComponentInChildren<Button>();
+        button = "day's start button";
+    } else if (auto* customer = dynamic_cast<CustomerPhase*>(phase)) {
+        confirm = customer->StartGameButtonGO ? customer->StartGameButtonGO->GetComponent<Button>() : nullptr;
+        button = "customer's start button";
+    }
     if (lastTapMark_ == phase && Time::time() - lastTapTime_ < RetapSeconds) {
-        Wait(phase, where + " to end after a tap on the confirm button");
+        Wait(phase, where + " to end after a tap on the " + button);
         return;
     }
-    if (TryTap(confirm, "confirm button", why)) {
+    if (TryTap(confirm, button, why)) {
         lastTapMark_ = phase;
         lastTapTime_ = Time::time();
-        Wait(phase, where + " to end after a tap on the confirm button");
+        Wait(phase, where + " to end after a tap on the " + button);
         return;
     }
     Wait(phase, where + " to pass by itself, or " + why);
 }
 
 bool AutoplayBot::Gesture(LevelPhase* phase, const std::string& where) {
+    if (auto* wash = dynamic_cast<WashPhase*>(phase)) return Wash(wash, where);
+    if (dynamic_cast<UnfoldPhase*>(phase) || dynamic_cast<SelfiePhase*>(phase)) {
+        Wait(phase, where + " to end after a tap on the shirt");
+        if (Input::HasPendingEvents() || Time::time() - lastGestureTime_ < RetapSeconds) return true;
+        if (Camera* camera = Camera::main(); camera && LevelController::Instance()->TShirtHolder) {
+            const Vec3 at = camera->WorldToScreenPoint(LevelController::Instance()->TShirtHolder->transform()->position());
+            Input::ScriptTap({at.x, at.y});
+            lastGestureTime_ = Time::time();
+        }
+        return true;
+    }
     const bool fold = dynamic_cast<FoldPhase*>(phase) != nullptr;
     const bool bands = dynamic_cast<TieRubberBandsPhase*>(phase) != nullptr;
     if (!fold && !bands) return false;
@@ -196,6 +230,22 @@ bool AutoplayBot::Gesture(LevelPhase* phase, const std::string& where) {
     } else {
         Input::ScriptTap(shirt + Vec2(w * 0.02f * static_cast<float>(n % 3 - 1), 0));
     }
+    lastGestureTime_ = Time::time();
+    return true;
+}
+
+bool AutoplayBot::Wash(WashPhase* phase, const std::string& where) {
+    MoveTool* tool = phase->MoveTool;
+    const bool down = !tool || !tool->HasReachedEnd();
+    Wait(phase, where + (down ? " to take the shirt into the water after a swipe down" : " to end after a swipe up"));
+    if (!tool || tool->HasReachedStartingBack() || !tool->gameObject()->activeInHierarchy() ||
+        Input::HasPendingEvents() || Time::time() - lastGestureTime_ < 0.4f)
+        return true;
+    // Straight down the middle of the screen, then back up, a little further than the tool needs.
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const float reach = h * (tool->MoveDistance + 0.08f);
+    const Vec2 top(w * 0.5f, h * 0.62f), bottom(w * 0.5f, h * 0.62f - reach);
+    Input::ScriptDrag(down ? top : bottom, down ? bottom : top, 24);
     lastGestureTime_ = Time::time();
     return true;
 }
