@@ -52,6 +52,10 @@
 #include "shirt/RubberBandsTool.h"
 #include "shirt/TShirtController.h"
 #include "shirt/Zoomable.h"
+#include "ui/BackgroundController.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiImage.h"
+#include "ui/CanvasScaleController.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
@@ -126,6 +130,34 @@ TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* co
 }
 }  // namespace
 
+namespace {
+// The strip behind the advert banner along the bottom edge, under every screen of the level: as tall
+// as the banner the SDK reports, with a soft edge on top.
+void BuildBannerStrip() {
+    GameObject* root = GameObject::Create("BannerStrip");
+    root->AddComponent<Canvas>()->sortingOrder = 40;
+    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
+    root->AddComponent<CanvasScaleController>();
+    RectTransform* strip = UiTheme::MakeRect(root->transform(), "Background", {0.5f, 0}, {0, 0}, {0, 0});
+    strip->anchorMin = {0, 0};
+    strip->anchorMax = {1, 0};
+    strip->pivot = {0.5f, 0.5f};
+    strip->sizeDelta = {0, 0};
+    auto* image = strip->gameObject()->AddComponent<UiImage>();
+    image->color = UiTheme::Palette::Cream;
+    image->raycastTarget = false;
+    RectTransform* edge = UiTheme::MakeRect(strip->transform(), "Edge", {0.5f, 1}, {0, 0}, {0, 6});
+    edge->anchorMin = {0, 1};
+    edge->anchorMax = {1, 1};
+    edge->sizeDelta = {0, 6};
+    auto* line = edge->gameObject()->AddComponent<UiImage>();
+    line->color = UiTheme::Palette::Track;
+    line->raycastTarget = false;
+    strip->gameObject()->SetActive(false);  // shown at the first banner report
+    root->AddComponent<BackgroundController>()->backgroundImage = strip->gameObject();
+}
+}  // namespace
+
 LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameContent* content, int fluidTextureSize) {
     if (!content) content = GameContent::Current();
     if (!content) throw std::logic_error("the level scene needs the game content loaded first");
@@ -180,6 +212,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
                          scene.Hud.HintPanel->transform(), controls->transform()})
         t->SetParent(gameplayUi->transform(), false);
     scene.Screens = CustomerScreens::Build(nullptr);
+    BuildBannerStrip();
     const CustomerScreens::Screens& screens = scene.Screens;
 
     // The day banner and the customer's arrival.
