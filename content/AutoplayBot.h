@@ -3,7 +3,9 @@
 // would, through pointer events. It folds the shirt by dragging strokes across it and ties the bands by
 // tapping it; in the other phases it taps the confirm button once it has slid in, settled on screen and
 // is the topmost control under its centre; the phases that pass by themselves it waits out; a question
-// popup it answers "no" (or with its only button). Each completed level is reported as it happens, and
+// popup it answers "no" (or with its only button). At the end of a level it doubles the money when a
+// rewarded advert is ready (else goes on without), claims the tool box and collects the tip jar the same
+// way, taps the item reward away and closes the advert stand-ins; with no advert ready it skips them all. Each completed level is reported as it happens, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
 // (OnStuck).
@@ -33,6 +35,8 @@ public:
 
     // What happened so far.
     std::vector<std::string> CompletedLevelIds;
+    long long MoneyAwarded = 0;  // coins added to the balance while it played (every level's line says its share)
+    long long MoneySpent = 0;
     bool Done = false;
     std::string StuckOn;  // what it waited for when it gave up (empty while it has not)
 
@@ -52,9 +56,18 @@ private:
     void GiveUp(std::string what, float seconds);
     // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
     bool Gesture(LevelPhase* phase, const std::string& where);
+    // The selfie card, the reward screens and the tip jar: claims with an advert when one is ready,
+    // otherwise skips. False when none of them is up.
+    bool EndScreens(LevelPhase* phase, const std::string& where);
+    // Taps `button` unless it was tapped less than RetapSeconds ago; waits on `mark` either way.
+    void TapAndWait(Button* button, const std::string& what, const void* mark, const std::string& waitingFor);
 
     Ref<Inventory> inventory_;
     int completedToken_ = 0;
+    int moneyToken_ = 0;
+    int money_ = 0;               // the balance last seen
+    long long levelAwarded_ = 0;  // and what the level under way added and spent
+    long long levelSpent_ = 0;
     const void* mark_ = nullptr;  // the phase (or screen) the bot is on
     size_t markLevels_ = 0;       // levels completed when the mark was set
     float markTime_ = 0;          // game time spent on the mark

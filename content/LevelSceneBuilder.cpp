@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "content/GameContent.h"
+#include "album/CompletedLevelStorage.h"
+#include "content/EndScreensBuilder.h"
 #include "content/GameSounds.h"
+#include "content/HudSprites.h"
 #include "content/StandInPhase.h"
 #include "content/WorkshopBackdrop.h"
 #include "device/NotificationsManager.h"
@@ -16,8 +19,14 @@
 #include "device/VibratePermission.h"
 #include "device/LocalAdsSdk.h"
 #include "inventory/Economy.h"
+#include "inventory/MoneyHolder.h"
 #include "inventory/TovanInventory.h"
+#include "level/DayEndPhase.h"
+#include "level/DayProgressBar.h"
+#include "level/EndPhase.h"
 #include "level/FoldPhase.h"
+#include "level/SelfieScore.h"
+#include "level/SelfieTool.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
@@ -29,6 +38,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiText.h"
+#include "shirt/FluidPaintTool.h"
 #include "shirt/FoldTool.h"
 #include "shirt/MainCameraZoomable.h"
 #include "shirt/RubberBandsTool.h"
@@ -41,6 +51,7 @@
 #include "ui/ConfirmationPopup.h"
 #include "ui/InputBlocker.h"
 #include "ui/ProgressBar.h"
+#include "ui/SpriteFlyier.h"
 #include "ui/Tutorial.h"
 
 namespace {
@@ -53,12 +64,12 @@ struct PhaseSpec {
 };
 
 // The phases of a level in order: the customer arrives, the shirt is folded, banded, dyed, washed and
-// unfolded, the selfie, and the end of the level.
+// unfolded, and the selfie; the end of the level and of the day follow (MakeEndPhases).
 constexpr PhaseSpec kPhases[] = {
     {"CustomerPhase", "", true, 0.5f, false},     {"FoldPhase", "hint_fold", true, -1, false},
     {"BandsPhase", "hint_bands", true, -1, true}, {"PaintPhase", "hint_paint", true, -1, true},
     {"WashPhase", "hint_wash", true, -1, false},  {"UnfoldPhase", "hint_unfold", true, -1, false},
-    {"SelfiePhase", "selfie", true, 1.2f, false}, {"EndPhase", "", false, 0.8f, false},
+    {"SelfiePhase", "selfie", true, 1.2f, false},
 };
 
 // Stand-in customers, by the order their templates come in the catalogue.
@@ -104,6 +115,84 @@ TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* co
     phase->RubberBandsHolder = GameObject::Create("RubberBandsHolder", phaseObject->transform());
     phase->RubberBandsHolder->transform()->localPosition = controller->TShirtHolder->transform()->position();
     return phase;
+}
+// The end of a level (the selfie card and the awards) and of a day (the tip jar), with their screens,
+// the money display of the level screen and the day progress bar under the phase strip.
+void MakeEndPhases(GameObject* level, LevelController* controller, LevelSceneBuilder::Scene& scene,
+                   HapticManager* haptics) {
+    level->AddComponent<CompletedLevelStorage>();  // the album the end of each level adds to
+    scene.Money = MoneyHolder::Create(scene.Hud.Canvas->transform(), {1, 1}, {-20, -64}, {220, 86});
+    auto icons = [](const ItemIcon&) { return HudSprites::Star(160); };  // until the items' own icons come
+
+    GameObject* endObject = GameObject::Create("EndPhase", level->transform());
+    endObject->AddComponent<Zoomable>();
+    auto* end = endObject->AddComponent<EndPhase>();
+    SpriteFlyier* coins = nullptr;
+    end->SelfieFrame = scene.SelfieFrame = EndScreensBuilder::BuildSelfieFrame(nullptr, scene.Money, &coins);
+    coins->Haptics = haptics;
+    end->MoneySpriteFlyer = coins;
+    end->MoneyUI = scene.Money->gameObject();
+    end->RewardScreen = EndScreensBuilder::BuildRewardScreen(nullptr, icons);
+    end->ToolBoxRewardScreen = EndScreensBuilder::BuildToolBoxScreen(nullptr, icons);
+    end->MoneyCountingSound = GameSounds::MakePlayer(endObject->transform(), "money_count");
+    end->MoneyParticlesSound = GameSounds::MakePlayer(endObject->transform(), "money_particles");
+    end->SelfieTool = scene.SelfieTool;
+    end->PaintedTexture = [controller]() -> std::shared_ptr<Texture2D> {
+        return controller->FluidPaintTool ? controller->FluidPaintTool->GetPaintedTexture() : nullptr;
+    };
+    EndScreensBuilder::BindEndControls(scene.SelfieFrame, end);
+    scene.EndPhase = end;
+
+    GameObject* dayEndObject = GameObject::Create("DayEndPhase", level->transform());
+    dayEndObject->AddComponent<Zoomable>();
+    auto* dayEnd = dayEndObject->AddComponent<DayEndPhase>();
+    EndScreensBuilder::BuildDayEndScreen(nullptr, dayEnd, scene.Money);
+    dayEnd->MoneySpriteFlyer->Haptics = haptics;
+    scene.DayEndPhase = dayEnd;
+    for (LevelPhase* phase : std::initializer_list<LevelPhase*>{end, dayEnd}) {
+        scene.Phases.push_back(phase);
+        controller->Phases.push_back(phase);
+    }
+
+    // The day's slots show while the customer (or the day banner) is on.
+    DayProgressBar* days = scene.DayProgress = EndScreensBuilder::BuildDayProgressBar(scene.Hud.Canvas->transform());
+    days->LevelSeries = controller->LevelSeries;
+    days->HasNextBoxReward = [] { return Economy::Instance() && Economy::Instance()->GetNextBoxReward(); };
+    auto arrival = [](LevelPhase* phase) {
+        const std::string& name = phase->name();
+        return name == "CustomerPhase" || name == "DayStartPhase" || name == "VipCustomerPhase";
+    };
+    controller->OnPhaseEntered.AddListener([days, controller, arrival](LevelPhase* phase) {
+        const bool show = arrival(phase) && controller->CurrentDay && !controller->CurrentDay->DontShowDayUI;
+        days->gameObject()->SetActive(show);
+        if (!show) return;
+        const int index = controller->GetCurrentGlobalLevelIndex();
+        days->StartRoutine(days->Refresh(controller->GetCurrentLevelInDayIndex(), controller->LevelSeries->GetDayIndex(index),
+                                         static_cast<int>(controller->CurrentDay->Levels.size()), true));
+    });
+    controller->OnPhaseEnding.AddListener([days, arrival](LevelPhase* phase) {
+        if (arrival(phase)) days->gameObject()->SetActive(false);
+    });
+}
+
+// Until the selfie is taken for real, the stand-in selfie scores the shirt as the selfie tool would.
+SelfieTool* MakeStandInSelfieTool(GameObject* level, LevelController* controller) {
+    auto* tool = GameObject::Create("SelfieTool", level->transform())->AddComponent<SelfieTool>();
+    tool->LevelController = controller;
+    controller->OnPhaseEnding.AddListener([tool, controller](LevelPhase* phase) {
+        if (phase->name() != "SelfiePhase" || !dynamic_cast<StandInPhase*>(phase)) return;
+        std::vector<Color> used;
+        if (controller->TShirtController) used = controller->TShirtController->UsedColors;
+        const int reward = Economy::Instance() ? Economy::Instance()->GetLevelReward() : 0;
+        const SelfieScore score = SelfieScore::Of(controller->CurrentLevel->RequiredColors, used, reward);
+        tool->Likes = tool->MinLikes + controller->GetCurrentGlobalLevelIndex() * 37 % (tool->MaxLikes - tool->MinLikes);
+        tool->Skills = score.Skills;
+        tool->Colors = score.Colors;
+        tool->Creativity = score.Creativity;
+        tool->Stars = score.Stars;
+        tool->Money = score.Money;
+    });
+    return tool;
 }
 }  // namespace
 
@@ -196,9 +285,10 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     standIns.front()->SkipWhenRestart = true;
     standIns.front()->InstantEnterTransition = true;  // she is at the counter as the level opens
     standIns.front()->ReportsMissionStart = true;
-    standIns.back()->DressesCustomer = true;
-    standIns.back()->ReportsMissionCompleted = true;
-    standIns.back()->HandlesBackButton = false;
+    for (StandInPhase* phase : standIns)
+        if (phase->name() == "SelfiePhase") phase->DressesCustomer = true;
+    if (!scene.SelfieTool) scene.SelfieTool = MakeStandInSelfieTool(level, controller);
+    MakeEndPhases(level, controller, scene, haptics);
 
     controls->ConfirmButton->onClick.AddListener([controller] {
         if (controller->CurrentPhaseIndex < 0) return;

@@ -6,6 +6,12 @@
 #include "platform/core/Scene.h"
 
 class Camera;
+class DayEndPhase;
+class DayProgressBar;
+class EndPhase;
+class MoneyHolder;
+class SelfieFrame;
+class SelfieTool;
 class ConfirmationPopup;
 class AutoDisposeMessage;
 class Economy;
@@ -35,6 +41,12 @@ public:
         TieRubberBandsPhase* BandsPhase = nullptr;
         ::Tutorial* Tutorial = nullptr;
         ProgressBar* WorkProgress = nullptr;  // the fold and band phases' bar
+        ::EndPhase* EndPhase = nullptr;
+        ::DayEndPhase* DayEndPhase = nullptr;
+        ::SelfieFrame* SelfieFrame = nullptr;
+        ::MoneyHolder* Money = nullptr;  // the balance, top right of the level screen
+        ::DayProgressBar* DayProgress = nullptr;
+        ::SelfieTool* SelfieTool = nullptr;
     };
 
     // Builds the scene inside the world's construction scope (so references are wired before any

@@ -2,6 +2,7 @@
 // on the confirm button, answers a question popup, and when the button never comes out it says what it
 // waited for and gives up.
 #include "LevelScene.h"
+#include "album/CompletedLevelStorage.h"
 #include "content/AutoplayBot.h"
 #include "content/GameContent.h"
 #include "content/LevelSceneBuilder.h"
@@ -38,6 +39,7 @@ protected:
 
 TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     bot->Levels = 2;
+    const int startingMoney = scene.Inventory->GetCurrentMoney();
     int clicks = 0;
     scene.Hud.Controls->ConfirmButton->onClick.AddListener([&] { ++clicks; });
     RunUntilQuit(60);
@@ -46,8 +48,14 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
     EXPECT_EQ(clicks, 2 * 3);  // paint, wash, unfold: one tap each (fold and bands take gestures)
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done");
-    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done");
+    // Each level's line says what it paid: with an advert ready the money is doubled (two thirds of
+    // 20 + 5 per level, for the two stars of a shirt without the asked colours).
+    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done, 26 coins awarded");
+    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 34 coins awarded");
+    EXPECT_NE(lines[2].find(", 60 coins awarded"), std::string::npos) << lines[2];
+    EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 60);
+    EXPECT_EQ(ReadLines(LocalAdsSdk::AdsFile).size(), 2u);  // the two doubled amounts
+    EXPECT_EQ(CompletedLevelStorage::Instance()->Levels.size(), 2u);
     EXPECT_EQ(lines[2].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[2];
     EXPECT_TRUE(problems.empty());
     // The last frame shows the next level under way, not the instant it was set up.
@@ -96,4 +104,17 @@ TEST_F(AutoplayTest, AnswersNoToTheQuitQuestionAndPlaysOn) {
     EXPECT_EQ(noes, 1);
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 0);
+}
+
+TEST_F(AutoplayTest, WithoutAdvertsItSkipsEveryOfferAndStillFinishes) {
+    sdk.Mode = AdsMode::Never;
+    bot->Levels = 2;
+    const int startingMoney = scene.Inventory->GetCurrentMoney();
+    RunUntilQuit(60);
+    ASSERT_TRUE(bot->Done) << (problems.empty() ? "" : problems[0]);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done, 13 coins awarded");
+    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 17 coins awarded");
+    EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 30);
+    EXPECT_TRUE(problems.empty());
 }

@@ -5,6 +5,8 @@
 #include "content/GameContent.h"
 #include "content/LevelHudBuilder.h"
 #include "content/LevelSceneBuilder.h"
+#include "level/EndPhase.h"
+#include "level/SelfieTool.h"
 #include "content/StandInPhase.h"
 #include "level/FoldPhase.h"
 #include "platform/animation/Animator.h"
@@ -140,15 +142,17 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     EXPECT_EQ(c->GetCurrentPhase(), scene.Phases[4]);
     EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -controls->ControlsHideDistance);
 
-    // Confirm the remaining work phases; the selfie and the end pass by themselves.
+    // Confirm the remaining work phases; the selfie passes by itself; the end's card goes on without
+    // doubling the money.
     for (int i = 0; i < 20 && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++i) {
         UntilEntered(c);
         LevelPhase* phase = c->GetCurrentPhase();
         if (auto* standIn = dynamic_cast<StandInPhase*>(phase); standIn && standIn->UsesControls)
             controls->ConfirmButton->Press();
-        if (phase == scene.Phases.back()) {  // the end of the level does not answer the back button
+        if (phase == static_cast<LevelPhase*>(scene.EndPhase)) {  // the end of the level does not answer the back button
             c->HandleAndroidBackButton();
             EXPECT_FALSE(scene.Popup->Shown);
+            scene.EndPhase->OnNextLevel(scene.SelfieTool->Money, false);
         }
         for (int f = 0; f < 600 && c->GetCurrentPhase() == phase && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++f)
             Frames(1);
