@@ -1,11 +1,13 @@
 #pragma once
 // The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
-// would, through pointer events. It folds the shirt by dragging strokes across it and ties the bands by
-// tapping it; in the other phases it taps the confirm button once it has slid in, settled on screen and
-// is the topmost control under its centre; the phases that pass by themselves it waits out; a question
-// popup it answers "no" (or with its only button). At the end of a level it doubles the money when a
-// rewarded advert is ready (else goes on without), claims the tool box and collects the tip jar the same
-// way, taps the item reward away and closes the advert stand-ins; with no advert ready it skips them all. Each completed level is reported as it happens, and
+// would, through pointer events. It folds the shirt by dragging strokes across it, ties the bands by
+// tapping it, swipes it down into the basin and back up, and taps to unfold it and to take the selfie; in
+// the other phases it taps the confirm button once it has slid in, settled on screen and is the topmost
+// control under its centre; an advert or prompt stand-in it closes once it has run; the phases that pass
+// by themselves it waits out; a question popup it answers "no" (or with its only button). At the end of a
+// level it doubles the money when a rewarded advert is ready (else goes on without), claims the tool box
+// and collects the tip jar the same way and taps the item reward away; with no advert ready it skips them
+// all. Each completed level is reported as it happens, with the coins it paid, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
 // (OnStuck).
@@ -20,6 +22,7 @@
 class Button;
 class Inventory;
 class LevelPhase;
+class WashPhase;
 
 class AutoplayBot : public Behaviour {
 public:
@@ -61,6 +64,8 @@ private:
     bool EndScreens(LevelPhase* phase, const std::string& where);
     // Taps `button` unless it was tapped less than RetapSeconds ago; waits on `mark` either way.
     void TapAndWait(Button* button, const std::string& what, const void* mark, const std::string& waitingFor);
+    // Swipes the shirt down into the basin, then back up.
+    bool Wash(WashPhase* phase, const std::string& where);
 
     Ref<Inventory> inventory_;
     int completedToken_ = 0;

@@ -9,6 +9,7 @@
 #include "content/GameSounds.h"
 #include "content/HudSprites.h"
 #include "content/StandInPhase.h"
+#include "content/WashSelfiePhases.h"
 #include "content/WorkshopBackdrop.h"
 #include "device/NotificationsManager.h"
 #include "device/AdPlaceholder.h"
@@ -25,11 +26,13 @@
 #include "level/DayProgressBar.h"
 #include "level/EndPhase.h"
 #include "level/FoldPhase.h"
-#include "level/SelfieScore.h"
 #include "level/SelfieTool.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
+#include "level/SelfiePhase.h"
+#include "level/UnfoldPhase.h"
+#include "level/WashPhase.h"
 #include "level/TieRubberBandsPhase.h"
 #include "localization/GameLocalization.h"
 #include "platform/render/Camera.h"
@@ -137,6 +140,7 @@ void MakeEndPhases(GameObject* level, LevelController* controller, LevelSceneBui
     end->MoneyCountingSound = GameSounds::MakePlayer(endObject->transform(), "money_count");
     end->MoneyParticlesSound = GameSounds::MakePlayer(endObject->transform(), "money_particles");
     end->SelfieTool = scene.SelfieTool;
+    end->WearScreenshot = scene.SelfiePhase->WearScreenshot;
     end->PaintedTexture = [controller]() -> std::shared_ptr<Texture2D> {
         return controller->FluidPaintTool ? controller->FluidPaintTool->GetPaintedTexture() : nullptr;
     };
@@ -175,25 +179,6 @@ void MakeEndPhases(GameObject* level, LevelController* controller, LevelSceneBui
     });
 }
 
-// Until the selfie is taken for real, the stand-in selfie scores the shirt as the selfie tool would.
-SelfieTool* MakeStandInSelfieTool(GameObject* level, LevelController* controller) {
-    auto* tool = GameObject::Create("SelfieTool", level->transform())->AddComponent<SelfieTool>();
-    tool->LevelController = controller;
-    controller->OnPhaseEnding.AddListener([tool, controller](LevelPhase* phase) {
-        if (phase->name() != "SelfiePhase" || !dynamic_cast<StandInPhase*>(phase)) return;
-        std::vector<Color> used;
-        if (controller->TShirtController) used = controller->TShirtController->UsedColors;
-        const int reward = Economy::Instance() ? Economy::Instance()->GetLevelReward() : 0;
-        const SelfieScore score = SelfieScore::Of(controller->CurrentLevel->RequiredColors, used, reward);
-        tool->Likes = tool->MinLikes + controller->GetCurrentGlobalLevelIndex() * 37 % (tool->MaxLikes - tool->MinLikes);
-        tool->Skills = score.Skills;
-        tool->Colors = score.Colors;
-        tool->Creativity = score.Creativity;
-        tool->Stars = score.Stars;
-        tool->Money = score.Money;
-    });
-    return tool;
-}
 }  // namespace
 
 LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameContent* content) {
@@ -255,6 +240,9 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         LevelPhase* real = nullptr;
         if (std::string_view(spec.name) == "FoldPhase") real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
         if (std::string_view(spec.name) == "BandsPhase") real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "WashPhase") real = scene.WashPhase = WashSelfiePhases::MakeWash(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "UnfoldPhase") real = scene.UnfoldPhase = WashSelfiePhases::MakeUnfold(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "SelfiePhase") real = scene.SelfiePhase = WashSelfiePhases::MakeSelfie(phaseObject, controller, scene);
         if (real) {
             real->ShowIndicator = spec.indicator;
             scene.Phases.push_back(real);
@@ -271,11 +259,11 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         phase->Controls = controls;
         phase->Hint = scene.Hud.Hint;
         phase->HintPanel = scene.Hud.HintPanel;
-        standIns.push_back(phase);
         if (spec.autoSeconds < 0) {
             SoundPlay* enter = GameSounds::MakePlayer(phaseObject->transform(), "phase_enter");
             phase->EnterSound = [enter] { enter->Play(); };
         }
+        standIns.push_back(phase);
         scene.Phases.push_back(phase);
         controller->Phases.push_back(phase);
         controller->VipPhases.push_back(phase);
@@ -285,9 +273,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     standIns.front()->SkipWhenRestart = true;
     standIns.front()->InstantEnterTransition = true;  // she is at the counter as the level opens
     standIns.front()->ReportsMissionStart = true;
-    for (StandInPhase* phase : standIns)
-        if (phase->name() == "SelfiePhase") phase->DressesCustomer = true;
-    if (!scene.SelfieTool) scene.SelfieTool = MakeStandInSelfieTool(level, controller);
+    scene.SelfieTool = scene.SelfiePhase->SelfieTool;
     MakeEndPhases(level, controller, scene, haptics);
 
     controls->ConfirmButton->onClick.AddListener([controller] {
@@ -321,5 +307,6 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();
     scene.InputBlocker = InputBlocker::Create();
+    if (scene.SelfiePhase) scene.SelfiePhase->InputBlocker = scene.InputBlocker;
     return scene;
 }

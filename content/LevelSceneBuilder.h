@@ -23,6 +23,9 @@ class LevelPhase;
 class ProgressBar;
 class StandInPhase;
 class TieRubberBandsPhase;
+class SelfiePhase;
+class UnfoldPhase;
+class WashPhase;
 class Tutorial;
 
 class LevelSceneBuilder {
@@ -39,6 +42,10 @@ public:
         std::vector<LevelPhase*> Phases;
         ::FoldPhase* FoldPhase = nullptr;
         TieRubberBandsPhase* BandsPhase = nullptr;
+        ::WashPhase* WashPhase = nullptr;
+        ::UnfoldPhase* UnfoldPhase = nullptr;
+        ::SelfiePhase* SelfiePhase = nullptr;
+        GameObject* EndLevelConfetti = nullptr;  // shown by the unfold, put away by the selfie
         ::Tutorial* Tutorial = nullptr;
         ProgressBar* WorkProgress = nullptr;  // the fold and band phases' bar
         ::EndPhase* EndPhase = nullptr;

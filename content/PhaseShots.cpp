@@ -7,6 +7,10 @@
 
 #include "content/StandInPhase.h"
 #include "level/LevelController.h"
+#include "level/SelfiePhase.h"
+#include "level/SelfieTool.h"
+#include "shirt/Screenshot.h"
+#include "platform/render/Texture2D.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/render/FrameCapture.h"
@@ -25,6 +29,10 @@ std::string PhaseShots::PhaseClassName(const LevelPhase* phase) {
 
 std::string PhaseShots::FileName(int levelIndex, int number, const std::string& phaseClass, bool in) {
     return Text::Format("{0}-{1:D2}-{2}-{3}.png", levelIndex, number, phaseClass, in ? "in" : "out");
+}
+
+std::string PhaseShots::SelfieFileName(int levelIndex) {
+    return Text::Format("{0}-selfie.png", levelIndex);
 }
 
 void PhaseShots::Start() {
@@ -71,6 +79,23 @@ void PhaseShots::Shoot(LevelPhase* phase, bool in) {
     if (!Write(Files::Combine(Folder, name), &error)) {
         // One message is enough: the next pictures would fail the same way.
         Print("dyehouse: " + error);
+        failed_ = true;
+        gameObject()->world().exitStatus = 1;
+        return;
+    }
+    Written.push_back(name);
+    if (!in) WriteSelfie(phase, level);
+}
+
+void PhaseShots::WriteSelfie(LevelPhase* phase, int level) {
+    auto* selfie = dynamic_cast<SelfiePhase*>(phase);
+    ::Screenshot* picture = selfie && selfie->SelfieTool ? selfie->SelfieTool->Screenshot : nullptr;
+    if (!picture || !picture->ScreenshotTexture) return;
+    const std::string name = SelfieFileName(level);
+    const std::string path = Files::Combine(Folder, name);
+    const std::vector<uint8_t> png = picture->ScreenshotTexture->EncodeToPNG();
+    if (png.empty() || !Files::WriteBytes(path, png)) {
+        Print("dyehouse: cannot write the selfie " + path);
         failed_ = true;
         gameObject()->world().exitStatus = 1;
         return;

@@ -1,5 +1,6 @@
 #include "content/TemplateRegistry.h"
 
+#include "content/BasinTemplates.h"
 #include "content/ShirtTemplates.h"
 #include "level/GirlController.h"
 
@@ -19,10 +20,10 @@ TemplateRegistry TemplateRegistry::StandIns() {
     for (const char* girl :
          {"girl_mina", "girl_rosa", "girl_tess", "girl_lena", "girl_noor", "vip_celeste", "vip_margot"})
         r.AddGirl(girl, PlainObject<GirlController>(girl));
-    // Bottle tools and basins are known by id; their models come with the tools.
+    // Bottle tools are known by id; their models come with the tools.
     for (const char* bottle :
          {"tool_bottle_classic", "tool_bottle_squeeze", "tool_bottle_tall", "tool_bottle_star"})
         r.AddBottle(bottle, {});
-    for (const char* basin : {"basin_tin", "basin_wood", "basin_marble"}) r.AddBasin(basin, {});
+    BasinTemplates::Register(r);
     return r;
 }
