@@ -31,8 +31,8 @@ std::string PhaseShots::FileName(int levelIndex, int number, const std::string& 
     return Text::Format("{0}-{1:D2}-{2}-{3}.png", levelIndex, number, phaseClass, in ? "in" : "out");
 }
 
-std::string PhaseShots::SelfieFileName(int levelIndex) {
-    return Text::Format("{0}-selfie.png", levelIndex);
+std::string PhaseShots::PictureFileName(int levelIndex, const std::string& kind) {
+    return Text::Format("{0}-{1}.png", levelIndex, kind);
 }
 
 void PhaseShots::Start() {
@@ -89,16 +89,21 @@ void PhaseShots::Shoot(LevelPhase* phase, bool in) {
 
 void PhaseShots::WriteSelfie(LevelPhase* phase, int level) {
     auto* selfie = dynamic_cast<SelfiePhase*>(phase);
-    ::Screenshot* picture = selfie && selfie->SelfieTool ? selfie->SelfieTool->Screenshot : nullptr;
-    if (!picture || !picture->ScreenshotTexture) return;
-    const std::string name = SelfieFileName(level);
-    const std::string path = Files::Combine(Folder, name);
-    const std::vector<uint8_t> png = picture->ScreenshotTexture->EncodeToPNG();
-    if (png.empty() || !Files::WriteBytes(path, png)) {
-        Print("dyehouse: cannot write the selfie " + path);
-        failed_ = true;
-        gameObject()->world().exitStatus = 1;
-        return;
+    if (!selfie) return;
+    const std::pair<::Screenshot*, const char*> pictures[] = {
+        {selfie->SelfieTool ? selfie->SelfieTool->Screenshot : nullptr, "selfie"},
+        {selfie->WearScreenshot, "wear"}};
+    for (const auto& [picture, kind] : pictures) {
+        if (!picture || !picture->ScreenshotTexture) continue;
+        const std::string name = PictureFileName(level, kind);
+        const std::string path = Files::Combine(Folder, name);
+        const std::vector<uint8_t> png = picture->ScreenshotTexture->EncodeToPNG();
+        if (png.empty() || !Files::WriteBytes(path, png)) {
+            Print("dyehouse: cannot write the " + std::string(kind) + " picture " + path);
+            failed_ = true;
+            gameObject()->world().exitStatus = 1;
+            return;
+        }
+        Written.push_back(name);
     }
-    Written.push_back(name);
 }

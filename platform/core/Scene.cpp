@@ -334,6 +334,10 @@ void World::ProcessDestroyQueue() {
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
         auto comps = std::move(destroyComponents_);
         destroyComponents_.clear();
+        // Taken before the hooks run: an object that a hook destroys goes in the next pass, with its
+        // components (deleting it in this pass would leave them queued in freed memory).
+        auto objs = std::move(destroyObjects_);
+        destroyObjects_.clear();
         for (Behaviour* b : comps) {
             b->StopAllRoutines();
             if (b->enabledNow_) {
@@ -343,8 +347,6 @@ void World::ProcessDestroyQueue() {
             if (b->awoken_) b->OnDestroy();
             b->StopAllRoutines();  // OnDestroy may have started one
         }
-        auto objs = std::move(destroyObjects_);
-        destroyObjects_.clear();
         // Remove components whose own object survives.
         for (Behaviour* b : comps) {
             GameObject* go = b->gameObject_;

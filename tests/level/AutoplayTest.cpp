@@ -46,7 +46,7 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     ASSERT_TRUE(world().quitRequested);
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
-    EXPECT_EQ(clicks, 2 * 3);  // paint, wash, unfold: one tap each (fold and bands take gestures)
+    EXPECT_EQ(clicks, 2 * 1);  // paint: one tap (fold, bands, wash, unfold and the selfie take gestures)
     ASSERT_EQ(lines.size(), 3u);
     // Each level's line says what it paid: with an advert ready the money is doubled (two thirds of
     // 20 + 5 per level, for the two stars of a shirt without the asked colours).
