@@ -157,7 +157,7 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
         for (int f = 0; f < 600 && c->GetCurrentPhase() == phase && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++f)
             Frames(1);
     }
-    EXPECT_EQ(Prefs::GetInt("zadnjo_nivo", -1), 0);
+    EXPECT_EQ(Prefs::GetInt("zadnjo_nivo", -1), 0) << c->GetCurrentPhase()->name();
     EXPECT_EQ(c->GetCurrentGlobalLevelIndex(), 1) << c->IsVip;
 }
 
