@@ -5,6 +5,9 @@
 #include "album/SelfieFrame.h"
 #include "content/GameSounds.h"
 #include "content/HudSprites.h"
+#include "content/ProgressionWidget.h"
+#include "catalogue/LevelSeries.h"
+#include "inventory/ProgressionController.h"
 #include "device/HapticPlay.h"
 #include "device/SoundPlay.h"
 #include "inventory/MoneyHolder.h"
@@ -31,6 +34,7 @@
 #include "platform/ui/UiText.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/HintSprites.h"
+#include "ui/ItemIcons.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteFlyier.h"
 #include "ui/UiTheme.h"
@@ -216,7 +220,7 @@ RewardScreenAnimation* RewardBody(GameObject* root, const std::string& title, Ui
 }  // namespace
 
 namespace EndScreensBuilder {
-SelfieFrame* BuildSelfieFrame(Transform* parent, MoneyHolder* money, SpriteFlyier** coins) {
+SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, MoneyHolder* money, SpriteFlyier** coins) {
     GameObject* root = OwnCanvas(parent, "SelfieFrame", kCanvasOrder);
     auto* frame = root->AddComponent<SelfieFrame>();
     RectTransform* holder = MakeRect(root->transform(), "SelfieHolder", {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -225,28 +229,35 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, MoneyHolder* money, SpriteFlyie
     Transform* h = holder->transform();
 
     // The stars along the top, the middle one larger and higher.
-    frame->TopStars = {Star(h, "Star1", {-200, 620}, 170), Star(h, "Star2", {0, 660}, 210),
-                       Star(h, "Star3", {200, 620}, 170)};
+    frame->TopStars = {Star(h, "Star1", {-200, 610}, 160), Star(h, "Star2", {0, 640}, 200),
+                       Star(h, "Star3", {200, 610}, 160)};
 
     // The photo card.
-    RectTransform* card = MakeRect(h, "Card", {0.5f, 0.5f}, {0, 40}, {780, 1000});
+    RectTransform* card = MakeRect(h, "Card", {0.5f, 0.5f}, {0, 50}, {780, 940});
     MakePanel(card->transform(), "Panel", Palette::Paper, 48);
-    RectTransform* photo = MakeRect(card->transform(), "Photo", {0.5f, 1}, {0, -34}, {712, 660});
+    RectTransform* photo = MakeRect(card->transform(), "Photo", {0.5f, 1}, {0, -30}, {712, 600});
     photo->pivot = {0.5f, 1};
     MakePanel(photo->transform(), "Mat", Palette::Cream, 30, false);
     Picture(photo->transform(), "Heart", {0.5f, 0.5f}, {0, 0}, {160, 160}, HudSprites::Heart(160),
           Color(1, 0.42f, 0.55f, 0.35f));
-    frame->SelfieImage = Picture(photo->transform(), "Selfie", {0.5f, 0.5f}, {0, 0}, {700, 648}, nullptr, Color::White());
+    frame->SelfieImage = Picture(photo->transform(), "Selfie", {0.5f, 0.5f}, {0, 0}, {700, 588}, nullptr, Color::White());
     frame->SelfieImage->preserveAspect = true;
     frame->LikesText = Pill(photo->transform(), "Likes", {0, 1}, {20, -20}, {250, 86}, HudSprites::Heart(96),
                             Palette::Coral, &frame->LikesHolder);
-    frame->MoneyText = Pill(card->transform(), "Money", {0.5f, 1}, {0, -650}, {320, 104}, HintSprites::Coin(128),
+    frame->MoneyText = Pill(card->transform(), "Money", {0.5f, 1}, {0, -630}, {320, 104}, HintSprites::Coin(128),
                             Color::White(), &frame->MoneyHolder);
+
+    // The way to the next reward item, under the card.
+    ProgressionController* progression = ProgressionWidget::Create(h, {0.5f, 0.5f}, {0, -500});
+    if (levels)
+        frame->RefreshItemProgress = [progression, levels](int index) {
+            progression->Refresh(levels->GetLevels(), index, true);
+        };
 
     // The three rating bars with a star at the end of each.
     const Color barColors[] = {Palette::Grape, Palette::Sky, Palette::Leaf};
     for (int i = 0; i < 3; ++i) {
-        const float y = -800 - i * 62.0f;
+        const float y = -730 - i * 62.0f;
         ProgressBar* bar = ProgressBar::Create(card->transform(), "Bar" + std::to_string(i + 1), {0.5f, 1},
                                                {-36, y}, {580, 40}, barColors[i]);
         bar->AnimatedFillDuration = 0.45f;
@@ -258,18 +269,18 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, MoneyHolder* money, SpriteFlyie
     }
 
     // The controls: double the money through an advert, replay, and (later) go on without it.
-    frame->RVButton = PhraseButton(h, "DoubleCoins", "double_coins", Palette::Sun, {0.5f, 0}, {90, 300}, {600, 170});
+    frame->RVButton = PhraseButton(h, "DoubleCoins", "double_coins", Palette::Sun, {0.5f, 0}, {90, 270}, {600, 170});
     AdvertMark(frame->RVButton);
     frame->RVButtonGreyOut = frame->RVButton->gameObject()->AddComponent<GreyOutEffect>();
     frame->RVButtonGreyOut->SetEnabled(false);
     Button* replay = MakeButton(h, "Replay", "", Palette::Teal, {170, 170});
-    RectTransform::Of(replay->gameObject())->Place({0.5f, 0}, {-330, 300}, {170, 170});
+    RectTransform::Of(replay->gameObject())->Place({0.5f, 0}, {-330, 270}, {170, 170});
     Picture(replay->targetGraphic->transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {100, 100}, HudSprites::Restart(128),
           Color::White());
     GameSounds::Theme(replay);
     frame->ReplayButton = replay;
     UiText* skipLabel = nullptr;
-    frame->SkipButton = SkipText(h, "no_thanks", {0, 150}, &skipLabel);
+    frame->SkipButton = SkipText(h, "no_thanks", {0, 130}, &skipLabel);
     frame->LoadingIndicator = Loader(root, frame->SkipButton, skipLabel, 1.2f);
 
     frame->PhotoEnterHaptic = Haptic(root, HapticType::MediumImpact);

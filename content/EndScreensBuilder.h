@@ -13,6 +13,7 @@ class Button;
 class DayEndPhase;
 class DayProgressBar;
 class EndPhase;
+class LevelSeries;
 class MoneyHolder;
 class RvSingleRewardScreen;
 class SelfieFrame;
@@ -25,8 +26,9 @@ namespace EndScreensBuilder {
 // The picture of an item's icon.
 using IconSprite = std::function<std::shared_ptr<Sprite>(const ItemIcon&)>;
 
-// The selfie card (hidden until shown) with the coins that fly from its money pill to `money`.
-SelfieFrame* BuildSelfieFrame(Transform* parent, MoneyHolder* money, SpriteFlyier** coins);
+// The selfie card (hidden until shown) with the unlock progression over `levels` and the coins that fly
+// from its money pill to `money`.
+SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, MoneyHolder* money, SpriteFlyier** coins);
 // The item reward screen: a tap anywhere ends it.
 SingleRewardScreen* BuildRewardScreen(Transform* parent, IconSprite icons);
 // The tool-box offer: claim through an advert, or decline with the skip text once it has faded in.

@@ -40,13 +40,15 @@ protected:
 TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     bot->Levels = 2;
     const int startingMoney = scene.Inventory->GetCurrentMoney();
-    int clicks = 0;
+    int clicks = 0, starts = 0;
     scene.Hud.Controls->ConfirmButton->onClick.AddListener([&] { ++clicks; });
+    scene.Screens.StartButton->onClick.AddListener([&] { ++starts; });
     RunUntilQuit(60);
     ASSERT_TRUE(world().quitRequested);
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
     EXPECT_EQ(clicks, 2 * 1);  // paint: one tap (fold, bands, wash, unfold and the selfie take gestures)
+    EXPECT_EQ(starts, 1);      // the second customer's start button (the first level has no customer screen)
     ASSERT_EQ(lines.size(), 3u);
     // Each level's line says what it paid: with an advert ready the money is doubled (two thirds of
     // 20 + 5 per level, for the two stars of a shirt without the asked colours).
@@ -54,13 +56,16 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 34 coins awarded");
     EXPECT_NE(lines[2].find(", 60 coins awarded"), std::string::npos) << lines[2];
     EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 60);
-    EXPECT_EQ(ReadLines(LocalAdsSdk::AdsFile).size(), 2u);  // the two doubled amounts
+    int doubled = 0;
+    for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) doubled += j["placement"] == "DoubleCoinsReward";
+    EXPECT_EQ(doubled, 2);
     EXPECT_EQ(CompletedLevelStorage::Instance()->Levels.size(), 2u);
     EXPECT_EQ(lines[2].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[2];
     EXPECT_TRUE(problems.empty());
     // The last frame shows the next level under way, not the instant it was set up.
     EXPECT_EQ(scene.LevelController->GetCurrentLevelId(), "Level_2");
-    EXPECT_TRUE(scene.LevelController->GetCurrentPhase()->HasEnteredPhase);
+    EXPECT_TRUE(scene.LevelController->GetCurrentPhase()->HasEnteredPhase)
+        << scene.LevelController->GetCurrentPhase()->name();
 
     // The analytics of the run: each level's mission start and completion, and the initial tool events
     // when the second level is set up; the breadcrumbs begin with the controller's creation.
@@ -117,4 +122,21 @@ TEST_F(AutoplayTest, WithoutAdvertsItSkipsEveryOfferAndStillFinishes) {
     EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 17 coins awarded");
     EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 30);
     EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(AutoplayTest, TapsTheDayBannersAndTheCustomersStartButtons) {
+    Prefs::SetInt(Inventory::KeyLastCompletedLevel, 1);  // resumes at the first level of the first full day
+    int days = 0, starts = 0;
+    scene.Screens.DayStartButton->onClick.AddListener([&] { ++days; });
+    scene.Screens.StartButton->onClick.AddListener([&] { ++starts; });
+    RunUntilQuit(60);
+    EXPECT_TRUE(bot->Done) << (problems.empty() ? "" : problems[0]);
+    EXPECT_EQ(days, 1);
+    EXPECT_EQ(starts, 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("autoplay: level 1 (Level_2) done, ", 0), 0u) << lines[0];
+    std::vector<int> missions;
+    for (const Json& j : ReadLines(LocalAdsSdk::AnalyticsFile))
+        if (j["event"] == "missionStarted") missions.push_back(j["mission"]);
+    EXPECT_EQ(missions, std::vector<int>{3});
 }

@@ -5,14 +5,18 @@
 #include "content/GameContent.h"
 #include "content/LevelHudBuilder.h"
 #include "content/LevelSceneBuilder.h"
+#include "content/StandInPhase.h"
+#include "level/CustomerPhase.h"
 #include "level/EndPhase.h"
 #include "level/SelfieTool.h"
-#include "content/StandInPhase.h"
 #include "level/FoldPhase.h"
-#include "platform/animation/Animator.h"
 #include "level/LevelControls.h"
-#include "level/TieRubberBandsPhase.h"
 #include "level/LevelSelect.h"
+#include "level/SelfiePhase.h"
+#include "level/TieRubberBandsPhase.h"
+#include "level/UnfoldPhase.h"
+#include "level/WashPhase.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -22,15 +26,16 @@
 #include "platform/ui/UiText.h"
 #include "shirt/Fold.h"
 #include "shirt/MainCameraZoomable.h"
+#include "shirt/MoveTool.h"
 #include "shirt/RubberBandsTool.h"
 #include "shirt/TShirtController.h"
-#include "ui/ProgressBar.h"
-#include "ui/Tutorial.h"
 #include "support/GlTest.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
+#include "ui/ProgressBar.h"
 #include "ui/SafeAreaInput.h"
+#include "ui/Tutorial.h"
 
 namespace {
 class LevelScreenTest : public LevelScene {
@@ -86,11 +91,11 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     LevelControls* controls = scene.Hud.Controls;
     Frames(1);
     ASSERT_EQ(c->CurrentLevel, content->Levels.GetLevel(0));
-    // The customer arrives by herself, with her shirt on the table.
-    LevelPhase* customer = scene.Phases[0];
-    UntilEntered(c, customer);
-    for (LevelPhase* phase : scene.Phases) EXPECT_TRUE(phase->Zoomable) << phase->name();
-    // The phases keep the camera on the workshop's own framing (never the empty one at the origin).
+    // The first level of the game skips the day banner and the customer screen: it opens on the fold,
+    // with the customer at the counter and her shirt on the table.
+    for (LevelPhase* phase : c->AllPhases) EXPECT_TRUE(phase->Zoomable) << phase->name();
+    UntilEntered(c, scene.FoldPhase);
+    // The work phases keep the camera on the workshop's own framing (never the empty one at the origin).
     const ZoomData& framing = scene.Camera->GetComponent<MainCameraZoomable>()->ZoomData;
     EXPECT_GT(glm::length(framing.Position), 1.0f);
     EXPECT_LT(glm::length(scene.Camera->transform()->position() - framing.Position), 1e-3f);
@@ -106,7 +111,7 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     EXPECT_TRUE(scene.WorkProgress->ProgressHolder->activeSelf());
     EXPECT_TRUE(scene.Tutorial->FoldAnimator->gameObject()->activeSelf());
     // The finished step shows the completed sprite; the current one its marker.
-    LevelPhaseIndicator* first = scene.Hud.Progress->Indicators.at(customer);
+    LevelPhaseIndicator* first = scene.Hud.Progress->Indicators.at(scene.Customer);
     EXPECT_EQ(first->IndicatorBackgroundImage->sprite, first->CompletedPhaseSprite);
     EXPECT_TRUE(scene.Hud.Progress->Indicators.at(scene.FoldPhase)->IsCurrent());
     Fold* fold = c->TShirtController->Fold;
@@ -128,7 +133,8 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
         Frames(30);
     }
     UntilEntered(c, scene.Phases[3]);
-    EXPECT_EQ(c->TShirtController->RubberBandsHolder->transform()->parent(), c->TShirtController->transform());
+    EXPECT_EQ(c->TShirtController->RubberBandsHolder->transform()->parent(),
+              c->TShirtController->transform());
 
     // The paint stand-in: confirm and reset slide in, with the hint.
     EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ConfirmButtonInitialXPosition);
@@ -142,22 +148,48 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     EXPECT_EQ(c->GetCurrentPhase(), scene.Phases[4]);
     EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -controls->ControlsHideDistance);
 
-    // Confirm the remaining work phases; the selfie passes by itself; the end's card goes on without
-    // doubling the money.
+    // The wash takes a swipe down and one back up, the unfold and the selfie a tap each; the end's card
+    // goes on without doubling the money.
+    bool down = false, up = false, tapped = false;
+    Vec3 at(0, 0.8f * static_cast<float>(Screen::height()), 0);
+    MoveTool* move = scene.WashPhase->MoveTool;
+    move->MouseDown = [&](bool) { return std::exchange(down, false); };
+    move->MouseUp = [&](bool) { return std::exchange(up, false); };
+    move->MousePosition = [&] { return at; };
+    scene.UnfoldPhase->TapReleased = [&] { return std::exchange(tapped, false); };
+    scene.SelfiePhase->TapReleased = scene.UnfoldPhase->TapReleased;
+    auto swipe = [&](float screens) {
+        down = true;
+        Frames(1);
+        for (int f = 0; f < 4; ++f) {
+            at.y += screens * static_cast<float>(Screen::height()) / 4;
+            Frames(1);
+        }
+        up = true;
+        Frames(1);
+    };
     for (int i = 0; i < 20 && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++i) {
         UntilEntered(c);
         LevelPhase* phase = c->GetCurrentPhase();
         if (auto* standIn = dynamic_cast<StandInPhase*>(phase); standIn && standIn->UsesControls)
             controls->ConfirmButton->Press();
-        if (phase == static_cast<LevelPhase*>(scene.EndPhase)) {  // the end of the level does not answer the back button
+        if (phase == scene.WashPhase) {
+            EXPECT_TRUE(scene.WashPhase->AquariumController) << "the basin stands at the shirt's place";
+            swipe(-(move->MoveDistance + 0.05f));
+            EXPECT_TRUE(move->HasReachedEnd());
+            swipe(move->MoveDistance + 0.05f);
+            EXPECT_TRUE(move->HasReachedStartingBack());
+        }
+        if (phase == scene.UnfoldPhase || phase == scene.SelfiePhase) tapped = true;
+        if (phase == static_cast<LevelPhase*>(scene.EndPhase)) {  // the end does not answer the back button
             c->HandleAndroidBackButton();
             EXPECT_FALSE(scene.Popup->Shown);
-            scene.EndPhase->OnNextLevel(scene.SelfieTool->Money, false);
+            scene.EndPhase->OnNextLevel(scene.SelfieTool->Money, false);  // its card's skip
         }
         for (int f = 0; f < 600 && c->GetCurrentPhase() == phase && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++f)
             Frames(1);
     }
-    EXPECT_EQ(Prefs::GetInt("zadnjo_nivo", -1), 0) << c->GetCurrentPhase()->name();
+    EXPECT_EQ(Prefs::GetInt("zadnjo_nivo", -1), 0);
     EXPECT_EQ(c->GetCurrentGlobalLevelIndex(), 1) << c->IsVip;
 }
 
