@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GreyOutEffect.h"
 #include "platform/ui/TextGraphic.h"
 #include "platform/ui/UiImage.h"
@@ -21,6 +22,13 @@ void Play(ISoundPlay* sound) {
     if (sound) sound->Play();
 }
 }  // namespace
+
+// The replay button fades as a whole (its face, lip and icon).
+CanvasGroup& SelfieFrame::ReplayLook() {
+    auto* group = ReplayButton->GetComponent<CanvasGroup>();
+    if (!group) group = ReplayButton->gameObject()->AddComponent<CanvasGroup>();
+    return *group;
+}
 
 void SelfieFrame::Awake() {
     HideSelfie();
@@ -39,7 +47,7 @@ Routine SelfieFrame::ShowSelfie(bool isRvReady, Result selfie, int currentGlobal
     for (ProgressBar* bar : ProgressBars)
         if (bar) bar->Reset();
     if (ReplayButton) {
-        if (auto* image = ReplayButton->GetComponent<UiImage>()) image->color.a = 0;
+        ReplayLook().alpha = 0;
         ReplayButton->gameObject()->SetActive(false);
     }
     if (RVButton) RVButton->gameObject()->SetActive(false);
@@ -84,8 +92,7 @@ Routine SelfieFrame::ShowSelfie(bool isRvReady, Result selfie, int currentGlobal
     co_await WaitSeconds{ButtonsWaitTime};
     if (ReplayButton) {
         ReplayButton->gameObject()->SetActive(true);
-        if (auto* image = ReplayButton->GetComponent<UiImage>())
-            DOFade(image, 1.0f, ReplayButtonFadeDuration).SetDelay(ReplayButtonAppearDelay);
+        DOFade(&ReplayLook(), 1.0f, ReplayButtonFadeDuration).SetDelay(ReplayButtonAppearDelay);
     }
     if (RVButton) {
         RVButton->gameObject()->SetActive(true);

@@ -11,6 +11,7 @@
 
 class Animator;
 class Button;
+class CanvasGroup;
 class GreyOutEffect;
 class HapticPlay;
 class ISoundPlay;
@@ -71,4 +72,5 @@ public:
 
 private:
     Routine ShakeScale(GameObject* holder);
+    CanvasGroup& ReplayLook();
 };
