@@ -11,6 +11,7 @@ Routine RvSingleRewardScreen::ShowReward(const IDisplayableInventoryItem* reward
                                          std::function<void()> onClaimAction) {
     if (SkipRVLoader) SkipRVLoader->Hide();
     LastReward = reward;
+    Claiming = false;
     OnClaimAction = std::move(onClaimAction);
     if (RvButtonGreyOut) RvButtonGreyOut->SetEnabled(!AdsSdk::Instance().IsRewardedAdReady());
     if (SkipRVLoader) SkipRVLoader->StartRoutine(SkipRVLoader->ShowLoading());
@@ -18,12 +19,14 @@ Routine RvSingleRewardScreen::ShowReward(const IDisplayableInventoryItem* reward
 }
 
 void RvSingleRewardScreen::ClaimWithRv() {
+    if (!ShowingReward || Claiming) return;
     IAdsSdk& sdk = AdsSdk::Instance();
     sdk.AddBreadcrumb("ZQ::RvSingleRewardScreen::ClaimWithRv::Start");
     if (!sdk.IsRewardedAdReady()) {
         AutoDisposeMessage::ShowPhrase("ad_not_ready");
         return;
     }
+    Claiming = true;
     Ref<RvSingleRewardScreen> self(this);
     sdk.ShowRewarded(Placement, [self](bool shouldReward) {
         if (self) self->OnRewardedFinished(shouldReward);

@@ -21,6 +21,7 @@ public:
     // Run-time state.
     const IDisplayableInventoryItem* LastReward = nullptr;
     std::function<void()> OnClaimAction;
+    bool Claiming = false;  // the claim's advert is under way (further taps are ignored)
 
     // Ends when the screen closes: skip tapped, or the advert has finished.
     Routine ShowReward(const IDisplayableInventoryItem* reward, std::function<void()> onClaimAction);

@@ -198,9 +198,10 @@ TEST_F(EndPhaseTest, AwardsInOrderForEveryKindOfLevel) {
         end->SkipRV();
         end->ReplayLevel();
         RunUntil([this] { return LevelEnded(0); }, [this, &c] {
-            if (c.claimBox)
+            if (c.claimBox) {
                 boxScreen->ClaimWithRv();
-            else
+                boxScreen->ClaimWithRv();  // a second tap claims nothing more
+            } else
                 boxScreen->Click();
         });
         EXPECT_TRUE(LevelEnded(0));
