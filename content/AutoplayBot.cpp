@@ -56,7 +56,7 @@ void AutoplayBot::OnDestroy() {
     }
     // Cut short (the frame limit, a closed window): still say how far it got.
     if (!summarised_)
-        Say(Text::Format("autoplay: stopped after {0} of {1} levels", CompletedLevelIds.size(), Levels));
+        Say(Text::Format("autoplay: stopped after {0} of {1} levels", LevelsPlayed, Levels));
 }
 
 void AutoplayBot::Say(const std::string& line, bool problem) {
@@ -81,14 +81,16 @@ void AutoplayBot::OnLevelCompleted() {
     if (levelSpent_) line += Text::Format(", {0} spent", levelSpent_);
     levelAwarded_ = levelSpent_ = 0;
     Say(line);
-    if (static_cast<int>(CompletedLevelIds.size()) >= Levels) Finish();
+    // A VIP customer comes on top of the level she follows: N levels are N of the catalogue's.
+    if (!controller || !controller->IsVip) ++LevelsPlayed;
+    if (LevelsPlayed >= Levels) Finish();
 }
 
 void AutoplayBot::Finish() {
     Done = true;
     summarised_ = true;
     std::string line = Text::Format("autoplay: {0} of {0} levels done in {1:0.0} s of game time ({2} frames), {3} coins awarded",
-                                    CompletedLevelIds.size(), Time::time(), Time::frameCount(), MoneyAwarded);
+                                    LevelsPlayed, Time::time(), Time::frameCount(), MoneyAwarded);
     if (MoneySpent) line += Text::Format(", {0} spent", MoneySpent);
     Say(line);
     if (LingerSeconds > 0)
@@ -111,7 +113,7 @@ void AutoplayBot::GiveUp(std::string what, float seconds) {
     StuckOn = std::move(what);
     summarised_ = true;
     Say(Text::Format("autoplay: stuck for {0:0} s of game time waiting for {1}; {2} of {3} levels done",
-                     seconds, StuckOn, CompletedLevelIds.size(), Levels),
+                     seconds, StuckOn, LevelsPlayed, Levels),
         true);
     if (OnStuck) OnStuck();
     gameObject()->world().quitRequested = true;

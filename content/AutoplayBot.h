@@ -1,7 +1,7 @@
 #pragma once
-// The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
-// would, through pointer events. It folds the shirt by dragging strokes across it, ties the bands by
-// tapping it, swipes it down into the basin and back up, and taps to unfold it and to take the selfie; in
+// The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene (and the VIP customers
+// that come between them) the way a player would, through pointer events. It folds the shirt by dragging
+// strokes across it, ties the bands by tapping it, swipes it down into the basin and back up, and taps to unfold it and to take the selfie; in
 // the other phases it taps the confirm button once it has slid in, settled on screen and is the topmost
 // control under its centre; an advert or prompt stand-in it closes once it has run; the phases that pass
 // by themselves it waits out; a question popup it answers "no" (or with its only button). At the end of a
@@ -37,7 +37,8 @@ public:
     std::function<void()> OnStuck;  // after the stuck report, before quitting
 
     // What happened so far.
-    std::vector<std::string> CompletedLevelIds;
+    std::vector<std::string> CompletedLevelIds;  // every level played, VIP variants included
+    int LevelsPlayed = 0;                        // levels of the catalogue played (not counting VIPs)
     long long MoneyAwarded = 0;  // coins added to the balance while it played (every level's line says its share)
     long long MoneySpent = 0;
     bool Done = false;
