@@ -292,7 +292,19 @@ bool AutoplayBot::EndScreens(LevelPhase* phase, const std::string& where) {
     World& world = gameObject()->world();
     const bool advert = AdsSdk::Instance().IsRewardedAdReady();
     // The reward screens come up over the end of the level, the tool-box offer after the item.
+    // A player looks at what was won for a moment before tapping on.
+    auto looked = [this](const void* screen) {
+        if (screen != screenMark_) {
+            screenMark_ = screen;
+            screenSince_ = Time::time();
+        }
+        return Time::time() - screenSince_ >= LookSeconds;
+    };
     if (auto* box = world.FindObjectOfType<RvSingleRewardScreen>(); box && box->ShowingReward) {
+        if (!looked(box)) {
+            Wait(box, "the tool-box offer to be looked at");
+            return true;
+        }
         Button* button = advert ? box->ClaimButton : box->SkipButton;
         TapAndWait(button, advert ? "tool box's claim button" : "tool box's skip text", box,
                    "the tool-box offer to close");
@@ -300,6 +312,10 @@ bool AutoplayBot::EndScreens(LevelPhase* phase, const std::string& where) {
     }
     for (auto* reward : world.FindObjectsOfType<SingleRewardScreen>()) {
         if (!reward->ShowingReward || dynamic_cast<RvSingleRewardScreen*>(reward)) continue;
+        if (!looked(reward)) {
+            Wait(reward, "the reward screen to be looked at");
+            return true;
+        }
         TapAndWait(reward->ScreenButton, "reward screen", reward, "the reward screen to close");
         return true;
     }

@@ -29,6 +29,7 @@ public:
     int Levels = 1;              // levels to play
     float StuckSeconds = 60.0f;  // game time without progress on one phase before giving up
     float RetapSeconds = 2.0f;   // a tap that ended nothing is repeated after this long
+    float LookSeconds = 1.0f;    // game time a reward screen is looked at before it is tapped on
     // Game time the next level runs after the summary before the world is asked to quit, so that the last
     // frame shows it under way (its customer walking in) rather than the instant it was set up.
     float LingerSeconds = 0.4f;
@@ -85,4 +86,6 @@ private:
     float lingerLeft_ = -1;  // 0 or more: quitting once this much game time has passed
     int strokes_ = 0;        // strokes and taps made so far (each goes another way)
     float lastGestureTime_ = -1e9f;
+    const void* screenMark_ = nullptr;  // the reward screen on show, since when
+    float screenSince_ = 0;
 };
