@@ -43,7 +43,7 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     int clicks = 0, starts = 0;
     scene.Hud.Controls->ConfirmButton->onClick.AddListener([&] { ++clicks; });
     scene.Screens.StartButton->onClick.AddListener([&] { ++starts; });
-    RunUntilQuit(60);
+    RunUntilQuit(90);  // two doubling adverts of 5 s each
     ASSERT_TRUE(world().quitRequested);
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
