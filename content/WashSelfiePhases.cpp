@@ -203,7 +203,7 @@ SelfiePhase* MakeSelfie(GameObject* phaseObject, LevelController* controller, Le
 
     // Her wear snapshot against the studio backdrop (shown only while it is taken), and the selfie
     // she takes of herself in the workshop, a little tilted, in two sizes. The booth's origin is at her
-    // feet; her face is about 2.7 above them.
+    // feet; her face is about 2.3 above them.
     auto* background = boothObject->AddComponent<GameplayBackground>();
     auto* sweep = GameObject::Create("WearBackdrop", boothObject->transform())->AddComponent<SpriteRenderer>();
     sweep->transform()->localPosition = Vec3(0, 1.7f, 1.1f);
@@ -213,13 +213,15 @@ SelfiePhase* MakeSelfie(GameObject* phaseObject, LevelController* controller, Le
     background->CurrentBackground = Clear();
     background->HideWearSnapshotBG();
     phase->Background = background;
-    Camera* wearCamera = PictureCamera(boothObject->transform(), "WearCamera", {0, 2.3f, -3.2f}, {2, 0, 0}, 48);
+    Camera* wearCamera = PictureCamera(boothObject->transform(), "WearCamera", {0, 2.1f, -3.2f}, {2, 0, 0}, 48);
     phase->WearScreenshot = Picture(boothObject, wearCamera, 600, 800, Rect(0, 0, 600, 800));
 
     auto* tool = GameObject::Create("SelfieTool", phaseObject->transform())->AddComponent<SelfieTool>();
     tool->LevelController = controller;
+    // Her selfie pose has her arm up and the phone out about half a second after it starts.
+    tool->PoseSeconds = 0.5f;
     Camera* selfieCamera =
-        PictureCamera(boothObject->transform(), "SelfieCamera", {-0.45f, 2.6f, -3.4f}, {5, 7, -5}, 58);
+        PictureCamera(boothObject->transform(), "SelfieCamera", {-0.45f, 2.3f, -3.4f}, {5, 7, -5}, 58);
     tool->Screenshot = Picture(tool->gameObject(), selfieCamera, 1080, 1920, Rect(90, 360, 900, 1200));
     tool->SmallScreenshot = Picture(tool->gameObject(), selfieCamera, 360, 640, Rect(30, 120, 300, 400));
     phase->SelfieTool = tool;

@@ -15,6 +15,4 @@ public:
 
     // Builds the room; returns the main camera.
     static Camera* Build(Transform* parent = nullptr);
-    // A plain folded-flat tee lying on the table under `parent` (the shirt's stand-in look).
-    static GameObject* StandInShirt(Transform* parent, Color color);
 };

@@ -13,6 +13,7 @@ Routine SelfieTool::TakeSelfie() {
     if (GirlController* girl = LevelController ? LevelController->GirlController.Get() : nullptr)
         girl->SetPose(GirlPose::Selfie);
     co_await NextFrame{};
+    if (PoseSeconds > 0) co_await WaitSeconds(PoseSeconds);
     std::vector<Routine> captures;
     if (Screenshot) captures.push_back(Screenshot->CaptureScreenshot());
     if (SmallScreenshot) captures.push_back(SmallScreenshot->CaptureScreenshot());

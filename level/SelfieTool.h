@@ -18,6 +18,8 @@ public:
     ::Screenshot* SmallScreenshot = nullptr;  // the small one (the album)
     int MinLikes = 120;
     int MaxLikes = 980;
+    // How long she takes to strike her selfie pose before the pictures; 0: one frame.
+    float PoseSeconds = 0;
 
     // The result of the last selfie.
     std::shared_ptr<::Sprite> Selfie;

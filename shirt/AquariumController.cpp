@@ -14,16 +14,26 @@ TShirtController* Aquarium::ShirtOf(Collider* other) {
     return other ? other->gameObject()->GetComponentInParent<TShirtController>() : nullptr;
 }
 
+int& Aquarium::InsideCount(TShirtController* shirt) {
+    std::erase_if(inside_, [](const auto& entry) { return !entry.first; });
+    for (auto& [known, count] : inside_)
+        if (known.Get() == shirt) return count;
+    return inside_.emplace_back(Ref<TShirtController>(shirt), 0).second;
+}
+
 void Aquarium::OnTriggerEnter(Collider* other) {
     TShirtController* shirt = ShirtOf(other);
-    if (!shirt) return;
+    if (!shirt || InsideCount(shirt)++ > 0) return;
     if (SplashParticles) SplashParticles->Play();
     SplashWaves();
     ColorWater(*shirt);
 }
 
 void Aquarium::OnTriggerExit(Collider* other) {
-    if (TShirtController* shirt = ShirtOf(other)) shirt->ShowWashDrip(true);
+    TShirtController* shirt = ShirtOf(other);
+    if (!shirt) return;
+    int& count = InsideCount(shirt);
+    if (count > 0 && --count == 0) shirt->ShowWashDrip(true);
 }
 
 void Aquarium::Reset() {

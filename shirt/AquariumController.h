@@ -7,9 +7,12 @@
 // Water material: "_WaveSize" (wave height), "_BaseColor1"/"_BaseColor2" (the colours the water turns
 // to) and "_ColorOveride" (0 = plain water; the wash takes it to 3).
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "catalogue/AquariumInventoryItem.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 
@@ -49,6 +52,12 @@ public:
     // Makes the opaque renderers under `root` draw after the basin's inside, so they show through the
     // hole the basin makes in the table top.
     static void DrawInsideBasin(GameObject* root);
+
+private:
+    // Colliders of each shirt in the water (the cloth and its bands): it goes in with the first and
+    // comes out with the last.
+    std::vector<std::pair<Ref<TShirtController>, int>> inside_;
+    int& InsideCount(TShirtController* shirt);
 };
 
 class AquariumController : public Aquarium {

@@ -334,8 +334,8 @@ void World::ProcessDestroyQueue() {
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
         auto comps = std::move(destroyComponents_);
         destroyComponents_.clear();
-        // Taken before the hooks run: an object that a hook destroys goes in the next pass, with its
-        // components (deleting it in this pass would leave them queued in freed memory).
+        // Objects taken with their components: what an OnDestroy below destroys goes round again, so
+        // its components hear OnDestroy before their objects are deleted.
         auto objs = std::move(destroyObjects_);
         destroyObjects_.clear();
         for (Behaviour* b : comps) {

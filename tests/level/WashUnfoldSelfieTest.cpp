@@ -103,6 +103,10 @@ TShirtController* MakeShirt(Transform* parent, bool withShirt = true) {
     if (shirt) shirt->WashDrip = drip;
     auto* box = GameObject::Create("Cloth", root->transform())->AddComponent<BoxCollider>();
     box->size = Vec3(0.5f, 0.1f, 0.5f);
+    // A band of its own a little above the cloth: in the water after it, out of it first.
+    auto* band = GameObject::Create("Band", root->transform())->AddComponent<BoxCollider>();
+    band->transform()->localPosition = Vec3(0, 0.3f, 0);
+    band->size = Vec3(0.1f, 0.1f, 0.1f);
     return shirt;
 }
 
@@ -159,8 +163,10 @@ TEST_F(BasinTest, TheShirtGoingInSplashesWavesAndColoursTheWaterWithItsFirstTwoD
         EXPECT_EQ(Water().GetColor("_BaseColor1"), c.first);
         EXPECT_EQ(Water().GetColor("_BaseColor2"), c.second);
         EXPECT_FLOAT_EQ(Water().GetFloat("_ColorOveride"), c.colorOveride);
-        // Out of the water it drips.
-        EXPECT_FALSE(shirt->WashDrip->gameObject()->activeSelf());
+        // Out of the water it drips, once the last of it is out.
+        shirt->transform()->SetPosition({0, -0.2f, 0});
+        Frames(1);
+        EXPECT_FALSE(shirt->WashDrip->gameObject()->activeSelf()) << "the band is out, the cloth still in";
         shirt->transform()->SetPosition({0, 3, 0});
         Frames(1);
         EXPECT_TRUE(shirt->WashDrip->gameObject()->activeSelf());
