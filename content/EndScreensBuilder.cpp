@@ -248,7 +248,7 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, Mone
                             Color::White(), &frame->MoneyHolder);
 
     // The way to the next reward item, under the card.
-    ProgressionController* progression = ProgressionWidget::Create(h, {0.5f, 0.5f}, {0, -500});
+    ProgressionController* progression = ProgressionWidget::Create(h, {0.5f, 0.5f}, {0, -488});
     if (levels)
         frame->RefreshItemProgress = [progression, levels](int index) {
             progression->Refresh(levels->GetLevels(), index, true);
@@ -269,18 +269,18 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, Mone
     }
 
     // The controls: double the money through an advert, replay, and (later) go on without it.
-    frame->RVButton = PhraseButton(h, "DoubleCoins", "double_coins", Palette::Sun, {0.5f, 0}, {90, 270}, {600, 170});
+    frame->RVButton = PhraseButton(h, "DoubleCoins", "double_coins", Palette::Sun, {0.5f, 0}, {90, 236}, {600, 170});
     AdvertMark(frame->RVButton);
     frame->RVButtonGreyOut = frame->RVButton->gameObject()->AddComponent<GreyOutEffect>();
     frame->RVButtonGreyOut->SetEnabled(false);
     Button* replay = MakeButton(h, "Replay", "", Palette::Teal, {170, 170});
-    RectTransform::Of(replay->gameObject())->Place({0.5f, 0}, {-330, 270}, {170, 170});
+    RectTransform::Of(replay->gameObject())->Place({0.5f, 0}, {-330, 236}, {170, 170});
     Picture(replay->targetGraphic->transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {100, 100}, HudSprites::Restart(128),
           Color::White());
     GameSounds::Theme(replay);
     frame->ReplayButton = replay;
     UiText* skipLabel = nullptr;
-    frame->SkipButton = SkipText(h, "no_thanks", {0, 130}, &skipLabel);
+    frame->SkipButton = SkipText(h, "no_thanks", {0, 100}, &skipLabel);
     frame->LoadingIndicator = Loader(root, frame->SkipButton, skipLabel, 1.2f);
 
     frame->PhotoEnterHaptic = Haptic(root, HapticType::MediumImpact);
