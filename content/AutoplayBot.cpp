@@ -330,6 +330,10 @@ bool AutoplayBot::EndScreens(LevelPhase* phase, const std::string& where) {
         return true;
     }
     if (auto* dayEnd = dynamic_cast<DayEndPhase*>(phase)) {
+        if (!dayEnd->ControlUsed && !looked(dayEnd)) {
+            Wait(phase, where + " to be looked at");
+            return true;
+        }
         if (dayEnd->ControlUsed) {
             Wait(phase, where + " to pay the tips");
             return true;
