@@ -1,13 +1,15 @@
 #pragma once
 // The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene (and the VIP customers
 // that come between them) the way a player would, through pointer events. It folds the shirt by dragging
-// strokes across it, ties the bands by tapping it, swipes it down into the basin and back up, and taps to unfold it and to take the selfie; in
-// the other phases it taps the confirm button once it has slid in, settled on screen and is the topmost
-// control under its centre; an advert or prompt stand-in it closes once it has run; the phases that pass
-// by themselves it waits out; a question popup it answers "no" (or with its only button). At the end of a
-// level it doubles the money when a rewarded advert is ready (else goes on without), claims the tool box
-// and collects the tip jar the same way and taps the item reward away; with no advert ready it skips them
-// all. Each completed level is reported as it happens, with the coins it paid, and
+// strokes across it, ties the bands by tapping it, pours each colour the customer asked for (picked in the
+// colour strip) by dragging the bottle across the shirt, swipes it down into the basin and back up, and
+// taps to unfold it and to take the selfie; in the other phases it taps the confirm button once it has
+// slid in, settled on screen and is the topmost control under its centre; an advert or prompt stand-in it
+// closes once it has run; the phases that pass by themselves it waits out; a question popup it answers
+// "no" (or with its only button). At the end of a level it doubles the money when a rewarded advert is
+// ready (else goes on without), claims the tool box and collects the tip jar the same way and taps the
+// item reward away; with no advert ready it skips them all. Each completed level is reported as it
+// happens, with the coins it paid, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
 // (OnStuck).
@@ -22,6 +24,7 @@
 class Button;
 class Inventory;
 class LevelPhase;
+class PaintPhase;
 class WashPhase;
 
 class AutoplayBot : public Behaviour {
@@ -66,6 +69,11 @@ private:
     bool EndScreens(LevelPhase* phase, const std::string& where);
     // Taps `button` unless it was tapped less than RetapSeconds ago; waits on `mark` either way.
     void TapAndWait(Button* button, const std::string& what, const void* mark, const std::string& waitingFor);
+    // In the paint phase: picks and pours the requested colours one by one; false once all are poured
+    // (the confirm button is next) or in other phases.
+    bool Pour(PaintPhase* phase, const std::string& where);
+    // Finger positions of one stroke across the shirt, in band `band` of `bands` (nearest first).
+    std::vector<Vec2> StrokeAcrossShirt(PaintPhase* phase, size_t band, size_t bands) const;
     // Swipes the shirt down into the basin, then back up.
     bool Wash(WashPhase* phase, const std::string& where);
 
@@ -88,4 +96,9 @@ private:
     float lastGestureTime_ = -1e9f;
     const void* screenMark_ = nullptr;  // the reward screen on show, since when
     float screenSince_ = 0;
+    const void* paintMark_ = nullptr;  // the paint phase entry the colours below belong to
+    size_t paintLevels_ = 0;  // levels completed when that entry began
+    size_t pouredColors_ = 0;
+    std::vector<Vec2> stroke_;  // finger positions still to go, one a frame
+    bool strokeDown_ = false;
 };
