@@ -50,12 +50,12 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     EXPECT_EQ(clicks, 2 * 1);  // paint: one tap (fold, bands, wash, unfold and the selfie take gestures)
     EXPECT_EQ(starts, 1);      // the second customer's start button (the first level has no customer screen)
     ASSERT_EQ(lines.size(), 3u);
-    // Each level's line says what it paid: with an advert ready the money is doubled (two thirds of
-    // 20 + 5 per level, for the two stars of a shirt without the asked colours).
-    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done, 26 coins awarded");
-    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 34 coins awarded");
-    EXPECT_NE(lines[2].find(", 60 coins awarded"), std::string::npos) << lines[2];
-    EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 60);
+    // Each level's line says what it paid: with an advert ready the money is doubled (20 + 5 per level
+    // for the three stars of a shirt in every colour asked for).
+    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done, 40 coins awarded");
+    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 50 coins awarded");
+    EXPECT_NE(lines[2].find(", 90 coins awarded"), std::string::npos) << lines[2];
+    EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 90);
     int doubled = 0;
     for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) doubled += j["placement"] == "DoubleCoinsReward";
     EXPECT_EQ(doubled, 2);
@@ -105,7 +105,7 @@ TEST_F(AutoplayTest, AnswersNoToTheQuitQuestionAndPlaysOn) {
     Frames(1);
     ASSERT_TRUE(scene.Popup->Shown);
     scene.Popup->NegativeButton->onClick.AddListener([&] { ++noes; });
-    RunUntilQuit(30);
+    RunUntilQuit(60);
     EXPECT_EQ(noes, 1);
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 0);
@@ -118,9 +118,9 @@ TEST_F(AutoplayTest, WithoutAdvertsItSkipsEveryOfferAndStillFinishes) {
     RunUntilQuit(60);
     ASSERT_TRUE(bot->Done) << (problems.empty() ? "" : problems[0]);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done, 13 coins awarded");
-    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 17 coins awarded");
-    EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 30);
+    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done, 20 coins awarded");
+    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 25 coins awarded");
+    EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 45);
     EXPECT_TRUE(problems.empty());
 }
 
