@@ -4,6 +4,13 @@
 #include <cstdio>
 
 #include "inventory/Inventory.h"
+#include "album/SelfieFrame.h"
+#include "device/AdPlaceholder.h"
+#include "device/AdsSdk.h"
+#include "inventory/RvSingleRewardScreen.h"
+#include "inventory/SingleRewardScreen.h"
+#include "level/DayEndPhase.h"
+#include "level/EndPhase.h"
 #include "level/LevelController.h"
 #include "level/CustomerPhase.h"
 #include "level/DayStartPhase.h"
@@ -18,7 +25,6 @@
 #include "level/UnfoldPhase.h"
 #include "level/WashPhase.h"
 #include "shirt/MoveTool.h"
-#include "device/AdPlaceholder.h"
 #include "level/TieRubberBandsPhase.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Format.h"
@@ -39,14 +45,23 @@ void AutoplayBot::Start() {
     }
     inventory_ = inventory;
     completedToken_ = inventory->OnLevelCompleted.AddListener([this](int) { OnLevelCompleted(); });
+    money_ = inventory->GetCurrentMoney();
+    moneyToken_ = inventory->OnMoneyChanged.AddListener([this](int money) {
+        const long long change = static_cast<long long>(money) - money_;
+        money_ = money;
+        (change > 0 ? levelAwarded_ : levelSpent_) += change > 0 ? change : -change;
+    });
     if (Levels <= 0) Finish();
 }
 
 void AutoplayBot::OnDestroy() {
-    if (Inventory* inventory = inventory_.Get()) inventory->OnLevelCompleted.RemoveListener(completedToken_);
+    if (Inventory* inventory = inventory_.Get()) {
+        inventory->OnLevelCompleted.RemoveListener(completedToken_);
+        inventory->OnMoneyChanged.RemoveListener(moneyToken_);
+    }
     // Cut short (the frame limit, a closed window): still say how far it got.
     if (!summarised_)
-        Say(Text::Format("autoplay: stopped after {0} of {1} levels", CompletedLevelIds.size(), Levels));
+        Say(Text::Format("autoplay: stopped after {0} of {1} levels", LevelsPlayed, Levels));
 }
 
 void AutoplayBot::Say(const std::string& line, bool problem) {
@@ -64,15 +79,25 @@ void AutoplayBot::OnLevelCompleted() {
     LevelController* controller = LevelController::Instance();
     std::string id = controller && controller->CurrentLevel ? controller->GetCurrentLevelId() : "?";
     CompletedLevelIds.push_back(id);
-    Say(Text::Format("autoplay: level {0} ({1}) done", CompletedLevelIds.size(), id));
-    if (static_cast<int>(CompletedLevelIds.size()) >= Levels) Finish();
+    MoneyAwarded += levelAwarded_;
+    MoneySpent += levelSpent_;
+    std::string line = Text::Format("autoplay: level {0} ({1}) done, {2} coins awarded", CompletedLevelIds.size(), id,
+                                    levelAwarded_);
+    if (levelSpent_) line += Text::Format(", {0} spent", levelSpent_);
+    levelAwarded_ = levelSpent_ = 0;
+    Say(line);
+    // A VIP customer comes on top of the level she follows: N levels are N of the catalogue's.
+    if (!controller || !controller->IsVip) ++LevelsPlayed;
+    if (LevelsPlayed >= Levels) Finish();
 }
 
 void AutoplayBot::Finish() {
     Done = true;
     summarised_ = true;
-    Say(Text::Format("autoplay: {0} of {0} levels done in {1:0.0} s of game time ({2} frames)",
-                     CompletedLevelIds.size(), Time::time(), Time::frameCount()));
+    std::string line = Text::Format("autoplay: {0} of {0} levels done in {1:0.0} s of game time ({2} frames), {3} coins awarded",
+                                    LevelsPlayed, Time::time(), Time::frameCount(), MoneyAwarded);
+    if (MoneySpent) line += Text::Format(", {0} spent", MoneySpent);
+    Say(line);
     if (LingerSeconds > 0)
         lingerLeft_ = LingerSeconds;
     else
@@ -93,7 +118,7 @@ void AutoplayBot::GiveUp(std::string what, float seconds) {
     StuckOn = std::move(what);
     summarised_ = true;
     Say(Text::Format("autoplay: stuck for {0:0} s of game time waiting for {1}; {2} of {3} levels done",
-                     seconds, StuckOn, CompletedLevelIds.size(), Levels),
+                     seconds, StuckOn, LevelsPlayed, Levels),
         true);
     if (OnStuck) OnStuck();
     gameObject()->world().quitRequested = true;
@@ -156,9 +181,10 @@ void AutoplayBot::Update() {
         Wait(popup, why.empty() ? "the question to close" : why);
         return;
     }
-    // An advert or prompt stand-in on screen: close it.
+    // An advert or prompt stand-in on screen: close it once it has run (a rewarded one pays only then).
     if (AdPlaceholder* ad = world.FindObjectOfType<AdPlaceholder>(); ad && ad->IsPresenting()) {
-        if (Time::time() - lastTapTime_ >= RetapSeconds && TryTap(ad->CloseButton, "advert's close button", why))
+        if (ad->Remaining() <= 0 && Time::time() - lastTapTime_ >= RetapSeconds &&
+            TryTap(ad->CloseButton, "advert's close button", why))
             lastTapTime_ = Time::time();
         Wait(ad, why.empty() ? "the advert to close" : why);
         return;
@@ -174,6 +200,7 @@ void AutoplayBot::Update() {
         Wait(phase, where + " to begin");
         return;
     }
+    if (EndScreens(phase, where)) return;
     if (Gesture(phase, where)) return;
     if (auto* paint = dynamic_cast<PaintPhase*>(phase); paint && Pour(paint, where)) return;
     // The start button of the day banner or the customer screen, else the confirm button when it is out
@@ -338,4 +365,72 @@ bool AutoplayBot::Wash(WashPhase* phase, const std::string& where) {
     Input::ScriptDrag(down ? top : bottom, down ? bottom : top, 24);
     lastGestureTime_ = Time::time();
     return true;
+}
+
+void AutoplayBot::TapAndWait(Button* button, const std::string& what, const void* mark, const std::string& waitingFor) {
+    std::string why;
+    if (lastTapMark_ != button || Time::time() - lastTapTime_ >= RetapSeconds) {
+        if (TryTap(button, what, why)) {
+            lastTapMark_ = button;
+            lastTapTime_ = Time::time();
+        }
+    }
+    Wait(mark, waitingFor + (why.empty() ? "" : ", or " + why));
+}
+
+bool AutoplayBot::EndScreens(LevelPhase* phase, const std::string& where) {
+    World& world = gameObject()->world();
+    const bool advert = AdsSdk::Instance().IsRewardedAdReady();
+    // The reward screens come up over the end of the level, the tool-box offer after the item.
+    // A player looks at what was won for a moment before tapping on.
+    auto looked = [this](const void* screen) {
+        if (screen != screenMark_) {
+            screenMark_ = screen;
+            screenSince_ = Time::time();
+        }
+        return Time::time() - screenSince_ >= LookSeconds;
+    };
+    if (auto* box = world.FindObjectOfType<RvSingleRewardScreen>(); box && box->ShowingReward) {
+        if (!looked(box)) {
+            Wait(box, "the tool-box offer to be looked at");
+            return true;
+        }
+        Button* button = advert ? box->ClaimButton : box->SkipButton;
+        TapAndWait(button, advert ? "tool box's claim button" : "tool box's skip text", box,
+                   "the tool-box offer to close");
+        return true;
+    }
+    for (auto* reward : world.FindObjectsOfType<SingleRewardScreen>()) {
+        if (!reward->ShowingReward || dynamic_cast<RvSingleRewardScreen*>(reward)) continue;
+        if (!looked(reward)) {
+            Wait(reward, "the reward screen to be looked at");
+            return true;
+        }
+        TapAndWait(reward->ScreenButton, "reward screen", reward, "the reward screen to close");
+        return true;
+    }
+    if (auto* end = dynamic_cast<EndPhase*>(phase)) {
+        if (end->ControlUsed) {
+            Wait(phase, where + " to award the level");
+            return true;
+        }
+        SelfieFrame* frame = end->SelfieFrame;
+        TapAndWait(advert ? frame->RVButton : frame->SkipButton, advert ? "double-money button" : "skip text",
+                   phase, where + " to end after a tap on the card");
+        return true;
+    }
+    if (auto* dayEnd = dynamic_cast<DayEndPhase*>(phase)) {
+        if (!dayEnd->ControlUsed && !looked(dayEnd)) {
+            Wait(phase, where + " to be looked at");
+            return true;
+        }
+        if (dayEnd->ControlUsed) {
+            Wait(phase, where + " to pay the tips");
+            return true;
+        }
+        TapAndWait(advert ? dayEnd->WatchButton : dayEnd->SkipButton, advert ? "tip jar's button" : "skip text",
+                   phase, where + " to end after a tap on the tip jar");
+        return true;
+    }
+    return false;
 }

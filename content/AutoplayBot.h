@@ -1,11 +1,15 @@
 #pragma once
-// The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
-// would, through pointer events. It folds the shirt by dragging strokes across it, ties the bands by
-// tapping it, pours each colour the customer asked for (picked in the colour strip) by dragging the
-// bottle across the shirt, swipes it down into the basin and back up, and taps to unfold it and to take
-// the selfie; in the other phases it taps the confirm button once it has slid in, settled on screen and
-// is the topmost control under its centre; an advert or prompt stand-in it closes; the phases that pass by themselves it waits out; a question
-// popup it answers "no" (or with its only button). Each completed level is reported as it happens, and
+// The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene (and the VIP customers
+// that come between them) the way a player would, through pointer events. It folds the shirt by dragging
+// strokes across it, ties the bands by tapping it, pours each colour the customer asked for (picked in the
+// colour strip) by dragging the bottle across the shirt, swipes it down into the basin and back up, and
+// taps to unfold it and to take the selfie; in the other phases it taps the confirm button once it has
+// slid in, settled on screen and is the topmost control under its centre; an advert or prompt stand-in it
+// closes once it has run; the phases that pass by themselves it waits out; a question popup it answers
+// "no" (or with its only button). At the end of a level it doubles the money when a rewarded advert is
+// ready (else goes on without), claims the tool box and collects the tip jar the same way and taps the
+// item reward away; with no advert ready it skips them all. Each completed level is reported as it
+// happens, with the coins it paid, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
 // (OnStuck).
@@ -28,6 +32,7 @@ public:
     int Levels = 1;              // levels to play
     float StuckSeconds = 60.0f;  // game time without progress on one phase before giving up
     float RetapSeconds = 2.0f;   // a tap that ended nothing is repeated after this long
+    float LookSeconds = 1.0f;    // game time a reward screen is looked at before it is tapped on
     // Game time the next level runs after the summary before the world is asked to quit, so that the last
     // frame shows it under way (its customer walking in) rather than the instant it was set up.
     float LingerSeconds = 0.4f;
@@ -36,7 +41,10 @@ public:
     std::function<void()> OnStuck;  // after the stuck report, before quitting
 
     // What happened so far.
-    std::vector<std::string> CompletedLevelIds;
+    std::vector<std::string> CompletedLevelIds;  // every level played, VIP variants included
+    int LevelsPlayed = 0;                        // levels of the catalogue played (not counting VIPs)
+    long long MoneyAwarded = 0;  // coins added to the balance while it played (every level's line says its share)
+    long long MoneySpent = 0;
     bool Done = false;
     std::string StuckOn;  // what it waited for when it gave up (empty while it has not)
 
@@ -56,6 +64,11 @@ private:
     void GiveUp(std::string what, float seconds);
     // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
     bool Gesture(LevelPhase* phase, const std::string& where);
+    // The selfie card, the reward screens and the tip jar: claims with an advert when one is ready,
+    // otherwise skips. False when none of them is up.
+    bool EndScreens(LevelPhase* phase, const std::string& where);
+    // Taps `button` unless it was tapped less than RetapSeconds ago; waits on `mark` either way.
+    void TapAndWait(Button* button, const std::string& what, const void* mark, const std::string& waitingFor);
     // In the paint phase: picks and pours the requested colours one by one; false once all are poured
     // (the confirm button is next) or in other phases.
     bool Pour(PaintPhase* phase, const std::string& where);
@@ -66,6 +79,10 @@ private:
 
     Ref<Inventory> inventory_;
     int completedToken_ = 0;
+    int moneyToken_ = 0;
+    int money_ = 0;               // the balance last seen
+    long long levelAwarded_ = 0;  // and what the level under way added and spent
+    long long levelSpent_ = 0;
     const void* mark_ = nullptr;  // the phase (or screen) the bot is on
     size_t markLevels_ = 0;       // levels completed when the mark was set
     float markTime_ = 0;          // game time spent on the mark
@@ -77,6 +94,8 @@ private:
     float lingerLeft_ = -1;  // 0 or more: quitting once this much game time has passed
     int strokes_ = 0;        // strokes and taps made so far (each goes another way)
     float lastGestureTime_ = -1e9f;
+    const void* screenMark_ = nullptr;  // the reward screen on show, since when
+    float screenSince_ = 0;
     const void* paintMark_ = nullptr;  // the paint phase entry the colours below belong to
     size_t paintLevels_ = 0;  // levels completed when that entry began
     size_t pouredColors_ = 0;

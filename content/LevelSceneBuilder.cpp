@@ -7,6 +7,8 @@
 #include "content/CustomerScreens.h"
 #include "content/ProgressionWidget.h"
 #include "content/GameContent.h"
+#include "album/CompletedLevelStorage.h"
+#include "content/EndScreensBuilder.h"
 #include "content/GameSounds.h"
 #include "content/PaintPhaseScene.h"
 #include "content/StandInPhase.h"
@@ -21,12 +23,17 @@
 #include "device/SoundPlay.h"
 #include "device/VibratePermission.h"
 #include "inventory/Economy.h"
+#include "inventory/MoneyHolder.h"
 #include "inventory/TovanInventory.h"
+#include "level/DayEndPhase.h"
+#include "level/DayProgressBar.h"
+#include "level/EndPhase.h"
 #include "level/ClientRequest.h"
 #include "inventory/ProgressionController.h"
 #include "level/CustomerPhase.h"
 #include "level/DayStartPhase.h"
 #include "level/FoldPhase.h"
+#include "level/SelfieTool.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
@@ -47,6 +54,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiText.h"
+#include "shirt/FluidPaintTool.h"
 #include "shirt/FoldTool.h"
 #include "shirt/MainCameraZoomable.h"
 #include "shirt/RubberBandsTool.h"
@@ -63,6 +71,8 @@
 #include "ui/InputBlocker.h"
 #include "ui/MagnificationGestureDetector.h"
 #include "ui/ProgressBar.h"
+#include "ui/ItemIcons.h"
+#include "ui/SpriteFlyier.h"
 #include "ui/Tutorial.h"
 #include "ui/UiTheme.h"
 
@@ -76,12 +86,13 @@ struct PhaseSpec {
 };
 
 // The phases of a level in order after the customer's arrival (the VIP customer's arrival first): the
-// shirt is folded, banded, dyed, washed and unfolded, the selfie, and the end of the level.
+// shirt is folded, banded, dyed, washed and unfolded, and the selfie; a normal level's end and day end
+// follow (MakeEndPhases), a VIP level ends with the stand-in of its rewards.
 constexpr PhaseSpec kPhases[] = {
     {"VipCustomerPhase", "", true, 1.8f, false},  {"FoldPhase", "hint_fold", true, -1, false},
     {"BandsPhase", "hint_bands", true, -1, true}, {"PaintPhase", "hint_paint", true, -1, true},
     {"WashPhase", "hint_wash", true, -1, false},  {"UnfoldPhase", "hint_unfold", true, -1, false},
-    {"SelfiePhase", "selfie", true, 1.2f, false}, {"EndPhase", "", false, 0.8f, false},
+    {"SelfiePhase", "selfie", true, 1.2f, false}, {"VipRewardsPhase", "", false, 0.8f, false},
 };
 
 // The customer screen frames her at the counter, a little from the right.
@@ -128,6 +139,66 @@ TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* co
     phase->RubberBandsHolder->transform()->localPosition = controller->TShirtHolder->transform()->position();
     return phase;
 }
+// The end of a level (the selfie card and the awards) and of a day (the tip jar), with their screens,
+// the money display of the level screen and the day progress bar under the phase strip.
+void MakeEndPhases(GameObject* level, LevelController* controller, LevelSceneBuilder::Scene& scene,
+                   HapticManager* haptics) {
+    level->AddComponent<CompletedLevelStorage>();  // the album the end of each level adds to
+    scene.Money = MoneyHolder::Create(scene.Hud.Canvas->transform(), {1, 1}, {-20, -64}, {220, 86});
+    auto icons = [](const ItemIcon& icon) { return ItemIcons::Get(icon.Sprite, 256); };
+
+    GameObject* endObject = GameObject::Create("EndPhase", level->transform());
+    endObject->AddComponent<Zoomable>();
+    auto* end = endObject->AddComponent<EndPhase>();
+    SpriteFlyier* coins = nullptr;
+    end->SelfieFrame = scene.SelfieFrame = EndScreensBuilder::BuildSelfieFrame(nullptr, controller->LevelSeries, scene.Money, &coins);
+    coins->Haptics = haptics;
+    end->MoneySpriteFlyer = coins;
+    end->MoneyUI = scene.Money->gameObject();
+    end->RewardScreen = EndScreensBuilder::BuildRewardScreen(nullptr, icons);
+    end->ToolBoxRewardScreen = EndScreensBuilder::BuildToolBoxScreen(nullptr, icons);
+    end->MoneyCountingSound = GameSounds::MakePlayer(endObject->transform(), "money_count");
+    end->MoneyParticlesSound = GameSounds::MakePlayer(endObject->transform(), "money_particles");
+    end->SelfieTool = scene.SelfieTool;
+    end->WearScreenshot = scene.SelfiePhase->WearScreenshot;
+    end->PaintedTexture = [controller]() -> std::shared_ptr<Texture2D> {
+        return controller->FluidPaintTool ? controller->FluidPaintTool->GetPaintedTexture() : nullptr;
+    };
+    EndScreensBuilder::BindEndControls(scene.SelfieFrame, end);
+    scene.EndPhase = end;
+
+    GameObject* dayEndObject = GameObject::Create("DayEndPhase", level->transform());
+    dayEndObject->AddComponent<Zoomable>();
+    auto* dayEnd = dayEndObject->AddComponent<DayEndPhase>();
+    EndScreensBuilder::BuildDayEndScreen(nullptr, dayEnd, scene.Money);
+    dayEnd->MoneySpriteFlyer->Haptics = haptics;
+    scene.DayEndPhase = dayEnd;
+    for (LevelPhase* phase : std::initializer_list<LevelPhase*>{end, dayEnd}) {
+        scene.Phases.push_back(phase);
+        controller->Phases.push_back(phase);
+    }
+
+    // The day's slots show while the customer (or the day banner) is on.
+    DayProgressBar* days = scene.DayProgress = EndScreensBuilder::BuildDayProgressBar(scene.Hud.Canvas->transform());
+    days->LevelSeries = controller->LevelSeries;
+    days->HasNextBoxReward = [] { return Economy::Instance() && Economy::Instance()->GetNextBoxReward(); };
+    auto arrival = [](LevelPhase* phase) {
+        const std::string& name = phase->name();
+        return name == "CustomerPhase" || name == "DayStartPhase" || name == "VipCustomerPhase";
+    };
+    controller->OnPhaseEntered.AddListener([days, controller, arrival](LevelPhase* phase) {
+        const bool show = arrival(phase) && controller->CurrentDay && !controller->CurrentDay->DontShowDayUI;
+        days->gameObject()->SetActive(show);
+        if (!show) return;
+        const int index = controller->GetCurrentGlobalLevelIndex();
+        days->StartRoutine(days->Refresh(controller->GetCurrentLevelInDayIndex(), controller->LevelSeries->GetDayIndex(index),
+                                         static_cast<int>(controller->CurrentDay->Levels.size()), true));
+    });
+    controller->OnPhaseEnding.AddListener([days, arrival](LevelPhase* phase) {
+        if (arrival(phase)) days->gameObject()->SetActive(false);
+    });
+}
+
 }  // namespace
 
 namespace {
@@ -318,16 +389,17 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             phase->EnterSound = [enter] { enter->Play(); };
         }
         scene.Phases.push_back(phase);
-        if (phase != standIns.front()) controller->Phases.push_back(phase);
+        const bool vipOnly = phase == standIns.front() || std::string_view(spec.name) == "VipRewardsPhase";
+        if (!vipOnly) controller->Phases.push_back(phase);
         controller->VipPhases.push_back(phase);
     }
     // The VIP customer's arrival stands in for its phase: she walks in by herself.
     standIns.front()->BringsCustomer = true;
     standIns.front()->QuitsGame = true;
     standIns.front()->InstantEnterTransition = true;
-    standIns.back()->DressesCustomer = true;
-    standIns.back()->ReportsMissionCompleted = true;
-    standIns.back()->HandlesBackButton = false;
+    standIns.back()->HandlesBackButton = false;  // the VIP rewards, as the end of a normal level
+    scene.SelfieTool = scene.SelfiePhase->SelfieTool;
+    MakeEndPhases(level, controller, scene, haptics);
 
     controls->ConfirmButton->onClick.AddListener([controller] {
         if (controller->CurrentPhaseIndex < 0) return;

@@ -8,6 +8,12 @@
 #include "platform/core/Scene.h"
 
 class Camera;
+class DayEndPhase;
+class DayProgressBar;
+class EndPhase;
+class MoneyHolder;
+class SelfieFrame;
+class SelfieTool;
 class ConfirmationPopup;
 class AutoDisposeMessage;
 class Economy;
@@ -50,6 +56,12 @@ public:
         GameObject* EndLevelConfetti = nullptr;  // shown by the unfold, put away by the selfie
         ::Tutorial* Tutorial = nullptr;
         ProgressBar* WorkProgress = nullptr;  // the fold and band phases' bar
+        ::EndPhase* EndPhase = nullptr;
+        ::DayEndPhase* DayEndPhase = nullptr;
+        ::SelfieFrame* SelfieFrame = nullptr;
+        ::MoneyHolder* Money = nullptr;  // the balance, top right of the level screen
+        ::DayProgressBar* DayProgress = nullptr;
+        ::SelfieTool* SelfieTool = nullptr;
         PaintPhaseScene::Parts Paint;
     };
 

@@ -2,6 +2,7 @@
 // on the confirm button, answers a question popup, and when the button never comes out it says what it
 // waited for and gives up.
 #include "LevelScene.h"
+#include "album/CompletedLevelStorage.h"
 #include "content/AutoplayBot.h"
 #include "content/GameContent.h"
 #include "content/LevelSceneBuilder.h"
@@ -38,18 +39,27 @@ protected:
 
 TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     bot->Levels = 2;
+    const int startingMoney = scene.Inventory->GetCurrentMoney();
     int clicks = 0, starts = 0;
     scene.Hud.Controls->ConfirmButton->onClick.AddListener([&] { ++clicks; });
     scene.Screens.StartButton->onClick.AddListener([&] { ++starts; });
-    RunUntilQuit(60);
+    RunUntilQuit(90);  // two doubling adverts of 5 s each
     ASSERT_TRUE(world().quitRequested) << bot->StuckOn << " " << (lines.empty() ? "" : lines.back());
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
     EXPECT_EQ(clicks, 2 * 1);  // paint: one tap (fold, bands, wash, unfold and the selfie take gestures)
     EXPECT_EQ(starts, 1);      // the second customer's start button (the first level has no customer screen)
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done");
-    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done");
+    // Each level's line says what it paid: with an advert ready the money is doubled (20 + 5 per level
+    // for the three stars of a shirt in every colour asked for).
+    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done, 40 coins awarded");
+    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 50 coins awarded");
+    EXPECT_NE(lines[2].find(", 90 coins awarded"), std::string::npos) << lines[2];
+    EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 90);
+    int doubled = 0;
+    for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) doubled += j["placement"] == "DoubleCoinsReward";
+    EXPECT_EQ(doubled, 2);
+    EXPECT_EQ(CompletedLevelStorage::Instance()->Levels.size(), 2u);
     EXPECT_EQ(lines[2].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[2];
     EXPECT_TRUE(problems.empty());
     // The last frame shows the next level under way, not the instant it was set up.
@@ -95,10 +105,23 @@ TEST_F(AutoplayTest, AnswersNoToTheQuitQuestionAndPlaysOn) {
     Frames(1);
     ASSERT_TRUE(scene.Popup->Shown);
     scene.Popup->NegativeButton->onClick.AddListener([&] { ++noes; });
-    RunUntilQuit(30);
+    RunUntilQuit(60);
     EXPECT_EQ(noes, 1);
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 0);
+}
+
+TEST_F(AutoplayTest, WithoutAdvertsItSkipsEveryOfferAndStillFinishes) {
+    sdk.Mode = AdsMode::Never;
+    bot->Levels = 2;
+    const int startingMoney = scene.Inventory->GetCurrentMoney();
+    RunUntilQuit(60);
+    ASSERT_TRUE(bot->Done) << (problems.empty() ? "" : problems[0]);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done, 20 coins awarded");
+    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 25 coins awarded");
+    EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 45);
+    EXPECT_TRUE(problems.empty());
 }
 
 TEST_F(AutoplayTest, TapsTheDayBannersAndTheCustomersStartButtons) {
@@ -111,7 +134,7 @@ TEST_F(AutoplayTest, TapsTheDayBannersAndTheCustomersStartButtons) {
     EXPECT_EQ(days, 1);
     EXPECT_EQ(starts, 1);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_2) done");
+    EXPECT_EQ(lines[0].rfind("autoplay: level 1 (Level_2) done, ", 0), 0u) << lines[0];
     std::vector<int> missions;
     for (const Json& j : ReadLines(LocalAdsSdk::AnalyticsFile))
         if (j["event"] == "missionStarted") missions.push_back(j["mission"]);

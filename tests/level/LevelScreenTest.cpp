@@ -7,6 +7,8 @@
 #include "content/LevelSceneBuilder.h"
 #include "content/StandInPhase.h"
 #include "level/CustomerPhase.h"
+#include "level/EndPhase.h"
+#include "level/SelfieTool.h"
 #include "level/FoldPhase.h"
 #include "level/LevelControls.h"
 #include "inventory/ToolSelector.h"
@@ -150,8 +152,8 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     EXPECT_EQ(c->GetCurrentPhase(), scene.Phases[4]);
     EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -controls->ControlsHideDistance);
 
-    // The wash takes a swipe down and one back up, the unfold and the selfie a tap each; the end passes
-    // by itself.
+    // The wash takes a swipe down and one back up, the unfold and the selfie a tap each; the end's card
+    // goes on without doubling the money.
     bool down = false, up = false, tapped = false;
     Vec3 at(0, 0.8f * static_cast<float>(Screen::height()), 0);
     MoveTool* move = scene.WashPhase->MoveTool;
@@ -183,9 +185,10 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
             EXPECT_TRUE(move->HasReachedStartingBack());
         }
         if (phase == scene.UnfoldPhase || phase == scene.SelfiePhase) tapped = true;
-        if (phase == scene.Phases.back()) {  // the end of the level does not answer the back button
+        if (phase == static_cast<LevelPhase*>(scene.EndPhase)) {  // the end does not answer the back button
             c->HandleAndroidBackButton();
             EXPECT_FALSE(scene.Popup->Shown);
+            scene.EndPhase->OnNextLevel(scene.SelfieTool->Money, false);  // its card's skip
         }
         for (int f = 0; f < 600 && c->GetCurrentPhase() == phase && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++f)
             Frames(1);
