@@ -2,7 +2,8 @@
 // The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
 // would, through pointer events. It taps the confirm button once it has slid in, settled on screen and
 // is the topmost control under its centre; the phases that pass by themselves it waits out; a question
-// popup it answers "no" (or with its only button). Each completed level is reported as it happens, and
+// popup it answers "no" (or with its only button). When the shop opens it buys the first upgrade that
+// money can pay for, then starts the new day. Each completed level is reported as it happens, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
 // (OnStuck).
@@ -16,6 +17,7 @@
 
 class Button;
 class Inventory;
+class ShopUI;
 
 class AutoplayBot : public Behaviour {
 public:
@@ -48,6 +50,7 @@ private:
     // Counts game time on `progressMark` (a phase, the popup) and gives up after StuckSeconds on it.
     void Wait(const void* progressMark, std::string what);
     void GiveUp(std::string what, float seconds);
+    void VisitShop(ShopUI& shop);
 
     Ref<Inventory> inventory_;
     int completedToken_ = 0;
@@ -59,5 +62,7 @@ private:
     float lastTapTime_ = -1e9f;
     const void* lastTapMark_ = nullptr;
     bool summarised_ = false;
-    float lingerLeft_ = -1;  // 0 or more: quitting once this much game time has passed
+    float lingerLeft_ = -1;
+    bool shopVisited_ = false;  // the shop is open and was seen open
+    bool boughtInShop_ = false;  // bought (or found nothing to buy) during this visit  // 0 or more: quitting once this much game time has passed
 };

@@ -4,12 +4,15 @@
 #include <stdexcept>
 
 #include "content/GameContent.h"
+#include "content/ShopScreenBuilder.h"
+#include "content/StandInDayStartPhase.h"
 #include "content/StandInPhase.h"
 #include "content/WorkshopBackdrop.h"
 #include "device/AdPlaceholder.h"
 #include "device/AdsSdk.h"
 #include "device/LocalAdsSdk.h"
 #include "inventory/Economy.h"
+#include "inventory/ShopUI.h"
 #include "inventory/TovanInventory.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
@@ -18,6 +21,7 @@
 #include "platform/render/Camera.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiText.h"
 #include "shirt/MainCameraZoomable.h"
@@ -142,6 +146,25 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         DOLocalMoveX(look->transform(), 0.0f, 0.6f).SetEase(Ease::OutQuad);
     };
     for (StandInPhase* phase : scene.Phases) phase->OnCustomerArrived = customerLook;
+
+    // The shop: its models in the room and its screen; the day start opens it (a stand-in phase until
+    // the day banner exists), the level screen's entry button too.
+    ShopScreenBuilder::Shop shop =
+        ShopScreenBuilder::Build(world.FindObject("Workshop")->transform(), *content, controller);
+    scene.Shop = shop.ShopUI;
+    GameObject* dayStartObject = GameObject::Create("DayStartPhase", level->transform());
+    dayStartObject->AddComponent<Zoomable>();
+    scene.DayStart = dayStartObject->AddComponent<StandInDayStartPhase>();
+    controller->Phases.insert(controller->Phases.begin(), scene.DayStart);
+    ShopUI* shopUi = shop.ShopUI;
+    StandInDayStartPhase* dayStart = scene.DayStart;
+    dayStart->OpenShop = [shopUi] { shopUi->OpenShop(true); };
+    shopUi->ObjectsToHide = {scene.Hud.Canvas->gameObject(), controller->GirlHolder};
+    dayStart->ShowWhenDone = shopUi->ObjectsToHide;
+    shopUi->IsDayStartPhaseCurrent = [controller, dayStart] {
+        return controller->CurrentPhaseIndex >= 0 && controller->GetCurrentPhase() == dayStart;
+    };
+    ShopScreenBuilder::BuildEnterButton(scene.Hud.Canvas->transform(), shopUi);
 
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();

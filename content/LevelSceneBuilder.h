@@ -12,6 +12,8 @@ class Economy;
 class GameContent;
 class TovanInventory;
 class StandInPhase;
+class StandInDayStartPhase;
+class ShopUI;
 
 class LevelSceneBuilder {
 public:
@@ -24,6 +26,8 @@ public:
         AutoDisposeMessage* Toast = nullptr;
         LevelHudBuilder::Hud Hud;
         std::vector<StandInPhase*> Phases;
+        StandInDayStartPhase* DayStart = nullptr;  // the first phase of a normal level
+        ::ShopUI* Shop = nullptr;
     };
 
     // Builds the scene inside the world's construction scope (so references are wired before any
