@@ -1,6 +1,5 @@
 // dyehouse: the game's entry point.
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -8,21 +7,15 @@
 #include "app/Options.h"
 #include "platform/core/Files.h"
 #include "platform/core/FolderLock.h"
-#include "platform/render/FrameCapture.h"
-#include "platform/input/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
-#include "platform/render/RenderPipeline.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StopSignal.h"
+#include "platform/input/Input.h"
+#include "platform/render/FrameCapture.h"
+#include "platform/render/RenderPipeline.h"
 #include "platform/render/Window.h"
-
-namespace {
-volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) {
-    g_stop = 1;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     ParseResult parsed = ParseOptions(argc, argv);
@@ -47,8 +40,7 @@ int main(int argc, char** argv) {
                      names.c_str(), UsageText().c_str());
         return 2;
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    StopSignal::Install();
 
     if (!opt.dataDir.empty()) Files::SetDataFolder(opt.dataDir);
     if (!Files::CreateFolder(Files::DataFolder())) {
@@ -108,7 +100,8 @@ int main(int argc, char** argv) {
             }
             captured = true;
         };
-        for (int frame = 0; !g_stop && !world.quitRequested && (opt.frames < 0 || frame < opt.frames);
+        for (int frame = 0;
+             !StopSignal::Requested() && !world.quitRequested && (opt.frames < 0 || frame < opt.frames);
              ++frame) {
             const auto frameStart = Clock::now();
             if (!Window::PumpEvents()) world.quitRequested = true;
@@ -121,7 +114,7 @@ int main(int argc, char** argv) {
             }
             world.Step(dt);
             // The last frame is read back before it is presented (the back buffer is undefined after).
-            const bool lastFrame = g_stop || world.quitRequested || frame + 1 == opt.frames;
+            const bool lastFrame = StopSignal::Requested() || world.quitRequested || frame + 1 == opt.frames;
             if (lastFrame && !opt.screenshot.empty()) capture();
             Window::Present();
             // On a display, hold the frame rate the game asked for (-1: vertical sync paces it).
@@ -136,5 +129,10 @@ int main(int argc, char** argv) {
     }
     Window::Close();
     Prefs::Close();
+    // Settings and the last frame are safe; the run itself did not finish.
+    if (StopSignal::Requested()) {
+        std::fprintf(stderr, "dyehouse: %s\n", StopSignal::Describe().c_str());
+        return StopSignal::ExitStatus();
+    }
     return exitCode;
 }

@@ -82,16 +82,23 @@ int ObjectLoggerExt::CurrentThreadNumber() {
 
 void ObjectLoggerExt::Log(const Object& obj, LogType level, std::string_view format,
                           const std::vector<Text::FormatArg>& args) {
-    LoggerEntry& entry = GetLoggerByType(typeid(obj));
+    Write(GetLoggerByType(typeid(obj)), level, &obj, format, args);
+}
+
+void ObjectLoggerExt::Write(LoggerEntry& entry, LogType level, const Object* obj, std::string_view format,
+                            const std::vector<Text::FormatArg>& args) {
     if (!entry.logger.IsLogTypeAllowed(level)) return;
     const LoggerConfig& c = entry.config;
     std::string line;
     if (c.logThreadId) line += "[" + std::to_string(CurrentThreadNumber()) + "] ";
     if (c.logGameTime) line += "[" + Text::FloatToString(Time::time()) + "]";
     if (c.logClassName) line += "(" + EscapeBraces(c.className) + ")";
-    if (c.logObjectName) line += "(" + EscapeBraces(obj.GetName()) + ") ";
+    if (!obj)
+        line += line.empty() ? "" : " ";
+    else if (c.logObjectName)
+        line += "(" + EscapeBraces(obj->GetName()) + ") ";
     line += format;
-    entry.logger.Log(level, Text::FormatArgs(line, args), &obj);
+    entry.logger.Log(level, Text::FormatArgs(line, args), obj);
 }
 
 }  // namespace Quillwerk::Common

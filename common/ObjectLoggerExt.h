@@ -1,7 +1,8 @@
 #pragma once
 // One logger per class of the package. The instance channel writes lines prefixed with thread, game
 // time, class and object; the static channel (code without an object at hand) only makes sure the
-// class's logger exists and writes nothing.
+// class's logger exists and writes nothing. What static code must not keep quiet (a failure the player
+// would otherwise never learn of) goes to the class channel: the class's logger, without an object.
 #include <map>
 #include <string>
 #include <string_view>
@@ -52,6 +53,13 @@ public:
         Log(obj, LogType::Error, format, {Text::FormatArg(args)...});
     }
 
+    // Class channel of class C: written through C's logger, prefixed like the instance channel but
+    // without an object.
+    template <class C, class... A>
+    static void LogClass(LogType level, std::string_view format, const A&... args) {
+        Write(GetLoggerByType<C>(), level, nullptr, format, {Text::FormatArg(args)...});
+    }
+
     // Static channel of class C: creates C's logger when missing, writes nothing.
     template <class C, class... A>
     static void LogStatic(LogType, const Object*, std::string_view, const A&...) {
@@ -84,6 +92,10 @@ public:
 
     // Number of the calling thread, 1 for the first thread that asks (the main thread).
     static int CurrentThreadNumber();
+
+private:
+    static void Write(LoggerEntry& entry, LogType level, const Object* obj, std::string_view format,
+                      const std::vector<Text::FormatArg>& args);
 };
 
 }  // namespace Quillwerk::Common

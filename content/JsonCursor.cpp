@@ -11,7 +11,9 @@ Json JsonCursor::ReadFile(const std::string& fullPath, const std::string& fileNa
     auto text = Files::ReadText(fullPath);
     if (!text) throw ContentError(fileName, "", fullPath, "the file cannot be read");
     try {
-        return Json::parse(*text);
+        return JsonUtil::ParseOrThrow(*text);
+    } catch (const JsonUtil::TooDeep& e) {
+        throw ContentError(fileName, "", "", e.what());
     } catch (const Json::parse_error& e) {
         size_t at = std::min(e.byte > 0 ? e.byte - 1 : 0, text->size());
         int line = 1 + static_cast<int>(std::count(text->begin(), text->begin() + at, '\n'));
@@ -25,9 +27,7 @@ Json JsonCursor::ReadFile(const std::string& fullPath, const std::string& fileNa
 }
 
 void JsonCursor::Fail(const std::string& problem) const {
-    std::string shown = value_->dump();
-    if (shown.size() > 80) shown = shown.substr(0, 77) + "...";
-    throw ContentError(file_, path_, shown, problem);
+    throw ContentError(file_, path_, JsonUtil::Excerpt(*value_), problem);
 }
 
 bool JsonCursor::Has(const char* key) const {

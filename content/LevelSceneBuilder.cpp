@@ -4,12 +4,18 @@
 #include <stdexcept>
 
 #include "content/GameContent.h"
+#include "content/GameSounds.h"
 #include "content/ShopScreenBuilder.h"
 #include "content/StandInDayStartPhase.h"
 #include "content/StandInPhase.h"
 #include "content/WorkshopBackdrop.h"
+#include "device/NotificationsManager.h"
 #include "device/AdPlaceholder.h"
 #include "device/AdsSdk.h"
+#include "device/HapticManager.h"
+#include "device/HapticPlay.h"
+#include "device/SoundPlay.h"
+#include "device/VibratePermission.h"
 #include "device/LocalAdsSdk.h"
 #include "inventory/Economy.h"
 #include "inventory/ShopUI.h"
@@ -27,10 +33,12 @@
 #include "shirt/MainCameraZoomable.h"
 #include "shirt/TShirtController.h"
 #include "shirt/Zoomable.h"
+#include "ui/MagnificationGestureDetector.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/InputBlocker.h"
 
 namespace {
 struct PhaseSpec {
@@ -67,11 +75,17 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     GameObject* managers = GameObject::Create("Managers");
     managers->AddComponent<AndroidBackButtonManager>();
+    managers->AddComponent<MagnificationGestureDetector>();
     scene.Inventory = managers->AddComponent<TovanInventory>();
     content->Wire(*scene.Inventory);
     scene.Economy = managers->AddComponent<Economy>();
     content->Wire(*scene.Economy);
+    managers->AddComponent<HapticManager>();
+    managers->AddComponent<VibratePermission>();  // links the plain vibration call; vibrates only when set
+    GameSounds::BuildAudio(managers->transform());
     Quillwerk::Localization::GameLocalization::Build(world);
+    // Starts after the localization service has chosen the language the reminders are written in.
+    GameObject::Create("Notifications")->AddComponent<NotificationsManager>();
     if (auto* local = dynamic_cast<LocalAdsSdk*>(&AdsSdk::Instance()))
         if (!local->Presenter) local->Presenter = AdPlaceholder::Create();
 
@@ -88,6 +102,11 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     controller->GirlHolder = GameObject::Create("GirlHolder");
     controller->GirlHolder->transform()->SetPosition({-1.5f, -1.0f, 3.1f});
     scene.Economy->LevelController = controller;
+    SoundPlay* landing = GameSounds::MakePlayer(level->transform(), "landing");
+    auto* jumpHaptic = level->AddComponent<HapticPlay>();
+    jumpHaptic->Haptic = HapticType::SoftImpact;
+    controller->LandingSound = [landing] { landing->Play(); };
+    controller->TShirtJumpHaptic = [jumpHaptic] { jumpHaptic->Play(); };
 
     scene.Hud = LevelHudBuilder::Build(nullptr, controller);
     controller->LevelPhaseProgress = scene.Hud.Progress;
@@ -104,6 +123,10 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         phase->Controls = controls;
         phase->Hint = scene.Hud.Hint;
         phase->HintPanel = scene.Hud.HintPanel;
+        if (spec.autoSeconds < 0) {
+            SoundPlay* enter = GameSounds::MakePlayer(phaseObject->transform(), "phase_enter");
+            phase->EnterSound = [enter] { enter->Play(); };
+        }
         scene.Phases.push_back(phase);
         controller->Phases.push_back(phase);
         controller->VipPhases.push_back(phase);
@@ -125,6 +148,9 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         controls->InstantHide();
         controller->RestartLevel();
     });
+    // The level's buttons punch, buzz and click like every button of the game.
+    GameSounds::Theme(controls->ConfirmButton);
+    GameSounds::Theme(controls->ResetButton);
     auto* back = level->AddComponent<AndroidBackButtonHandler>();
     back->BackButtonAction.AddListener([controller] {
         if (controller->CurrentPhaseIndex >= 0) controller->HandleAndroidBackButton();
@@ -147,6 +173,18 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     };
     for (StandInPhase* phase : scene.Phases) phase->OnCustomerArrived = customerLook;
 
+    // Until the level's end screens pay, a finished level pays its reward (a VIP customer her bonus),
+    // and the last level of a day the day's bonus too, as the level completes.
+    TovanInventory* inventory = scene.Inventory;
+    Economy* economy = scene.Economy;
+    inventory->OnLevelCompleted.AddListener([inventory, economy, controller](int) {
+        if (!controller->CurrentLevel || !controller->CurrentDay) return;
+        int pay = controller->IsVip ? economy->GetVipReward() : economy->GetLevelReward();
+        if (!controller->IsVip && controller->CurrentDay->IsLevelLast(controller->CurrentLevel))
+            pay += economy->GetDayReward();
+        inventory->UpdateMoney(pay);
+    });
+
     // The shop: its models in the room and its screen; the day start opens it (a stand-in phase until
     // the day banner exists), the level screen's entry button too.
     ShopScreenBuilder::Shop shop =
@@ -158,6 +196,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     controller->Phases.insert(controller->Phases.begin(), scene.DayStart);
     ShopUI* shopUi = shop.ShopUI;
     StandInDayStartPhase* dayStart = scene.DayStart;
+    dayStart->InstantEnterTransition = true;  // the new day opens at once
     dayStart->OpenShop = [shopUi] { shopUi->OpenShop(true); };
     shopUi->ObjectsToHide = {scene.Hud.Canvas->gameObject(), controller->GirlHolder};
     dayStart->ShowWhenDone = shopUi->ObjectsToHide;
@@ -168,5 +207,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
 
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();
+    scene.InputBlocker = InputBlocker::Create();
+    shopUi->InputBlocker = scene.InputBlocker;
     return scene;
 }

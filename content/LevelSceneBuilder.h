@@ -10,6 +10,7 @@ class ConfirmationPopup;
 class AutoDisposeMessage;
 class Economy;
 class GameContent;
+class InputBlocker;
 class TovanInventory;
 class StandInPhase;
 class StandInDayStartPhase;
@@ -24,6 +25,7 @@ public:
         ::Economy* Economy = nullptr;
         ConfirmationPopup* Popup = nullptr;
         AutoDisposeMessage* Toast = nullptr;
+        ::InputBlocker* InputBlocker = nullptr;
         LevelHudBuilder::Hud Hud;
         std::vector<StandInPhase*> Phases;
         StandInDayStartPhase* DayStart = nullptr;  // the first phase of a normal level

@@ -18,11 +18,13 @@ constexpr float kPi = 3.14159265f;
 constexpr float kWallZ = 5.0f;
 
 // The room's palette.
-const Color kCoral = Color::FromHex(0xff6b8b), kTeal = Color::FromHex(0x2ec4b6), kSun = Color::FromHex(0xffc93c),
-            kGrape = Color::FromHex(0x8c6cf2), kSky = Color::FromHex(0x4d9de0), kLeaf = Color::FromHex(0x5ccb5f),
+const Color kCoral = Color::FromHex(0xff6b8b), kTeal = Color::FromHex(0x2ec4b6),
+            kSun = Color::FromHex(0xffc93c), kGrape = Color::FromHex(0x8c6cf2),
+            kSky = Color::FromHex(0x4d9de0), kLeaf = Color::FromHex(0x5ccb5f),
             kWood = Color::FromHex(0xb97a4a), kLightWood = Color::FromHex(0xe0a46a),
-            kCream = Color::FromHex(0xfff4e6), kInk = Color::FromHex(0x6b5b7b), kBulb = Color::FromHex(0xfff3b0),
-            kPot = Color::FromHex(0xe07a5f), kDarkLeaf = Color::FromHex(0x3fa34d);
+            kCream = Color::FromHex(0xfff4e6), kInk = Color::FromHex(0x6b5b7b),
+            kBulb = Color::FromHex(0xfff3b0), kPot = Color::FromHex(0xe07a5f),
+            kDarkLeaf = Color::FromHex(0x3fa34d);
 const Color kRainbow[] = {Color::FromHex(0xff4f79), Color::FromHex(0xffb627), Color::FromHex(0x3ec1d3),
                           Color::FromHex(0x8c6cf2), Color::FromHex(0x5ccb5f), Color::FromHex(0xff9f1c),
                           Color::FromHex(0x4d9de0)};
@@ -39,7 +41,9 @@ public:
     void Add(std::shared_ptr<Mesh> mesh, Color color, Vec3 at, Vec3 euler = Vec3(0), bool flat = true) {
         WorkshopBackdrop::Prop(root_, "Part", std::move(mesh), color, at - centre_, euler, flat);
     }
-    void Box(Vec3 size, Color color, Vec3 at, Vec3 euler = Vec3(0)) { Add(Mesh::Cube(size), color, at, euler); }
+    void Box(Vec3 size, Color color, Vec3 at, Vec3 euler = Vec3(0)) {
+        Add(Mesh::Cube(size), color, at, euler);
+    }
     void Cyl(float r, float h, Color color, Vec3 at, float topR = -1) {
         Add(Mesh::Cylinder(r, h, 16, topR), color, at);
     }
@@ -66,7 +70,8 @@ public:
     // A plank shelf on two brackets.
     void Plank(Vec3 at, float width, Color color) {
         Box(Vec3(width, 0.12f, 0.6f), color, at);
-        for (float dx : {-width * 0.38f, width * 0.38f}) Box(Vec3(0.08f, 0.34f, 0.3f), kInk, at + Vec3(dx, -0.22f, 0.1f));
+        for (float dx : {-width * 0.38f, width * 0.38f})
+            Box(Vec3(0.08f, 0.34f, 0.3f), kInk, at + Vec3(dx, -0.22f, 0.1f));
     }
     // A pendant lamp hanging from above the room: cord, cap, shade and bulb.
     void Pendant(Vec3 bulb, Color shade, float size, bool withShade = true) {
@@ -104,7 +109,8 @@ public:
             for (int i = 0; i < 5; ++i) {
                 float a = i * 2 * kPi / 5;
                 Ball(0.17f * size, i % 2 ? kLeaf : kDarkLeaf,
-                     soil + Vec3(std::cos(a) * 0.14f * size, 0.2f * size + (i % 2) * 0.1f * size, std::sin(a) * 0.08f * size));
+                     soil + Vec3(std::cos(a) * 0.14f * size, 0.2f * size + (i % 2) * 0.1f * size,
+                                 std::sin(a) * 0.08f * size));
             }
             Ball(0.2f * size, kLeaf, soil + Vec3(0, 0.34f * size, 0));
         } else {  // a cactus
@@ -137,21 +143,23 @@ using Builder = std::function<void(Transform* room, int level, Model& m)>;
 void Shelves(Transform*, int level, Model& m) {
     if (level <= 2) {
         // Planks on the wall: jars above, and from level 2 a plank of folded shirts below.
-        m.Plank(Vec3(2.6f, 2.5f, 4.6f), 3.9f, level == 1 ? kWood : kLightWood);
-        for (int i = 0; i < 6; ++i) m.Jar(Vec3(1.0f + i * 0.64f, 2.56f, 4.55f), kRainbow[i]);
+        m.Plank(Vec3(2.4f, 2.5f, 4.6f), 3.8f, level == 1 ? kWood : kLightWood);
+        for (int i = 0; i < 6; ++i) m.Jar(Vec3(0.85f + i * 0.62f, 2.56f, 4.55f), kRainbow[i]);
         if (level == 2) {
-            m.Plank(Vec3(2.6f, 1.35f, 4.6f), 3.9f, kLightWood);
-            for (int i = 0; i < 4; ++i) m.Stack(Vec3(1.2f + i * 0.95f, 1.41f, 4.55f), 3, i * 2);
+            m.Plank(Vec3(2.4f, 1.35f, 4.6f), 3.8f, kLightWood);
+            for (int i = 0; i < 4; ++i) m.Stack(Vec3(1.0f + i * 0.93f, 1.41f, 4.55f), 3, i * 2);
         }
         return;
     }
     // A cabinet against the wall: back, sides, top and rows of shelves.
-    const float width = level == 5 ? 4.5f : 4.0f, x = 2.6f, bottom = 0.3f, top = 3.3f;
+    const float width = level == 5 ? 4.2f : 3.9f, x = 2.4f, bottom = 0.3f, top = 3.3f;
     const Color body = level == 3 ? kLightWood : level == 4 ? kTeal : kCoral;
     const Color trim = level == 3 ? kWood : level == 4 ? kCream : kSun;
     const int rows = level == 5 ? 4 : 3;
-    m.Box(Vec3(width, top - bottom, 0.08f), Color::Lerp(body, kCream, 0.45f), Vec3(x, (top + bottom) / 2, 4.92f));
-    for (float dx : {-width / 2, width / 2}) m.Box(Vec3(0.16f, top - bottom, 0.7f), body, Vec3(x + dx, (top + bottom) / 2, 4.6f));
+    m.Box(Vec3(width, top - bottom, 0.08f), Color::Lerp(body, kCream, 0.45f),
+          Vec3(x, (top + bottom) / 2, 4.92f));
+    for (float dx : {-width / 2, width / 2})
+        m.Box(Vec3(0.16f, top - bottom, 0.7f), body, Vec3(x + dx, (top + bottom) / 2, 4.6f));
     m.Box(Vec3(width + 0.3f, 0.16f, 0.8f), trim, Vec3(x, top, 4.6f));
     const float rowHeight = (top - bottom) / rows;
     for (int r = 0; r < rows; ++r) {
@@ -162,7 +170,8 @@ void Shelves(Transform*, int level, Model& m) {
             // Drawers with knobs.
             for (int d = 0; d < 2; ++d) {
                 float dx = (d - 0.5f) * width * 0.5f;
-                m.Box(Vec3(width * 0.46f, rowHeight * 0.8f, 0.08f), trim, Vec3(x + dx, y + rowHeight * 0.45f, 4.24f));
+                m.Box(Vec3(width * 0.46f, rowHeight * 0.8f, 0.08f), trim,
+                      Vec3(x + dx, y + rowHeight * 0.45f, 4.24f));
                 m.Ball(0.08f, level == 5 ? kGrape : kSun, Vec3(x + dx, y + rowHeight * 0.45f, 4.16f));
             }
             continue;
@@ -182,16 +191,20 @@ void Shelves(Transform*, int level, Model& m) {
     if (level == 5) {
         // Bunting along the top.
         for (int i = 0; i < 9; ++i)
-            m.Box(Vec3(0.26f, 0.26f, 0.04f), kRainbow[i % 7], Vec3(x - width / 2 + 0.25f + i * (width - 0.5f) / 8, top - 0.2f, 4.18f),
-                  Vec3(0, 0, 45));
+            m.Box(Vec3(0.26f, 0.26f, 0.04f), kRainbow[i % 7],
+                  Vec3(x - width / 2 + 0.25f + i * (width - 0.5f) / 8, top - 0.2f, 4.18f), Vec3(0, 0, 45));
     }
 }
 
 void Lamps(Transform*, int level, Model& m) {
     const float z = 3.6f, y = 4.75f;
     switch (level) {
-        case 1: m.Pendant(Vec3(0, y, z), kInk, 1, false); break;
-        case 2: m.Pendant(Vec3(0, y, z), kSun, 1); break;
+        case 1:
+            m.Pendant(Vec3(0, y, z), kInk, 1, false);
+            break;
+        case 2:
+            m.Pendant(Vec3(0, y, z), kSun, 1);
+            break;
         case 3:
             m.Pendant(Vec3(-2.2f, y, z), kCoral, 1);
             m.Pendant(Vec3(2.2f, y, z), kTeal, 1);
@@ -199,16 +212,17 @@ void Lamps(Transform*, int level, Model& m) {
         default: {
             const Color shades[] = {kCoral, kSun, kTeal};
             const float size = level == 5 ? 1.25f : 1.0f;
-            for (int i = 0; i < 3; ++i) m.Pendant(Vec3((i - 1) * 2.6f, y + (i == 1 ? 0.35f : 0), z), level == 5 ? Color::Lerp(shades[i], kGrape, i == 1 ? 0.6f : 0.0f) : shades[i], size);
+            for (int i = 0; i < 3; ++i)
+                m.Pendant(Vec3((i - 1) * 2.6f, y + (i == 1 ? 0.35f : 0), z),
+                          level == 5 ? Color::Lerp(shades[i], kGrape, i == 1 ? 0.6f : 0.0f) : shades[i],
+                          size);
             m.FairyLights(Vec3(-5.5f, 5.0f, 4.75f), Vec3(5.5f, 5.0f, 4.75f), 0.5f, 14, 0);
             if (level == 5) {
                 m.FairyLights(Vec3(-5.5f, 6.1f, 4.8f), Vec3(5.5f, 6.1f, 4.8f), 0.4f, 12, 3);
-                // Wall lights beside the window.
-                for (float x : {-4.3f, -0.7f}) {
-                    m.Box(Vec3(0.12f, 0.4f, 0.12f), kInk, Vec3(x, 2.6f, 4.85f));
-                    m.Cyl(0.22f, 0.34f, kSun, Vec3(x, 3.0f, 4.7f), 0.1f);
-                    m.Ball(0.12f, kBulb, Vec3(x, 2.85f, 4.7f));
-                }
+                // A wall light beside the window.
+                m.Box(Vec3(0.12f, 0.4f, 0.12f), kInk, Vec3(-0.6f, 2.6f, 4.85f));
+                m.Cyl(0.22f, 0.34f, kSun, Vec3(-0.6f, 3.0f, 4.7f), 0.1f);
+                m.Ball(0.12f, kBulb, Vec3(-0.6f, 2.85f, 4.7f));
             }
         }
     }
@@ -222,7 +236,7 @@ void Plants(Transform*, int level, Model& m) {
         m.PottedPlant(Vec3(-2.5f, 1.67f, 4.7f), 1.1f, kTeal, 1);
         m.PottedPlant(Vec3(-1.6f, 1.67f, 4.7f), 1, kSun, 2);
     }
-    if (level >= 3) m.FloorPlant(Vec3(-4.6f, -2.2f, 3.9f), 3.2f, kCoral, level >= 5);
+    if (level >= 3) m.FloorPlant(Vec3(-3.7f, -2.2f, 3.6f), 3.2f, kCoral, level >= 5);
     if (level >= 4) {
         // A flower box under the window.
         m.Box(Vec3(2.8f, 0.4f, 0.4f), kWood, Vec3(-2.5f, 1.2f, 4.7f));
@@ -233,16 +247,18 @@ void Plants(Transform*, int level, Model& m) {
         // A hanging planter above the sill.
         m.Cyl(0.02f, 4.0f, kInk, Vec3(-0.4f, 7.0f, 4.3f));
         m.PottedPlant(Vec3(-0.4f, 4.6f, 4.3f), 1.2f, kGrape, 1);
-        for (int i = 0; i < 4; ++i) m.Ball(0.1f, i % 2 ? kLeaf : kDarkLeaf, Vec3(-0.55f + (i % 2) * 0.3f, 4.5f - i * 0.22f, 4.2f));
+        for (int i = 0; i < 4; ++i)
+            m.Ball(0.1f, i % 2 ? kLeaf : kDarkLeaf, Vec3(-0.55f + (i % 2) * 0.3f, 4.5f - i * 0.22f, 4.2f));
     }
-    if (level >= 5) m.FloorPlant(Vec3(4.7f, -2.2f, 3.9f), 3.6f, kSky, true);
+    if (level >= 5) m.FloorPlant(Vec3(3.9f, -2.2f, 3.3f), 2.4f, kSky, true);
 }
 
 // The wallpaper's patterns, from plain stripes to a tie-dye burst, at (u, v) over the upper wall.
 Color WallpaperColor(int level, float u, float v) {
     const float x = u * 24, y = v * 9;  // room units
     switch (level) {
-        case 1: return std::fmod(x, 1.2f) < 0.6f ? Color::FromHex(0xfff0e0) : Color::FromHex(0xffe2cf);
+        case 1:
+            return std::fmod(x, 1.2f) < 0.6f ? Color::FromHex(0xfff0e0) : Color::FromHex(0xffe2cf);
         case 2: {
             float cx = std::fmod(x + (static_cast<int>(y / 0.9f) % 2) * 0.45f, 0.9f) - 0.45f;
             float cy = std::fmod(y, 0.9f) - 0.45f;
@@ -289,7 +305,8 @@ void Wallpaper(Transform*, int level, Model& m) {
 // A category the room has no models for: a crate with one stripe per level.
 void Crates(Transform*, int level, Model& m) {
     m.Box(Vec3(1.0f, 0.8f, 0.8f), kLightWood, Vec3(4.2f, -1.8f, 3.6f));
-    for (int i = 0; i < level; ++i) m.Box(Vec3(1.02f, 0.08f, 0.82f), kRainbow[i], Vec3(4.2f, -2.1f + i * 0.14f, 3.6f));
+    for (int i = 0; i < level; ++i)
+        m.Box(Vec3(1.02f, 0.08f, 0.82f), kRainbow[i], Vec3(4.2f, -2.1f + i * 0.14f, 3.6f));
 }
 
 struct CategoryLook {
@@ -300,10 +317,11 @@ struct CategoryLook {
 };
 
 CategoryLook LookOf(const std::string& id) {
-    if (id == "ShopCategoryShelves") return {Shelves, {2.6f, 1.8f, 4.6f}, {2.6f, 1.9f, 4.6f}, 7.0f};
+    if (id == "ShopCategoryShelves") return {Shelves, {2.4f, 1.8f, 4.6f}, {2.4f, 1.9f, 4.6f}, 7.0f};
     if (id == "ShopCategoryLamps") return {Lamps, {0, 5.0f, 3.8f}, {0, 4.9f, 3.8f}, 8.0f};
     if (id == "ShopCategoryPlants") return {Plants, {-2.5f, 1.0f, 4.5f}, {-2.4f, 1.4f, 4.5f}, 8.0f};
-    if (id == "ShopCategoryWallpaper") return {Wallpaper, {0, 6.3f, kWallZ - 0.03f}, {0, 4.0f, kWallZ}, 11.0f};
+    if (id == "ShopCategoryWallpaper")
+        return {Wallpaper, {0, 6.3f, kWallZ - 0.03f}, {0, 4.0f, kWallZ}, 11.0f};
     return {Crates, {4.2f, -1.8f, 3.6f}, {4.2f, -1.5f, 3.6f}, 6.0f};
 }
 }  // namespace
@@ -328,7 +346,8 @@ void Build(Transform* room, const GameContent& content, ShopSceneController& con
             GameObject* object = model.root()->gameObject();
             auto* zoom = object->AddComponent<Zoomable>();
             zoom->HasCustomZoom = true;
-            zoom->ZoomData = {look.focus + Vec3(0, look.distance * 0.17f, -look.distance), Vec3(10, 0, 0), 56};
+            zoom->ZoomData = {look.focus + Vec3(0, look.distance * 0.17f, -look.distance), Vec3(10, 0, 0),
+                              56};
             ShopSceneController::ShopItemSceneSettings settings;
             settings.ShopItemModel = zoom;
             if (previous) settings.ModelsToHide.push_back(previous);

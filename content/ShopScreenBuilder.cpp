@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "content/GameContent.h"
+#include "content/GameSounds.h"
 #include "content/RightToLeftRow.h"
 #include "content/ShopModels.h"
+#include "device/HapticPlay.h"
+#include "device/SoundPlay.h"
 #include "inventory/EnterShopButton.h"
 #include "inventory/Inventory.h"
 #include "inventory/ShopCategoryUI.h"
@@ -40,7 +43,9 @@ float Box(float x, float y, float cx, float cy, float hx, float hy, float round 
     float dx = std::abs(x - cx) - hx + round, dy = std::abs(y - cy) - hy + round;
     return std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f) - round;
 }
-float Disc(float x, float y, float cx, float cy, float r) { return std::hypot(x - cx, y - cy) - r; }
+float Disc(float x, float y, float cx, float cy, float r) {
+    return std::hypot(x - cx, y - cy) - r;
+}
 
 // Icons of the shop, drawn in code like the rest of the interface (white, tinted by the image).
 std::shared_ptr<Sprite> Icon(const std::string& kind, int size) {
@@ -51,7 +56,8 @@ std::shared_ptr<Sprite> Icon(const std::string& kind, int size) {
         if (kind == "shelves") {
             for (float row : {0.2f, 0.52f}) {
                 d = std::min(d, Box(x, y, 0.5f, row, 0.4f, 0.035f, 0.02f));
-                for (int i = 0; i < 3; ++i) d = std::min(d, Box(x, y, 0.27f + i * 0.23f, row + 0.13f, 0.07f, 0.1f, 0.03f));
+                for (int i = 0; i < 3; ++i)
+                    d = std::min(d, Box(x, y, 0.27f + i * 0.23f, row + 0.13f, 0.07f, 0.1f, 0.03f));
             }
             d = std::min(d, Box(x, y, 0.5f, 0.84f, 0.4f, 0.035f, 0.02f));
         } else if (kind == "lamps") {
@@ -71,7 +77,8 @@ std::shared_ptr<Sprite> Icon(const std::string& kind, int size) {
         } else if (kind == "coin") {
             d = std::max(Disc(x, y, 0.5f, 0.5f, 0.44f), -(std::abs(Disc(x, y, 0.5f, 0.5f, 0.29f)) - 0.05f));
         } else if (kind == "video") {
-            d = std::min(Box(x, y, 0.42f, 0.5f, 0.3f, 0.22f, 0.06f), Box(x, y, 0.8f, 0.5f, 0.1f, 0.12f, 0.02f));
+            d = std::min(Box(x, y, 0.42f, 0.5f, 0.3f, 0.22f, 0.06f),
+                         Box(x, y, 0.8f, 0.5f, 0.1f, 0.12f, 0.02f));
         } else if (kind == "shop") {
             // An awning with a scalloped edge over a counter with a door.
             d = Box(x, y, 0.5f, 0.78f, 0.42f, 0.1f, 0.03f);
@@ -88,7 +95,8 @@ std::shared_ptr<Sprite> Icon(const std::string& kind, int size) {
 }
 
 Color CategoryColor(int i) {
-    const Color colors[] = {Palette::Coral, Palette::Sun, Palette::Leaf, Palette::Grape, Palette::Sky, Palette::Teal};
+    const Color colors[] = {Palette::Coral, Palette::Sun, Palette::Leaf,
+                            Palette::Grape, Palette::Sky, Palette::Teal};
     return colors[i % 6];
 }
 
@@ -121,7 +129,8 @@ UiImage* Plate(Transform* parent, const char* name, Color color) {
     return image;
 }
 
-UiText* Label(Transform* parent, Vec2 anchor, Vec2 at, Vec2 size, float fontSize, Color color, const std::string& phrase = "") {
+UiText* Label(Transform* parent, Vec2 anchor, Vec2 at, Vec2 size, float fontSize, Color color,
+              const std::string& phrase = "") {
     RectTransform* r = MakeRect(parent, "Text", anchor, at, size);
     UiText* text = MakeLabel(r->transform(), "", fontSize, color, TextAnchor::MiddleCenter, true);
     text->wrap = false;
@@ -169,11 +178,13 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     tabRect->pivot = {0.5f, 1};
     UiImage* tab = Plate(tabRect->transform(), "Face", color);
     tab->sprite = UiSprites::RoundedRect(36);
-    Label(tabRect->transform(), {0.5f, 0.5f}, {0, 0}, {kCard.x - 24, 70}, 34, Color::White(), data.NamePhrase);
+    Label(tabRect->transform(), {0.5f, 0.5f}, {0, 0}, {kCard.x - 24, 70}, 34, Color::White(),
+          data.NamePhrase);
 
-    UiImage* disc = Picture(o->transform(), "IconDisc", UiSprites::Circle(160), {0.5f, 1}, {0, -100}, {136, 136},
-                            Color::Lerp(color, Color::White(), 0.78f));
-    Picture(disc->transform(), "Icon", Icon(IconOf(data.Category.Name), 128), {0.5f, 0.5f}, {0, 0}, {96, 96}, color);
+    UiImage* disc = Picture(o->transform(), "IconDisc", UiSprites::Circle(160), {0.5f, 1}, {0, -100},
+                            {136, 136}, Color::Lerp(color, Color::White(), 0.78f));
+    Picture(disc->transform(), "Icon", Icon(IconOf(data.Category.Name), 128), {0.5f, 0.5f}, {0, 0}, {96, 96},
+            color);
     auto* iconGrey = disc->gameObject()->AddComponent<GreyOutEffect>();
 
     UiText* level = Label(o->transform(), {0.5f, 1}, {0, -244}, {kCard.x - 20, 56}, 38, Palette::Ink);
@@ -184,9 +195,11 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     hit->color = Color(1, 1, 1, 0);
     auto* button = buttonRect->gameObject()->AddComponent<Button>();
     button->targetGraphic = hit;
+    GameSounds::Theme(button);
 
     UiImage* buy = Plate(buttonRect->transform(), "BuyImage", Palette::Sun);
-    Picture(buy->transform(), "Coin", Icon("coin", 96), {0, 0.5f}, {14, 0}, {58, 58}, Color::FromHex(0xe08e0b));
+    Picture(buy->transform(), "Coin", Icon("coin", 96), {0, 0.5f}, {14, 0}, {58, 58},
+            Color::FromHex(0xe08e0b));
     UiText* price = Label(buy->transform(), {1, 0.5f}, {-12, 0}, {128, 70}, 44, Palette::Ink);
     auto* priceGrey = buy->gameObject()->AddComponent<GreyOutEffect>();
 
@@ -196,8 +209,8 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     auto* rvGrey = rv->gameObject()->AddComponent<GreyOutEffect>();
 
     // The badge: this level can be had now.
-    UiImage* badge = Picture(o->transform(), "UpgradeAvailable", UiSprites::Circle(96), {1, 1}, {-10, -10}, {72, 72},
-                             Palette::Coral);
+    UiImage* badge = Picture(o->transform(), "UpgradeAvailable", UiSprites::Circle(96), {1, 1}, {-10, -10},
+                             {72, 72}, Palette::Coral);
     RectTransform::Of(badge->gameObject())->pivot = {0.5f, 0.5f};
     Picture(badge->transform(), "Arrow", Icon("up", 64), {0.5f, 0.5f}, {0, 0}, {44, 44}, Color::White());
 
@@ -263,7 +276,8 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     head->pivot = {0.5f, 1};
     MakePanel(head->transform(), "Panel", Palette::Paper, 65);
     Label(head->transform(), {0.5f, 0.5f}, {0, 26}, {500, 60}, 46, Palette::Coral, "shop");
-    Picture(head->transform(), "Coin", Icon("coin", 96), {0.5f, 0.5f}, {-70, -30}, {48, 48}, Color::FromHex(0xe08e0b));
+    Picture(head->transform(), "Coin", Icon("coin", 96), {0.5f, 0.5f}, {-70, -30}, {48, 48},
+            Color::FromHex(0xe08e0b));
     shop.Balance = Label(head->transform(), {0.5f, 0.5f}, {20, -30}, {160, 52}, 40, Palette::Ink);
     head->gameObject()->AddComponent<ShopBalance>()->Text = shop.Balance;
 
@@ -277,18 +291,21 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     layout->childForceExpandHeight = false;
     row->gameObject()->AddComponent<RightToLeftRow>();
     for (size_t i = 0; i < content.ShopCategories.size(); ++i)
-        shop.Cards.push_back(MakeCard(row->transform(), content.ShopCategories[i], static_cast<int>(i), controller, content));
+        shop.Cards.push_back(
+            MakeCard(row->transform(), content.ShopCategories[i], static_cast<int>(i), controller, content));
 
     // Back (opened from the entry button) and start-new-day (opened at the start of a day).
     shop.BackButton = MakeButton(panel->transform(), "BackButton", "", Palette::Sky, {360, 140});
     RectTransform::Of(shop.BackButton->gameObject())->Place({0.5f, 0}, {0, 110}, {360, 140});
-    Picture(shop.BackButton->targetGraphic->transform(), "Icon", UiSprites::CheckMark(128), {0.5f, 0.5f}, {0, 0},
-            {92, 92}, Color::White());
+    Picture(shop.BackButton->targetGraphic->transform(), "Icon", UiSprites::CheckMark(128), {0.5f, 0.5f},
+            {0, 0}, {92, 92}, Color::White());
     RectTransform* dayGroup = MakeRect(panel->transform(), "StartNewDay", {0.5f, 0}, {0, 0}, {0, 0});
     dayGroup->Stretch();
     // The new day's number, above the cards.
-    UiText* day = Label(dayGroup->transform(), {0.5f, 0}, {0, 300 + kCard.y + 50}, {600, 64}, 44, Palette::Ink);
-    shop.StartNewDayButton = MakeButton(dayGroup->transform(), "StartNewDayButton", "", Palette::Leaf, {640, 150});
+    UiText* day =
+        Label(dayGroup->transform(), {0.5f, 0}, {0, 300 + kCard.y + 50}, {600, 64}, 44, Palette::Ink);
+    shop.StartNewDayButton =
+        MakeButton(dayGroup->transform(), "StartNewDayButton", "", Palette::Leaf, {640, 150});
     RectTransform::Of(shop.StartNewDayButton->gameObject())->Place({0.5f, 0}, {0, 110}, {640, 150});
     UiText* startLabel = shop.StartNewDayButton->GetComponentInChildren<UiText>(true);
     startLabel->autoSize = true;
@@ -312,22 +329,29 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     ui->NewDayText = day;
     ui->AndroidBackButtonHandler = back;
     ui->TriggerNextPhase = [controller] { controller->TriggerNextPhase(false, true); };
+    ui->SwooshSound = GameSounds::MakePlayer(target->transform(), "swoosh");
+    for (Button* b : {shop.BackButton, shop.StartNewDayButton}) GameSounds::Theme(b);
     back->BackButtonAction.AddListener([ui] { ui->HandleAndroidBackButton(); });
     shop.BackButton->onClick.AddListener([ui] { ui->CloseShop(); });
     shop.StartNewDayButton->onClick.AddListener([ui] { ui->StartNewDay(); });
 
     shop.SceneController->ShopUI = panel->gameObject();
+    shop.SceneController->SuccessSound = GameSounds::MakePlayer(sceneObject->transform(), "success");
+    shop.SceneController->HapticPlay = sceneObject->AddComponent<HapticPlay>();
+    shop.SceneController->HapticPlay->Haptic = HapticType::Success;
     if (Camera* camera = Camera::main()) shop.SceneController->Confetti = MakeConfetti(camera);
 
     return shop;
 }
 
 Button* ShopScreenBuilder::BuildEnterButton(Transform* parent, ShopUI* shop, EnterShopButton** badgeOut) {
-    Button* button = MakeButton(parent, "EnterShop", "", Palette::Sun, {190, 190});
-    RectTransform::Of(button->gameObject())->Place({0, 1}, {130, -150}, {190, 190});
+    // Beside the title, above the progress strip.
+    Button* button = MakeButton(parent, "EnterShop", "", Palette::Sun, {172, 172});
+    RectTransform::Of(button->gameObject())->Place({0, 1}, {40, -44}, {172, 172}, Vec2(0, 1));
     Transform* face = button->targetGraphic->transform();
-    Picture(face, "Icon", Icon("shop", 128), {0.5f, 0.5f}, {0, 0}, {120, 120}, Color::White());
-    UiImage* badge = Picture(button->transform(), "Badge", UiSprites::Circle(96), {1, 1}, {-12, -12}, {64, 64}, Palette::Coral);
+    Picture(face, "Icon", Icon("shop", 128), {0.5f, 0.5f}, {0, 0}, {108, 108}, Color::White());
+    UiImage* badge = Picture(button->transform(), "Badge", UiSprites::Circle(96), {1, 1}, {14, 14}, {64, 64},
+                             Palette::Coral);
     Picture(badge->transform(), "Arrow", Icon("up", 64), {0.5f, 0.5f}, {0, 0}, {40, 40}, Color::White());
 
     // The badge pops in while an upgrade can be had, and pulses.
@@ -341,7 +365,9 @@ Button* ShopScreenBuilder::BuildEnterButton(Transform* parent, ShopUI* shop, Ent
         c->AddState("Hidden", hidden);
         c->AddState("Active", shown);
         c->AddTransition("Hidden", "Active").When(EnterShopButton::ActiveParameter).Blend(0.15f);
-        c->AddTransition("Active", "Hidden").When(EnterShopButton::ActiveParameter, AnimatorCondition::IfNot).Blend(0.15f);
+        c->AddTransition("Active", "Hidden")
+            .When(EnterShopButton::ActiveParameter, AnimatorCondition::IfNot)
+            .Blend(0.15f);
         return c;
     }();
     auto* animator = button->gameObject()->AddComponent<Animator>();
@@ -353,6 +379,7 @@ Button* ShopScreenBuilder::BuildEnterButton(Transform* parent, ShopUI* shop, Ent
     auto* enter = button->gameObject()->AddComponent<EnterShopButton>();
     enter->ItemsAvailableAnimator = animator;
     if (badgeOut) *badgeOut = enter;
+    GameSounds::Theme(button);
     button->onClick.AddListener([shop] { shop->OpenShop(false); });
     return button;
 }

@@ -12,8 +12,8 @@ class StandInDayStartPhase : public LevelPhase {
 public:
     // The day start's hook: opens the shop for the new day (ShopUI::OpenShop(true)).
     std::function<void()> OpenShop;
-    float PassSeconds = 0.5f;                // without the shop, the phase ends after this long
-    std::vector<GameObject*> ShowWhenDone;   // made active again as the phase ends
+    float PassSeconds = 0.5f;               // without the shop, the phase ends after this long
+    std::vector<GameObject*> ShowWhenDone;  // made active again as the phase ends
 
     // Run-time state: set whenever the phase is skipped.
     bool FirstTimeCompleted = false;

@@ -36,7 +36,7 @@ int ReadStoredInt(const char* key, int fallback) {
         int value = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error == std::errc() && end == text.data() + text.size()) return value;
-        shown = "\"" + text + "\"";
+        shown = "\"" + JsonUtil::Shorten(text) + "\"";
     } else {
         const float value = Prefs::GetFloat(key);
         if (std::nearbyint(value) == value && value >= -2147483648.0f && value < 2147483648.0f)
@@ -109,7 +109,7 @@ std::vector<std::string> Inventory::LoadList(const char* key) {
             "Stored \"" + std::string(key) + "\" " + problem + "; going on with the " +
             std::to_string(ids.size()) + " identifiers read from it; " +
             (kept.empty() ? "the old value could not be kept" : "the old value is kept in " + kept) + ": " +
-            text);
+            JsonUtil::Shorten(text));
     }
     return ids;
 }

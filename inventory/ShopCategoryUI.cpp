@@ -26,9 +26,13 @@ void ShopCategoryUI::Awake() {
     if (BoardImage && BoardSprite) BoardImage->sprite = BoardSprite;
     actions_[static_cast<int>(Action::Buy)] = [this] { BuyWithMoney(); };
     actions_[static_cast<int>(Action::Rv)] = [this] { BuyWithRv(); };
-    actions_[static_cast<int>(Action::CannotBuy)] = [] { AutoDisposeMessage::ShowPhrase("not_enough_money"); };
+    actions_[static_cast<int>(Action::CannotBuy)] = [] {
+        AutoDisposeMessage::ShowPhrase("not_enough_money");
+    };
     actions_[static_cast<int>(Action::NoRv)] = [] { AutoDisposeMessage::ShowPhrase("ad_not_ready"); };
-    actions_[static_cast<int>(Action::MaxLevel)] = [] { AutoDisposeMessage::ShowPhrase("max_level_achieved"); };
+    actions_[static_cast<int>(Action::MaxLevel)] = [] {
+        AutoDisposeMessage::ShowPhrase("max_level_achieved");
+    };
 }
 
 void ShopCategoryUI::Start() {
@@ -91,7 +95,8 @@ void ShopCategoryUI::UpdateUI() {
         return;
     }
     if (LevelText)
-        LevelText->text = Text::Format(Phrases::Get("level_w_placeholder"), ShopCategory->DisplayedLevel(next));
+        LevelText->text =
+            Text::Format(Phrases::Get("level_w_placeholder"), ShopCategory->DisplayedLevel(next));
     if (UpgradeAvailableGO) UpgradeAvailableGO->SetActive(CanAffordItemWithMoneyOrRV());
 
     if (ShopCategoryRVTable::GetWatchRV(CardName())) {
@@ -133,21 +138,24 @@ void ShopCategoryUI::BuyWithRv() {
         ShopCategoryUI* card = self.Get();
         if (!shouldReward || !card) return;
         ShopCategoryRVTable::SetWatchRV(card->CardName(), false);
-        if (Inventory* inventory = Inventory::Instance()) inventory->Unlock(std::vector<const ShopItem*>{next});
+        if (Inventory* inventory = Inventory::Instance())
+            inventory->Unlock(std::vector<const ShopItem*>{next});
         card->SendUpgradeEvent(next);
     });
 }
 
 void ShopCategoryUI::SendUpgradeEvent(const ShopItem* level) const {
-    AdsSdk::Instance().LogCustomEvent(
-        AnalyticsEvent, {{"itemCategory", AnalyticsCategory}, {"itemLevel", ShopCategory->DisplayedLevel(level)}});
+    AdsSdk::Instance().LogCustomEvent(AnalyticsEvent, {{"itemCategory", AnalyticsCategory},
+                                                       {"itemLevel", ShopCategory->DisplayedLevel(level)}});
 }
 
 void ShopCategoryUI::OnLevelCompleted(int lastCompletedLevelIndex) {
     if (LevelSeries && LevelController) {
-        const Level* next = LevelSeries->GetLevel(LevelSeries->GetGlobalNextLevelIndex(lastCompletedLevelIndex));
+        const Level* next =
+            LevelSeries->GetLevel(LevelSeries->GetGlobalNextLevelIndex(lastCompletedLevelIndex));
         const LevelDay* day = LevelController->GetCurrentDay();
-        const bool sameDay = day && std::find(day->Levels.begin(), day->Levels.end(), next) != day->Levels.end();
+        const bool sameDay =
+            day && std::find(day->Levels.begin(), day->Levels.end(), next) != day->Levels.end();
         // A new day is about to begin: every category starts it paying with money.
         if (!sameDay) ShopCategoryRVTable::SetWatchRV(CardName(), false);
     }

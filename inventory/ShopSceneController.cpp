@@ -1,6 +1,7 @@
 #include "inventory/ShopSceneController.h"
 
 #include "catalogue/ShopItem.h"
+#include "device/HapticPlay.h"
 #include "device/ISoundPlay.h"
 #include "inventory/Inventory.h"
 #include "platform/render/Camera.h"
@@ -57,13 +58,15 @@ void ShopSceneController::OnItemUnlocked(const std::string& itemId) {
         }
     if (!found || !found->ShopItemModel) return;
     ::Zoomable* model = found->ShopItemModel;
+    // A model never shown yet has not woken up: it has no camera of its own until then.
+    if (!model->MainCamera) model->MainCamera = MainCamera;
     Transform* modelTransform = model->transform();
     const Vec3 authoredScale = modelTransform->localScale;
 
     Sequence s = Tweens::Sequence();
     s.Append(model->Zoom(ItemZoomDuration).OnComplete([this] {
         if (Confetti) Confetti->Play();
-        if (HapticPlay) HapticPlay();
+        if (HapticPlay) HapticPlay->Play();
         if (SuccessSound) SuccessSound->Play();
     }));
     bool first = true;

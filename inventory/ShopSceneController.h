@@ -14,6 +14,7 @@
 #include "shirt/ZoomData.h"
 
 class Camera;
+class HapticPlay;
 class ISoundPlay;
 class ParticleSystem;
 class ShopItem;
@@ -22,7 +23,7 @@ class Zoomable;
 class ShopSceneController : public Behaviour {
 public:
     struct ShopItemSceneSettings {
-        ::Zoomable* ShopItemModel = nullptr;  // the level's model, a camera target
+        ::Zoomable* ShopItemModel = nullptr;    // the level's model, a camera target
         std::vector<GameObject*> ModelsToHide;  // what this level replaces
     };
 
@@ -38,9 +39,9 @@ public:
 
     // Scene wiring.
     ParticleSystem* Confetti = nullptr;
-    std::function<void()> HapticPlay;  // may be empty
+    ::HapticPlay* HapticPlay = nullptr;  // may be none
     ISoundPlay* SuccessSound = nullptr;  // may be none
-    GameObject* ShopUI = nullptr;  // the shop panel
+    GameObject* ShopUI = nullptr;        // the shop panel
     // In authored order; the first entry of an item wins.
     std::vector<std::pair<const ShopItem*, ShopItemSceneSettings>> ShopItemSettings;
 

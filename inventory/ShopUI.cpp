@@ -10,6 +10,7 @@
 #include "shirt/Zoomable.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/InputBlocker.h"
 
 void ShopUI::Awake() {
     MainCamera = Camera::main();
@@ -40,7 +41,8 @@ void ShopUI::OpenShop(bool showStartNewDay) {
         NewDayText->text = Text::Format(Phrases::Get("day_w_placeholder"), day);
     }
     WhiteOut = !(IsDayStartPhaseCurrent && IsDayStartPhaseCurrent());
-    if ((WhiteOut || showStartNewDay) && FlashInputBlocker) FlashInputBlocker(true);
+    if ((WhiteOut || showStartNewDay) && InputBlocker)
+        InputBlocker->Flash(0, InputBlocker->DefaultFlashStayDuration, InputBlocker->DefaultFlashOutDuration);
     StartRoutine(OpenRoutine());
 }
 
@@ -61,7 +63,7 @@ void ShopUI::CloseShop() {
     Shown = false;
     if (AndroidBackButtonHandler) AndroidBackButtonHandler->SetEnabled(false);
     PlaySwoosh();
-    if (WhiteOut && FlashInputBlocker) FlashInputBlocker(false);
+    if (WhiteOut && InputBlocker) InputBlocker->Flash();
     StartRoutine(CloseRoutine());
 }
 
@@ -77,7 +79,7 @@ void ShopUI::StartNewDay() {
     StopAllRoutines();
     Shown = false;
     if (AndroidBackButtonHandler) AndroidBackButtonHandler->SetEnabled(false);
-    if (FlashInputBlocker) FlashInputBlocker(false);
+    if (InputBlocker) InputBlocker->Flash();
     if (ShopPanel) ShopPanel->SetActive(false);
     // The camera and the hidden objects are the next phase's to set up.
     if (TriggerNextPhase) TriggerNextPhase();

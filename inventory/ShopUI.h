@@ -2,8 +2,8 @@
 // The shop screen, on the shop's camera target: opening glides the main camera onto the workshop's
 // shop framing and shows the panel of category cards; closing glides it back and gives every hidden
 // object its former state; the start-new-day button leaves the camera to the next phase.
-// The level flow is reached through three pieces of scene wiring (this library sits below it): the
-// next phase, whether the day-start phase is current, and the input blocker's white flash.
+// The level flow is reached through two pieces of scene wiring (this library sits below it): the next
+// phase, and whether the day-start phase is current.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -15,6 +15,7 @@
 
 class AndroidBackButtonHandler;
 class Camera;
+class InputBlocker;
 class ILevelPosition;
 class ISoundPlay;
 class LevelSeries;
@@ -38,9 +39,7 @@ public:
     // is the current one.
     std::function<void()> TriggerNextPhase;
     std::function<bool()> IsDayStartPhaseCurrent;
-    // The input blocker's white flash: fromWhite starts it at full white (no fade-in), otherwise its
-    // default fade-in; stay and fade-out are its defaults. Empty: no flash.
-    std::function<void(bool fromWhite)> FlashInputBlocker;
+    ::InputBlocker* InputBlocker = nullptr;  // its white flash covers the camera's move; may be none
 
     // Run-time state.
     Ref<Camera> MainCamera;

@@ -1,12 +1,13 @@
 #pragma once
 // The level's confirm and reset buttons, which slide in from the screen edges.
+#include "inventory/ILevelControls.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 
 class Button;
 class RectTransform;
 
-class LevelControls : public Behaviour {
+class LevelControls : public Behaviour, public ILevelControls {
 public:
     float ControlsHideDistance = 400.0f;
     float ControlsAppearDuration = 0.3f;
@@ -20,9 +21,9 @@ public:
     float ConfirmButtonInitialXPosition = 0;
 
     void Awake() override;
-    void InstantHide();
-    Routine SlideIn(bool showReset);
-    Routine SlideOut(bool keepConfirm);
+    void InstantHide() override;
+    Routine SlideIn(bool showReset) override;
+    Routine SlideOut(bool keepConfirm) override;
     void Hide() { StartRoutine(SlideOut(false)); }
     void ToggleOnOff(bool on);
 

@@ -30,7 +30,7 @@ LocalizationService* GameLocalization::Build(World& world, Transform* parent) {
     GameObject* sources = world.CreateObject("Translations", root->transform());
     auto* csv = sources->AddComponent<Source::CSVTranslationSource>();
     csv->_delimiters = {";"};
-    csv->_textAsset = Common::TextAsset::Load(kTranslationsFile);
+    csv->_textAsset = Common::TextAsset::LoadAsset(kTranslationsFile);
     if (!csv->_textAsset) Debug::LogError(std::string("cannot read the translations ") + kTranslationsFile);
     return service;
 }

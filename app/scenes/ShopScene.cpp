@@ -12,7 +12,8 @@ public:
     void Update() override {
         LevelController* controller = LevelController::Instance();
         if (!Shop || !controller || controller->CurrentPhaseIndex < 0 ||
-            !controller->GetCurrentPhase()->HasEnteredPhase || !controller->GetCurrentPhase()->ShowIndicator ||
+            !controller->GetCurrentPhase()->HasEnteredPhase ||
+            !controller->GetCurrentPhase()->ShowIndicator ||
             controller->GetCurrentPhase()->DoesAndroidBackQuitGame())
             return;
         if (!Shop->Shown) Shop->OpenShop(false);

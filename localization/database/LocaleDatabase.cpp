@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "common/ObjectLoggerExt.h"
 #include "common/QuillBehaviour.h"
 #include "common/ToStringExts.h"
 #include "platform/core/Format.h"
@@ -271,8 +272,10 @@ bool LocaleDatabase::ValidateDatabase() const {
     std::string text;
     if (loops) text += "Loops detected among locales.\n";
     if (badParents) text += "Some locales don't have valid neutral parents.\n";
-    QuillBehaviour::LogError<LocaleDatabase>("validation failed ({0} of {1} rules failed): {2}",
-                                             (loops ? 1 : 0) + (badParents ? 1 : 0), 2, text);
+    // Through the class's logger, not the static channel: a broken database must not go unreported.
+    Common::ObjectLoggerExt::LogClass<LocaleDatabase>(LogType::Error,
+                                                      "validation failed ({0} of {1} rules failed): {2}",
+                                                      (loops ? 1 : 0) + (badParents ? 1 : 0), 2, text);
     return false;
 }
 

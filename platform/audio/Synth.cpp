@@ -76,6 +76,57 @@ void AddNote(std::vector<float>& out, float start, float length, float freq, flo
     }
 }
 
+// A bell: a few inharmonic partials, the higher ones dying sooner.
+void AddBell(std::vector<float>& out, float start, float freq, float gain, float decay) {
+    static const float partials[][2] = {{1.0f, 1.0f}, {2.01f, 0.35f}, {3.0f, 0.12f}, {4.23f, 0.06f}};
+    size_t a = Samples(start), n = Samples(decay * 6);
+    for (size_t i = 0; i < n && a + i < out.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        float v = 0;
+        for (const auto& p : partials) v += Sine(freq * p[0] * t) * p[1] * Env(t, 0.002f, decay / p[0]);
+        out[a + i] += v * gain;
+    }
+}
+
+// A water drop: a short sine that glides upwards.
+void AddPlip(std::vector<float>& out, float start, float pitch, float gain) {
+    size_t a = Samples(start), n = Samples(0.15f);
+    float phase = 0;
+    for (size_t i = 0; i < n && a + i < out.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        float f = pitch * (600 + 1400 * (1 - std::exp(-t / 0.012f)));
+        phase += f / kRate;
+        out[a + i] += Sine(phase) * Env(t, 0.001f, 0.028f) * gain;
+    }
+}
+
+// Short fades at both ends, so a one-shot never starts or stops with a click.
+void FadeEdges(std::vector<float>& s, float in, float out) {
+    size_t a = Samples(in), b = Samples(out);
+    for (size_t i = 0; i < a && i < s.size(); ++i) s[i] *= static_cast<float>(i) / static_cast<float>(a);
+    for (size_t i = 0; i < b && i < s.size(); ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(b);
+}
+
+// A finished one-shot: faded at both ends and normalised to `peak`.
+std::vector<float> Finish(std::vector<float>& s, float fadeIn, float fadeOut, float peak) {
+    FadeEdges(s, fadeIn, fadeOut);
+    Normalize(s, peak);
+    return std::move(s);
+}
+
+// The first `length` seconds of `raw`, with what follows crossfaded into the start, so it loops without a
+// seam (raw must run at least `fade` seconds longer).
+std::vector<float> Loop(const std::vector<float>& raw, float length, float fade) {
+    std::vector<float> s(Samples(length));
+    size_t f = Samples(fade);
+    for (size_t i = 0; i < s.size(); ++i) s[i] = raw[i];
+    for (size_t i = 0; i < f; ++i) {
+        float k = static_cast<float>(i) / static_cast<float>(f);
+        s[i] = raw[i] * k + raw[s.size() + i] * (1 - k);
+    }
+    return s;
+}
+
 std::vector<float> Tap() {
     std::vector<float> s(Samples(0.06f));
     Noise n;
@@ -138,13 +189,7 @@ std::vector<float> PourLoop() {
         float high = x - hp.Step(x, 120);
         raw[i] = high * gurgle;
     }
-    std::vector<float> s(Samples(length));
-    size_t f = Samples(fade);
-    for (size_t i = 0; i < s.size(); ++i) s[i] = raw[i];
-    for (size_t i = 0; i < f; ++i) {
-        float k = static_cast<float>(i) / static_cast<float>(f);
-        s[i] = raw[i] * k + raw[s.size() + i] * (1 - k);
-    }
+    std::vector<float> s = Loop(raw, length, fade);
     Normalize(s, 0.5f);
     return s;
 }
@@ -220,6 +265,193 @@ std::vector<float> Music() {
     Normalize(out, 0.55f);
     return out;
 }
+
+// A struck sound: a sine gliding from `from` to `to` Hz (time constant `glide`) under an attack-decay
+// envelope, over a burst of low-passed noise.
+struct Strike {
+    float seconds, to, from, glide, attack, decay, noiseCutoff, noiseDecay, noiseGain, fadeOut, peak;
+};
+std::vector<float> Struck(const Strike& k) {
+    std::vector<float> s(Samples(k.seconds));
+    Noise n;
+    LowPass lp;
+    float phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        phase += (k.to + (k.from - k.to) * std::exp(-t / k.glide)) / kRate;
+        float body = Sine(phase) * Env(t, k.attack, k.decay);
+        float noise = lp.Step(n.Next(), k.noiseCutoff) * Env(t, 0.001f, k.noiseDecay);
+        s[i] = body + noise * k.noiseGain;
+    }
+    return Finish(s, 0.0005f, k.fadeOut, k.peak);
+}
+
+std::vector<float> Thud() {
+    return Struck({0.3f, 55, 145, 0.04f, 0.004f, 0.08f, 400, 0.03f, 1.5f, 0.03f, 0.7f});
+}
+
+std::vector<float> RustleLoop() {
+    const float length = 1.4f, fade = 0.2f;
+    std::vector<float> raw(Samples(length + fade));
+    Noise n;
+    LowPass high, low;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        float x = n.Next();
+        float band = high.Step(x, 3500) - low.Step(x, 700);
+        float grain = 0.55f + 0.45f * Sine(1.7f * t) * Sine(4.9f * t + 0.4f);
+        raw[i] = band * grain;
+    }
+    std::vector<float> s = Loop(raw, length, fade);
+    Normalize(s, 0.4f);
+    return s;
+}
+
+std::vector<float> Snap() {
+    return Struck({0.18f, 180, 880, 0.015f, 0.001f, 0.035f, 5000, 0.003f, 0.8f, 0.02f, 0.65f});
+}
+
+std::vector<float> Squeeze() {
+    std::vector<float> s(Samples(0.32f));
+    Noise n;
+    LowPass lp;
+    float phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        phase += (220 + 800 * t + 12 * Sine(30 * t)) / kRate;
+        float tone = Sine(phase) * Env(t, 0.02f, 0.1f);
+        float breath = lp.Step(n.Next(), 1200) * Env(t, 0.01f, 0.08f);
+        s[i] = tone + breath * 0.9f;
+    }
+    return Finish(s, 0.002f, 0.04f, 0.55f);
+}
+
+std::vector<float> Drip() {
+    std::vector<float> s(Samples(0.16f));
+    AddPlip(s, 0, 1.0f, 1.0f);
+    return Finish(s, 0.0005f, 0.02f, 0.6f);
+}
+
+std::vector<float> Drips() {
+    std::vector<float> s(Samples(1.4f));
+    const float times[] = {0.0f, 0.35f, 0.62f, 1.05f}, pitches[] = {1.0f, 1.15f, 0.9f, 1.25f},
+                gains[] = {1.0f, 0.7f, 0.8f, 0.55f};
+    for (int i = 0; i < 4; ++i) AddPlip(s, times[i], pitches[i], gains[i]);
+    return Finish(s, 0.0005f, 0.05f, 0.55f);
+}
+
+std::vector<float> Waves() {
+    std::vector<float> s(Samples(2.6f));
+    Noise n;
+    LowPass lp1, lp2;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        float swell = 0.5f - 0.5f * std::cos(2 * kPi * t / 1.3f);
+        float cutoff = 350 + 700 * swell;
+        s[i] = lp2.Step(lp1.Step(n.Next(), cutoff), cutoff) * (0.25f + swell);
+    }
+    return Finish(s, 0.3f, 0.5f, 0.5f);
+}
+
+std::vector<float> Chime() {
+    std::vector<float> s(Samples(1.0f));
+    AddBell(s, 0.0f, Midi(84), 0.6f, 0.18f);  // C6
+    AddBell(s, 0.09f, Midi(91), 0.7f, 0.3f);  // G6
+    return Finish(s, 0.0005f, 0.05f, 0.6f);
+}
+
+std::vector<float> Sparkle() {
+    std::vector<float> s(Samples(1.1f));
+    const int notes[] = {84, 88, 91, 96, 100};
+    for (int i = 0; i < 5; ++i) AddBell(s, 0.055f * i, Midi(notes[i]), 0.7f - 0.08f * i, 0.22f);
+    return Finish(s, 0.0005f, 0.05f, 0.55f);
+}
+
+std::vector<float> Popper() {
+    std::vector<float> s(Samples(1.1f));
+    Noise n;
+    LowPass lp;
+    for (size_t i = 0; i < Samples(0.2f); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        s[i] += lp.Step(n.Next(), 2500) * Env(t, 0.001f, 0.02f) * 2.0f + Sine(90 * t) * Env(t, 0.002f, 0.05f);
+    }
+    const float times[] = {0.12f, 0.21f, 0.33f, 0.47f}, notes[] = {84, 88, 91, 96};
+    for (int i = 0; i < 4; ++i) AddBell(s, times[i], Midi(static_cast<int>(notes[i])), 0.25f, 0.15f);
+    return Finish(s, 0.0005f, 0.05f, 0.7f);
+}
+
+std::vector<float> CoinShower() {
+    std::vector<float> s(Samples(1.1f));
+    const float times[] = {0.0f, 0.09f, 0.2f, 0.27f, 0.4f, 0.52f, 0.66f};
+    for (int i = 0; i < 7; ++i) {
+        int up = (i % 3) * 2;
+        float gain = 0.5f - 0.04f * i;
+        AddNote(s, times[i], 0.06f, Midi(83 + up), gain, 0.002f, 0.04f, SoftSquare);
+        AddNote(s, times[i] + 0.05f, 0.3f, Midi(88 + up), gain, 0.002f, 0.09f, SoftSquare);
+    }
+    return Finish(s, 0.0005f, 0.05f, 0.5f);
+}
+
+std::vector<float> Tick() {
+    std::vector<float> s(Samples(1.0f));
+    Noise n;
+    for (int k = 0; k < 14; ++k) {
+        size_t a = Samples(k / 14.0f);
+        float f = 1800 + 40.0f * k;
+        for (size_t i = 0; i < Samples(0.03f) && a + i < s.size(); ++i) {
+            float t = static_cast<float>(i) / kRate;
+            s[a + i] += (Sine(f * t) + n.Next() * 0.15f) * Env(t, 0.0005f, 0.006f) * 0.5f;
+        }
+    }
+    return Finish(s, 0.0005f, 0.02f, 0.45f);
+}
+
+std::vector<float> Magic() {
+    std::vector<float> s(Samples(1.5f));
+    for (int note : {72, 76, 79, 83}) {
+        float f = Midi(note), phase = 0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            float t = static_cast<float>(i) / kRate;
+            phase += f * (1 + 0.004f * Sine(5 * t)) / kRate;
+            s[i] += Sine(phase) * 0.2f * Env(t, 0.35f, 0.6f);
+        }
+    }
+    const int sparkle[] = {84, 88, 91, 95, 96};
+    for (int i = 0; i < 5; ++i) AddBell(s, 0.45f + 0.12f * i, Midi(sparkle[i]), 0.18f, 0.2f);
+    return Finish(s, 0.01f, 0.3f, 0.55f);
+}
+
+std::vector<float> Rise() {
+    std::vector<float> s(Samples(0.6f));
+    float phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        phase += 440 * std::pow(2.0f, t / 0.6f) / kRate;
+        s[i] = (Sine(phase) + 0.3f * Sine(2 * phase)) * std::min(1.0f, t / 0.05f);
+    }
+    return Finish(s, 0.002f, 0.15f, 0.4f);
+}
+
+std::vector<float> Shutter() {
+    std::vector<float> s(Samples(0.25f));
+    Noise n;
+    LowPass high, low;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = static_cast<float>(i) / kRate;
+        float x = n.Next();
+        float band = high.Step(x, 6000) - low.Step(x, 1500);
+        float clicks = Env(t, 0.0005f, 0.008f) + (t > 0.07f ? Env(t - 0.07f, 0.0005f, 0.01f) : 0.0f);
+        s[i] = band * clicks + Sine(300 * t) * Env(t, 0.001f, 0.015f) * 0.4f;
+    }
+    return Finish(s, 0.0005f, 0.03f, 0.6f);
+}
+
+std::vector<float> Star(int note) {
+    std::vector<float> s(Samples(0.9f));
+    AddBell(s, 0.0f, Midi(note), 0.8f, 0.25f);
+    AddBell(s, 0.0f, Midi(note - 12), 0.25f, 0.3f);
+    return Finish(s, 0.0005f, 0.05f, 0.6f);
+}
 }  // namespace
 
 namespace Synth {
@@ -241,8 +473,50 @@ const char* Name(SynthSound sound) {
             return "whoosh";
         case SynthSound::Music:
             return "music";
+        case SynthSound::Thud:
+            return "thud";
+        case SynthSound::RustleLoop:
+            return "rustle";
+        case SynthSound::Snap:
+            return "snap";
+        case SynthSound::Squeeze:
+            return "squeeze";
+        case SynthSound::Drip:
+            return "drip";
+        case SynthSound::Drips:
+            return "drips";
+        case SynthSound::Waves:
+            return "waves";
+        case SynthSound::Chime:
+            return "chime";
+        case SynthSound::Sparkle:
+            return "sparkle";
+        case SynthSound::Popper:
+            return "popper";
+        case SynthSound::CoinShower:
+            return "coin_shower";
+        case SynthSound::Tick:
+            return "tick";
+        case SynthSound::Magic:
+            return "magic";
+        case SynthSound::Rise:
+            return "rise";
+        case SynthSound::Shutter:
+            return "shutter";
+        case SynthSound::Star1:
+            return "star1";
+        case SynthSound::Star2:
+            return "star2";
+        case SynthSound::Star3:
+            return "star3";
     }
     return "sound";
+}
+
+std::vector<SynthSound> All() {
+    std::vector<SynthSound> all;
+    for (int i = 0; i <= static_cast<int>(SynthSound::Star3); ++i) all.push_back(static_cast<SynthSound>(i));
+    return all;
 }
 
 std::vector<float> Generate(SynthSound sound) {
@@ -263,6 +537,42 @@ std::vector<float> Generate(SynthSound sound) {
             return Whoosh();
         case SynthSound::Music:
             return Music();
+        case SynthSound::Thud:
+            return Thud();
+        case SynthSound::RustleLoop:
+            return RustleLoop();
+        case SynthSound::Snap:
+            return Snap();
+        case SynthSound::Squeeze:
+            return Squeeze();
+        case SynthSound::Drip:
+            return Drip();
+        case SynthSound::Drips:
+            return Drips();
+        case SynthSound::Waves:
+            return Waves();
+        case SynthSound::Chime:
+            return Chime();
+        case SynthSound::Sparkle:
+            return Sparkle();
+        case SynthSound::Popper:
+            return Popper();
+        case SynthSound::CoinShower:
+            return CoinShower();
+        case SynthSound::Tick:
+            return Tick();
+        case SynthSound::Magic:
+            return Magic();
+        case SynthSound::Rise:
+            return Rise();
+        case SynthSound::Shutter:
+            return Shutter();
+        case SynthSound::Star1:
+            return Star(88);
+        case SynthSound::Star2:
+            return Star(91);
+        case SynthSound::Star3:
+            return Star(96);
     }
     return {};
 }

@@ -45,7 +45,8 @@ std::string AssetsFolder() {
 #ifdef DYEHOUSE_SOURCE_DIR
         return std::string(DYEHOUSE_SOURCE_DIR) + "/assets";
 #else
-        return std::string("assets");
+        // Never the working directory: a folder planted there must not stand in for the game's assets.
+        return (fs::path(ExecutableFolder()) / "assets").string();
 #endif
     }();
     return cached;

@@ -61,6 +61,24 @@ struct Preprocessor {
         return static_cast<int>(files.size()) - 1;
     }
 
+    // Why an include may not be read, or nothing: only files inside the folder are pasted, named by a
+    // relative path without "..", and no symbolic link may lead out of it.
+    std::string RefuseInclude(const std::string& inc) const {
+        const fs::path path(inc);
+        if (inc.empty() || path.is_absolute() || path.has_root_name() || path.has_root_directory())
+            return "must be a path relative to the shader folder";
+        for (const fs::path& part : path)
+            if (part == "..") return "must not have \"..\" in its path";
+        std::error_code rootError, targetError;
+        fs::path root = fs::weakly_canonical(folder, rootError);
+        const fs::path target = fs::weakly_canonical(folder / path, targetError);
+        if (rootError || targetError) return "cannot be resolved";
+        if (root.filename().empty()) root = root.parent_path();  // a trailing separator
+        const auto mismatch = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+        if (mismatch.first != root.end()) return "leads out of the shader folder through a symbolic link";
+        return {};
+    }
+
     // Appends `text` (lines starting at firstLine of file `fileIndex`) to out, expanding includes.
     bool Expand(std::string_view text, int fileIndex, int firstLine, std::set<std::string>& included,
                 std::string& out, int depth) {
@@ -81,6 +99,11 @@ struct Preprocessor {
                 std::string inc = trimmed.substr(q1 + 1, q2 - q1 - 1);
                 if (depth > 8) {
                     error = files[fileIndex] + ": includes nest too deeply at " + inc;
+                    return false;
+                }
+                if (std::string why = RefuseInclude(inc); !why.empty()) {
+                    error =
+                        files[fileIndex] + ":" + std::to_string(line) + ": #include \"" + inc + "\" " + why;
                     return false;
                 }
                 if (included.insert(inc).second) {
@@ -210,7 +233,7 @@ std::map<std::string, CacheEntry, std::less<>>& Cache() {
 }  // namespace
 
 std::shared_ptr<Shader> Shader::FromSource(const std::string& name, std::string_view source,
-                                           std::string* error) {
+                                           std::string* error, const fs::path& includeFolder) {
     auto fail = [&](const std::string& message) -> std::shared_ptr<Shader> {
         std::string full = "Shader '" + name + "': " + message;
         Gl::LogError(full);
@@ -276,7 +299,7 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, std::string_
     }
 
     Preprocessor pre;
-    pre.folder = fs::path(Files::AssetPath("shaders"));
+    pre.folder = includeFolder.empty() ? fs::path(Files::AssetPath("shaders")) : includeFolder;
     pre.FileIndex(name);
     auto stageSource = [&](int stage, const char* define, std::string& out) {
         std::set<std::string> included;
@@ -351,7 +374,7 @@ std::shared_ptr<Shader> Shader::Load(const fs::path& file, std::string* error) {
         if (error) *error = message;
         return nullptr;
     }
-    return FromSource(file.filename().string(), text, error);
+    return FromSource(file.filename().string(), text, error, file.parent_path());
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {

@@ -4,7 +4,8 @@
 // File format: one file per shader. Lines before the first stage marker are shared by both stages.
 //   #pragma vertex            starts the vertex stage
 //   #pragma fragment          starts the fragment stage
-//   #include "other.glsl"     pastes a file from the same folder (once per stage)
+//   #include "other.glsl"     pastes a file from the same folder (once per stage); a path that is
+//                             absolute, has a ".." or leads out through a symbolic link is refused
 //   #pragma blend off|alpha|premultiplied|additive
 //   #pragma zwrite on|off     #pragma ztest less|lequal|always     #pragma cull back|front|off
 //   #pragma queue background|geometry|transparent|overlay|<number>
@@ -67,12 +68,14 @@ public:
     // broken file logs an error (file name and driver log) and returns nothing; the caller goes on
     // without it.
     static std::shared_ptr<Shader> Find(std::string_view name);
-    // Loads a shader file; on failure sets *error (if given), logs it and returns nothing.
+    // Loads a shader file (its includes come from its own folder); on failure sets *error (if given),
+    // logs it and returns nothing.
     static std::shared_ptr<Shader> Load(const std::filesystem::path& file, std::string* error = nullptr);
-    // Builds a shader from source text in the file format above (includes resolve against the shaders
-    // folder). `name` is used in messages.
+    // Builds a shader from source text in the file format above (includes resolve against includeFolder,
+    // by default the assets' shaders folder). `name` is used in messages.
     static std::shared_ptr<Shader> FromSource(const std::string& name, std::string_view source,
-                                              std::string* error = nullptr);
+                                              std::string* error = nullptr,
+                                              const std::filesystem::path& includeFolder = {});
     // Forgets the shaders Find has loaded (they stay alive while referenced).
     static void ClearCache();
 

@@ -39,6 +39,13 @@ for _ in $(seq 200); do [ -f "$data/once/settings.db" ] && break; sleep 0.05; do
 expect 1 "another copy of the game is already running on the data folder $data/once" -- --frames 1 --data-dir "$data/once"
 kill -KILL "$first"; wait "$first" 2>/dev/null
 expect 0 "" -- --frames 1 --data-dir "$data/once"
+# SIGTERM stops a run cleanly (frame loop left, settings closed) with 128 + 15, like the tools.
+"$bin" --scene render-demo --frames 1000000 --window 90x160 --data-dir "$data/term" >"$data/term.log" 2>&1 &
+run=$!
+for _ in $(seq 200); do [ -f "$data/term/settings.db" ] && break; sleep 0.05; done
+kill -TERM "$run"; wait "$run"; code=$?
+if [ "$code" -eq 143 ] && grep -q "stopped by SIGTERM" "$data/term.log"; then echo "ok: dyehouse stops on SIGTERM"
+else echo "FAIL: dyehouse exited $code after SIGTERM, want 143 and a message"; cat "$data/term.log"; fail=1; fi
 # The built-in player plays the first level and quits by itself (a small window keeps it quick).
 expect 0 "^autoplay: level 1 \(Level_0\) done" -- --autoplay 1 --fixed-step 0.0166 --window 135x240 --data-dir "$data/autoplay"
 exit $fail

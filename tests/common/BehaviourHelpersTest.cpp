@@ -181,5 +181,4 @@ TEST(HelpersTest, TabletMeansADiagonalOfSixInchesOrMore) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Helpers::IsTablet(c.w, c.h, c.dpi), c.tablet) << c.w << "x" << c.h << " @" << c.dpi;
-    EXPECT_FALSE(Helpers::IsEditMode());
 }

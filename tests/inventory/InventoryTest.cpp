@@ -2,6 +2,7 @@
 #include "catalogue/DyeInventoryItem.h"
 #include "inventory/Inventory.h"
 #include "localization/LogCapture.h"
+#include "platform/core/Json.h"
 #include "platform/core/Prefs.h"
 #include "support/TestWorld.h"
 
@@ -223,6 +224,7 @@ TEST_F(InventoryTest, LevelCompletedIsStoredBeforeItsEventAndMaintenanceClearsOn
 // A stored list that is not a JSON array of identifiers: play goes on with the identifiers that can be read,
 // the problem is reported and the old text is kept in a file beside the settings.
 TEST_F(InventoryTest, ADamagedStoredListIsReportedAndKeptAside) {
+    const std::string huge = "[\"" + std::string(100000, 'x');
     struct Case {
         const char* key;
         const char* text;  // null: a number is stored
@@ -233,6 +235,7 @@ TEST_F(InventoryTest, ADamagedStoredListIsReportedAndKeptAside) {
         {"inventory", R"(["d",5,"e",null,"d"])", {"c", "b", "a", "d", "e"}, {"a", "b", "c"}},
         {"viewed_inventory", R"(["e",["d"]])", {"c", "b", "a"}, {"e", "a", "b", "c"}},
         {"inventory", nullptr, {"c", "b", "a"}, {"a", "b", "c"}},
+        {"inventory", huge.c_str(), {"c", "b", "a"}, {"a", "b", "c"}},  // quoted only in part
     };
     for (const Case& c : cases) {
         Prefs::DeleteAll();
@@ -242,10 +245,11 @@ TEST_F(InventoryTest, ADamagedStoredListIsReportedAndKeptAside) {
             Prefs::SetInt(c.key, 5);
         LogCapture log;
         Inventory* inv = Create();
-        const std::string label = c.text ? c.text : "a number";
+        const std::string label = c.text ? JsonUtil::Shorten(c.text) : "a number";
         EXPECT_EQ(inv->UnlockedInventoryIds(), c.unlocked) << label;
         EXPECT_EQ(inv->ViewedInventoryIds(), c.viewed) << label;
         EXPECT_EQ(log.Count(LogType::Error, "Stored \"" + std::string(c.key) + "\""), 1) << label;
+        for (const LogLine& line : log.lines) EXPECT_LT(line.text.size(), 500u) << label;
         std::vector<std::string> kept;
         for (const std::string& file : Files::ListFiles(DataDir().string()))
             if (file.find(std::string(".") + c.key + ".corrupt-") != std::string::npos) kept.push_back(file);

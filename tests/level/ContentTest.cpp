@@ -1,26 +1,16 @@
 // The authored data: what it holds, strict loading, and a stored game played through a few levels.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "LevelScene.h"
 #include "content/ContentError.h"
 #include "content/GameContent.h"
+#include "support/ChildProcess.h"
 
 namespace {
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string RunCommand(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    pclose(pipe);
-    return out;
 }
 
 class ContentTest : public LevelScene {};
@@ -102,6 +92,11 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
          "near"},
         {"shop.json", R"("id": "shop_lamps_2")", R"("id": "dye_pink")", "/categories/1/levels/1/id", "\"dye_pink\""},
         {"shop.json", R"("cost": 250)", R"("cost": 100)", "/categories/1/levels/1/cost", "100"},
+        // A huge bad value is quoted only in part.
+        {"items.json", R"("tint": "#E53935")", R"("tint": ")" + std::string(100000, 'r') + "\"",
+         "/dyes/0/tint", "(\"rrrr"},
+        {"workshop.json", R"("basins": [)", R"("basins": )" + std::string(100000, '[') + "[", "",
+         "nested deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.to);
@@ -121,6 +116,7 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
             EXPECT_EQ(e.File, c.file);
             EXPECT_NE(message.find(c.path), std::string::npos) << message;
             EXPECT_NE(message.find(c.value), std::string::npos) << message;
+            EXPECT_LE(e.Value.size(), 80u);
         }
         std::filesystem::remove_all(dir);
     }
@@ -143,8 +139,9 @@ TEST_F(ContentTest, AStoredGamePlayedThroughThreeLevelsHoldsExactlyTheDocumented
     inventory->SetSelectedBands(content->FindItem("band_pink"));
     Prefs::Close();
 
-    std::string dump = RunCommand("sqlite3 -separator ' = ' '" + (DataDir() / "settings.db").string() +
-                                  "' \"SELECT key, typeof(value), value FROM prefs ORDER BY key\"");
+    std::string dump = RunChild({"sqlite3", "-separator", " = ", (DataDir() / "settings.db").string(),
+                                 "SELECT key, typeof(value), value FROM prefs ORDER BY key"})
+                           .out;
     EXPECT_EQ(
         dump,
         "inicijalni_toolovi = integer = 1\n"

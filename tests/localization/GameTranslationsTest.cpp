@@ -17,7 +17,7 @@ namespace {
 // The shipped translation file parsed as the game's source parses it, with the parse errors.
 Source::TranslationTable ShippedTable(std::vector<std::string>& errors) {
     Source::TranslationTable table;
-    auto asset = Quillwerk::Common::TextAsset::Load(GameLocalization::kTranslationsFile);
+    auto asset = Quillwerk::Common::TextAsset::LoadAsset(GameLocalization::kTranslationsFile);
     if (!asset) {
         errors = {std::string("cannot read ") + GameLocalization::kTranslationsFile};
         return table;
@@ -93,10 +93,16 @@ TEST(GameTranslationsTest, ArabicTextsAreWrittenInArabic) {
 
 class GameLocalizationTest : public LocalizationFixture {};
 
-TEST_F(GameLocalizationTest, BuiltSetUpTranslatesInTheStartingLocale) {
+TEST_F(GameLocalizationTest, BuiltSetUpTranslatesInTheStartingLocaleFromTheAssetsOnly) {
+    // A translation file planted in the working directory is not read in place of the game's.
+    const auto planted = DataDir() / "planted";
+    Files::WriteText((planted / GameLocalization::kTranslationsFile).string(), "yes;pt-BR;Planted\n");
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(planted);
     LocalizationService::StartupLocaleOverride() = "pt-BR";
     GameLocalization::Build(world());
     LocalizationService::StartupLocaleOverride().clear();
+    std::filesystem::current_path(cwd);
     Frames(1);
     EXPECT_EQ(LocalizationService::CurrentLocale().name, "pt-BR");
     EXPECT_EQ(LocalizationService::GetPhraseTranslation("yes"), "Sim");

@@ -113,6 +113,8 @@ TEST(LocaleDatabaseTest, ValidationRules) {
         bool valid;
         const char* message;
     };
+    const std::string loops = "Loops detected among locales.";
+    const std::string parents = "Some locales don't have valid neutral parents.";
     const Case cases[] = {
         {"script chain",
          Array({Record("zh", "", true), Record("zh-Hant", "zh", true), Record("zh-TW", "zh-Hant", false)}),
@@ -140,9 +142,11 @@ TEST(LocaleDatabaseTest, ValidationRules) {
         LocaleDatabase db;
         db.LoadFromJson(c.json);
         EXPECT_EQ(db.Count() > 0, c.valid);
-        if (!c.valid) {
-            EXPECT_EQ(log.Count(LogType::Error, c.message), 1);
-        }
+        // A failed validation is summed up once through the database's own logger.
+        const std::string summary = "(LocaleDatabase) validation failed (1 of 2 rules failed): " +
+                                    (std::string(c.what) == "five ancestors" ? loops : parents);
+        EXPECT_EQ(log.Count(LogType::Error, summary), c.valid ? 0 : 1);
+        EXPECT_EQ(log.Count(LogType::Error, c.message), c.valid ? 0 : 1);
     }
 }
 

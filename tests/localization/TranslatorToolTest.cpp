@@ -1,29 +1,14 @@
 // The translator's tool, run as translators run it (from the build folder; skipped when not built).
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "support/ChildProcess.h"
 #include "support/TestWorld.h"
 
 namespace {
-struct ToolRun {
-    int status;
-    std::string out;
-};
-
-ToolRun Tool(const std::string& args, const std::string& environment = "") {
-    std::string command = environment + " ./dyehouse-l10n " + args + " 2>/dev/null";
-    ToolRun r{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) r.out.append(buffer, n);
-    int status = pclose(pipe);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+ChildResult Tool(const std::string& args, const std::string& environment = "") {
+    return RunShell(environment + " ./dyehouse-l10n " + args);
 }
 }  // namespace
 
@@ -56,14 +41,14 @@ TEST(TranslatorToolTest, Commands) {
         {"translate nope --locale en --enabled en " + good, 0, "Error: phrase 'nope' not found.\n"},
     };
     for (const Case& c : cases) {
-        ToolRun r = Tool(c.args);
+        ChildResult r = Tool(c.args);
         EXPECT_EQ(r.status, c.status) << c.args;
         EXPECT_EQ(r.out, c.out) << c.args;
     }
-    ToolRun json = Tool("check " + (dir / "bad.json").string());
+    ChildResult json = Tool("check " + (dir / "bad.json").string());
     EXPECT_EQ(json.status, 1);
     EXPECT_NE(json.out.find("bad.json: "), std::string::npos);
-    ToolRun all = Tool("locales");
+    ChildResult all = Tool("locales");
     EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 847);
     EXPECT_EQ(Tool("locales --neutral").out.substr(0, 7), "aa\naf\na");
     // The system culture follows LC_ALL, then LANG.

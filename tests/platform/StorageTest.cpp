@@ -334,6 +334,38 @@ TEST(JsonTest, CompactHasNoBlanksAndParseReportsErrors) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(JsonTest, NestingIsLimitedAndMessagesQuoteOnlyAnExcerpt) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    std::string error;
+    EXPECT_TRUE(JsonUtil::Parse(nested(JsonUtil::kMaxDepth), &error)) << error;
+    EXPECT_TRUE(JsonUtil::Parse(R"({"a": [{"b": "[[[[[[[[[["}]})"));  // brackets inside a text do not count
+    for (const std::string& deep : {nested(JsonUtil::kMaxDepth + 1), nested(100000)}) {
+        EXPECT_FALSE(JsonUtil::Parse(deep, &error));
+        EXPECT_EQ(error, "nested deeper than 64 levels of arrays and objects");
+    }
+    // The parser quotes the token it stopped in: here an unterminated text of a megabyte.
+    EXPECT_FALSE(JsonUtil::Parse("[\"" + std::string(1 << 20, 'a'), &error));
+    EXPECT_NE(error.find("last read: '\"aaa"), std::string::npos) << error;
+    EXPECT_LT(error.size(), 300u);
+
+    // Excerpts visit no more of a value than they show: a value far deeper than any parse gives.
+    Json deep = 1;
+    for (int i = 0; i < 100000; ++i) deep = Json::array({std::move(deep)});
+    EXPECT_EQ(JsonUtil::Excerpt(deep), std::string(77, '[') + "...");
+    const struct {
+        Json value;
+        std::string excerpt;
+    } cases[] = {
+        {Json{{"k", {1, "two", nullptr}}}, R"({"k":[1,"two",null]})"},
+        {Json(std::string(1000, 'x')), "\"" + std::string(76, 'x') + "..."},
+        {Json{{std::string(200, 'k'), 1}}, "{\"" + std::string(75, 'k') + "..."},
+        {Json(std::string(78, 'x') + "\u00e9"), "\"" + std::string(76, 'x') + "..."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonUtil::Excerpt(c.value), c.excerpt);
+    // A cut never splits a UTF-8 sequence.
+    EXPECT_EQ(JsonUtil::Shorten(std::string(37, 'x') + "\u00e9yyyy", 41), std::string(37, 'x') + "...");
+}
+
 TEST(FormatTest, CompositeFormatting) {
     struct Case {
         std::string got, want;

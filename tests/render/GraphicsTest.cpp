@@ -1,3 +1,4 @@
+#include "platform/core/Files.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
@@ -5,6 +6,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/render/Window.h"
 #include "support/GlTest.h"
+#include "support/TestWorld.h"
 
 #include <string>
 #include <vector>
@@ -171,6 +173,46 @@ TEST_F(GraphicsTest, BrokenShadersNameTheFileAndCarryTheDriverLog) {
     EXPECT_FALSE(Shader::Load(std::filesystem::path("/nonexistent/missing.glsl"), &error));
     EXPECT_NE(error.find("missing.glsl"), std::string::npos) << error;
     EXPECT_TRUE(Shader::Find("blit")) << "the built-in shaders load from the assets folder";
+}
+
+TEST_F(GraphicsTest, IncludesComeOnlyFromTheShaderFolder) {
+    namespace fs = std::filesystem;
+    const fs::path root = MakeTempDir("dyehouse-shaders"), folder = root / "shaders";
+    fs::create_directories(folder / "lib");
+    fs::create_directories(root / "outside");
+    const std::string piece = "vec4 Tint() { return vec4(1.0); }\n";
+    for (const fs::path& p : {folder / "lib" / "tint.glsl", root / "outside" / "tint.glsl"})
+        Files::WriteText(p.string(), piece);
+    fs::create_symlink(root / "outside", folder / "escape");
+    fs::create_symlink(root / "outside" / "tint.glsl", folder / "linked.glsl");
+    struct Case {
+        std::string include;
+        bool builds;
+    };
+    const Case cases[] = {
+        {"lib/tint.glsl", true},
+        {"./lib/tint.glsl", true},
+        {(root / "outside" / "tint.glsl").string(), false},
+        {"../outside/tint.glsl", false},
+        {"lib/../../outside/tint.glsl", false},
+        {"lib/../lib/tint.glsl", false},  // no ".." at all, even one that stays inside
+        {"escape/tint.glsl", false},
+        {"linked.glsl", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.include);
+        Files::WriteText(
+            (folder / "pass.glsl").string(),
+            "#include \"" + c.include + "\"\nout vec4 fragColor;\nvoid main() { fragColor = Tint(); }\n");
+        std::string error;
+        EXPECT_EQ(Shader::Load(folder / "pass.glsl", &error) != nullptr, c.builds) << error;
+        if (!c.builds) {
+            EXPECT_NE(error.find("Shader 'pass.glsl': pass.glsl:1: #include \"" + c.include + "\""),
+                      std::string::npos)
+                << error;
+        }
+    }
+    fs::remove_all(root);
 }
 
 TEST_F(GraphicsTest, TemporaryTexturesAreReusedBySizeAndFormat) {

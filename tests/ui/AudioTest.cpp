@@ -40,8 +40,8 @@ TEST_F(AudioTest, SourcesPlayStopAndFinishOnMixerChannels) {
 }
 
 TEST(Synth, EverySoundIsAudibleAndInRange) {
-    for (SynthSound s : {SynthSound::Tap, SynthSound::Pop, SynthSound::Splash, SynthSound::PourLoop,
-                         SynthSound::Coin, SynthSound::Fanfare, SynthSound::Whoosh, SynthSound::Music}) {
+    ASSERT_EQ(Synth::All().size(), static_cast<size_t>(SynthSound::Star3) + 1);
+    for (SynthSound s : Synth::All()) {
         auto samples = Synth::Generate(s);
         float peak = 0;
         bool finite = true;
@@ -52,6 +52,12 @@ TEST(Synth, EverySoundIsAudibleAndInRange) {
         EXPECT_TRUE(finite) << Synth::Name(s);
         EXPECT_GT(peak, 0.3f) << Synth::Name(s);
         EXPECT_LE(peak, 1.0f) << Synth::Name(s);
+        // One-shots start and end in silence, so they never click.
+        bool loops = s == SynthSound::PourLoop || s == SynthSound::RustleLoop || s == SynthSound::Music;
+        if (!loops && !samples.empty()) {
+            EXPECT_LT(std::abs(samples.front()), 0.02f) << Synth::Name(s);
+            EXPECT_LT(std::abs(samples.back()), 0.02f) << Synth::Name(s);
+        }
     }
     EXPECT_NEAR(Synth::Generate(SynthSound::Music).size() / 44100.0, 4 * 4 * 60.0 / 112.0, 0.01);
 }

@@ -9,6 +9,15 @@
 #include "platform/ui/UiText.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
+#include "ui/BackgroundController.h"
+#include "ui/ConfirmationPopup.h"
+#include "ui/GameplayBackground.h"
+#include "ui/MagnificationGestureDetector.h"
+#include "ui/PrivacySettingsManager.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/SafeAreaFitter.h"
 #include "ui/SafeAreaInput.h"
@@ -18,8 +27,10 @@ namespace {
 class FakeSdk : public IAdsSdk {
 public:
     bool consumeBack = false;
+    bool core = true, privacy = false;
+    int privacyScreens = 0;
     std::vector<std::string> breadcrumbs;
-    bool IsCoreInitialized() override { return true; }
+    bool IsCoreInitialized() override { return core; }
     void AddBreadcrumb(const std::string& b) override { breadcrumbs.push_back(b); }
     void LogCustomEvent(const std::string&, const AnalyticsParams&) override {}
     void MissionStarted(int, const AnalyticsParams&) override {}
@@ -30,8 +41,11 @@ public:
         if (next) next();
     }
     void ShowRateUs() override {}
-    bool ShouldShowPrivacySettings() override { return false; }
-    void ShowPrivacySettings(std::function<void()> closed) override { closed(); }
+    bool ShouldShowPrivacySettings() override { return privacy; }
+    void ShowPrivacySettings(std::function<void()> closed) override {
+        ++privacyScreens;
+        if (closed) closed();
+    }
     bool HandleBackPressed() override { return consumeBack; }
 };
 
@@ -182,4 +196,123 @@ TEST_F(GlueTest, CountingTextShowsTheStartAtOnceAndEndsOnTheTarget) {
     EXPECT_EQ(panel->offsetMin(), Vec2(100, 0));
     EXPECT_EQ(panel->offsetMax(), Vec2(-40, 0));
     EXPECT_EQ(panel->ScreenRect().width, 1080 - 140);
+}
+
+TEST_F(GlueTest, TheBannerStripFollowsTheReportedBannerHeight) {
+    BackgroundController::backgroundLastHeight = 0;
+    auto* strip = Make<RectTransform>("strip");
+    strip->sizeDelta = Vec2(1080, 5);
+    strip->gameObject()->SetActive(false);
+    struct Case {
+        int reported, height;
+    } reports[] = {{0, 190}, {100, 120}, {0, 0}, {0, 190}};
+    // The component is wired before it wakes, as the scene does.
+    auto* bc = world().CreateObject("strip owner", nullptr);
+    bc->SetActive(false);
+    auto* c = bc->AddComponent<BackgroundController>();
+    c->backgroundImage = strip->gameObject();
+    bc->SetActive(true);
+    for (const Case& r : reports) {
+        SCOPED_TRACE(r.reported);
+        sdk.OnBannerStatus.Invoke(r.reported);
+        EXPECT_EQ(strip->sizeDelta, Vec2(1080, static_cast<float>(r.height)));
+        EXPECT_EQ(strip->anchoredPosition.y, r.height > 0 ? r.height / 2.0f - 10.0f : 0.0f);
+        EXPECT_TRUE(strip->gameObject()->activeSelf());
+    }
+    sdk.OnBannerStatus.Invoke(90);
+    // A strip made later (a new screen) starts at the last reported height.
+    auto* later = Make<RectTransform>("later strip");
+    auto* owner = world().CreateObject("later owner", nullptr);
+    owner->SetActive(false);
+    owner->AddComponent<BackgroundController>()->backgroundImage = later->gameObject();
+    owner->SetActive(true);
+    EXPECT_EQ(later->sizeDelta.y, 110.0f);
+    world().Destroy(owner);
+    Frames(1);
+    sdk.OnBannerStatus.Invoke(40);  // the destroyed strip no longer listens
+    EXPECT_EQ(later->sizeDelta.y, 110.0f);
+    BackgroundController::backgroundLastHeight = 0;
+}
+
+TEST_F(GlueTest, PrivacyLinksWaitForTheSdkAndActOncePerTap) {
+    auto* manager = Make<PrivacySettingsManager>("privacy");
+    manager->btnTermsOfUse = Make<Button>("terms");
+    manager->btnPrivacyPolicy = Make<Button>("policy");
+    manager->btnPrivacySettings = Make<Button>("settings");
+    manager->termsOfUseURL = "https://example.invalid/terms";
+    manager->privacyPolicyURL = "https://example.invalid/privacy";
+    std::vector<std::string> opened;
+    manager->OpenURL = [&](const std::string& url) { opened.push_back(url); };
+
+    sdk.core = false;
+    manager->Show();
+    manager->Show();
+    Frames(3);
+    manager->btnTermsOfUse->Press();
+    EXPECT_TRUE(opened.empty());  // no actions before the SDK is up
+    sdk.core = true;
+    Frames(1);
+    EXPECT_FALSE(manager->btnPrivacySettings->gameObject()->activeSelf());
+    EXPECT_TRUE(manager->btnTermsOfUse->gameObject()->activeSelf());
+    manager->btnTermsOfUse->Press();
+    manager->btnPrivacyPolicy->Press();
+    EXPECT_EQ(opened, (std::vector<std::string>{manager->termsOfUseURL, manager->privacyPolicyURL}));
+
+    manager->Hide();
+    manager->btnTermsOfUse->Press();
+    EXPECT_EQ(opened.size(), 2u);
+
+    sdk.privacy = true;
+    manager->Show();
+    EXPECT_TRUE(manager->btnPrivacySettings->gameObject()->activeSelf());
+    EXPECT_FALSE(manager->btnPrivacyPolicy->gameObject()->activeSelf());
+    manager->btnPrivacySettings->Press();
+    EXPECT_EQ(sdk.privacyScreens, 1);
+}
+
+TEST_F(GlueTest, TheMagnificationWarningShowsOnlyWhenTheSettingIsOn) {
+    ConfirmationPopup* popup = ConfirmationPopup::Create();
+    struct Case {
+        std::optional<int> setting;
+        bool warned;
+    } cases[] = {{std::nullopt, false}, {0, false}, {1, true}};
+    for (const Case& c : cases) {
+        popup->Hide();
+        auto* detector = world().CreateObject("detector", nullptr);
+        detector->SetActive(false);
+        detector->AddComponent<MagnificationGestureDetector>()->ReadSetting = [&](const char* name) {
+            EXPECT_STREQ(name, "accessibility_display_magnification_enabled");
+            return c.setting;
+        };
+        detector->SetActive(true);
+        Frames(1);
+        EXPECT_EQ(popup->Shown, c.warned);
+        if (c.warned) {
+            EXPECT_EQ(popup->MessageText->text.rfind("Magnification Gesture is currently enabled", 0), 0u);
+        }
+    }
+    // Off the phone the setting cannot be read, which counts as off.
+    EXPECT_FALSE(MagnificationGestureDetector().IsMagnificationOn());
+}
+
+TEST_F(GlueTest, GameplayBackgroundsTakeTurnsByLevel) {
+    auto* renderer = Make<SpriteRenderer>("background");
+    auto* background = Make<GameplayBackground>("backgrounds");
+    background->Renderer = renderer;
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    for (int i = 0; i < 7; ++i) background->BackgroundsList.push_back(Sprite::Create(texture));
+    background->VipBackground = Sprite::Create(texture);
+    background->WearSnapshotBackground = Sprite::Create(texture);
+    background->ChangeBG(9);
+    EXPECT_EQ(renderer->sprite, background->BackgroundsList[2]);
+    background->ShowWearSnapshotBG();
+    EXPECT_EQ(renderer->sprite, background->WearSnapshotBackground);
+    background->HideWearSnapshotBG();
+    EXPECT_EQ(renderer->sprite, background->BackgroundsList[2]);
+    background->ChangeToVipBG();
+    background->Hide();
+    EXPECT_FALSE(renderer->gameObject()->activeSelf());
+    background->Show();
+    EXPECT_EQ(renderer->sprite, background->VipBackground);
+    EXPECT_EQ(background->CurrentBackground, background->VipBackground);
 }

@@ -7,9 +7,14 @@
 // 1.4 x RADIUS, STRENGTH or the paint tool's default strength) before the first frame. --no-float runs
 // the path of devices without float render targets. The simulation runs with the settings the game's
 // scene gives it; --component-defaults runs the component's own defaults instead.
+//
+// Exit status: 0 when the picture was written; 1 when a shader did not build or the picture could not be
+// written; 2 for a bad command line or render textures the device cannot make; 130/143 when stopped by
+// SIGINT/SIGTERM (nothing is written then).
 #include "platform/core/Files.h"
-#include "platform/render/Graphics.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StopSignal.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/Window.h"
 #include "shirt/FluidPaintTool.h"
@@ -68,6 +73,7 @@ bool ParseDrop(const std::string& text, Drop* drop, std::string* error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StopSignal::Install();
     int size = 512, frames = 60;
     float dt = 1.0f / 60.0f;
     bool noFloat = false, componentDefaults = false;
@@ -149,7 +155,20 @@ int main(int argc, char** argv) {
         }
         bool created = true;
         for (const auto& texture : fluid->Textures) created = created && texture && texture->IsCreated();
-        if (!created) {
+        std::string broken;
+        for (const auto& [shader, name] : {std::pair{fluid->AdvectShader, FluidSimulation::AdvectShaderName},
+                                           {fluid->DivergenceShader, FluidSimulation::DivergenceShaderName},
+                                           {fluid->JacobiShader, FluidSimulation::JacobiShaderName},
+                                           {fluid->GradientShader, FluidSimulation::GradientShaderName},
+                                           {fluid->AddSplatShader, FluidSimulation::AddSplatShaderName},
+                                           {fluid->AddVelocityShader, FluidSimulation::AddVelocityShaderName},
+                                           {fluid->ClearShader, FluidSimulation::ClearShaderName}})
+            if (!shader) broken += std::string(broken.empty() ? "" : ", ") + name;
+        if (!broken.empty()) {
+            // The simulation would run without these passes and paint a wrong picture.
+            std::fprintf(stderr, "dyehouse-fluid: shaders that did not build: %s\n", broken.c_str());
+            status = 1;
+        } else if (!created) {
             std::fprintf(stderr,
                          "dyehouse-fluid: cannot make %dx%d render textures here; try a smaller --size\n",
                          size, size);
@@ -159,9 +178,13 @@ int main(int argc, char** argv) {
                 fluid->AddImpulse(drop.Impulse);
                 fluid->AddColor(drop.Splat);
             }
-            for (int f = 0; f < frames; ++f) world.Step(dt);
-            auto painted = tool->GetPaintedTexture();
-            if (!painted || !Files::WriteBytes(out, painted->EncodeToPNG())) {
+            for (int f = 0; f < frames && !StopSignal::Requested(); ++f) world.Step(dt);
+            auto painted = StopSignal::Requested() ? nullptr : tool->GetPaintedTexture();
+            if (StopSignal::Requested()) {
+                std::fprintf(stderr, "dyehouse-fluid: %s; %s not written\n", StopSignal::Describe().c_str(),
+                             out.c_str());
+                status = StopSignal::ExitStatus();
+            } else if (!painted || !Files::WriteBytes(out, painted->EncodeToPNG())) {
                 std::fprintf(stderr, "dyehouse-fluid: cannot write %s\n", out.c_str());
                 status = 1;
             } else {

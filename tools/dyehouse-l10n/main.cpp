@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/TextAsset.h"
 #include "localization/CultureUtil.h"
 #include "localization/LocalizationService.h"
-#include "common/TextAsset.h"
 #include "localization/database/LocalesData.h"
 #include "localization/sources/CSVTranslationSource.h"
 #include "localization/sources/JsonTranslationSource.h"
@@ -16,6 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
+#include "platform/core/StopSignal.h"
 
 using namespace Quillwerk::Localization;
 using Database::LocaleDatabase;
@@ -198,10 +199,7 @@ int Translate(const std::vector<std::string>& args) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+int Run(std::vector<std::string> args) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         std::fputs(kUsage, args.empty() ? stderr : stdout);
         return args.empty() ? 2 : 0;
@@ -219,4 +217,14 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "dyehouse-l10n: unknown command '%s'\n%s", command.c_str(), kUsage);
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    StopSignal::Install();
+    const int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    std::fflush(stdout);
+    if (StopSignal::Requested()) return Fail(StopSignal::Describe(), StopSignal::ExitStatus());
+    return status;
 }

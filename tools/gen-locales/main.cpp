@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
@@ -25,6 +24,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/Files.h"
+#include "platform/core/StopSignal.h"
 
 namespace {
 
@@ -412,6 +414,7 @@ std::string TableSource(const std::vector<Row>& rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StopSignal::Install();
     bool check = false;
     std::string output;
 #ifdef DYEHOUSE_SOURCE_DIR
@@ -442,11 +445,12 @@ int main(int argc, char** argv) {
         std::vector<Row> rows = BuildRows();
         std::string source = TableSource(rows);
         size_t neutral = std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.isNeutral; });
+        if (StopSignal::Requested()) {
+            std::cerr << "gen-locales: " << StopSignal::Describe() << "; nothing written\n";
+            return StopSignal::ExitStatus();
+        }
         if (check) {
-            std::ifstream in(output, std::ios::binary);
-            std::stringstream current;
-            current << in.rdbuf();
-            if (current.str() != source) {
+            if (Files::ReadText(output).value_or("") != source) {
                 std::cerr << "gen-locales: " << output << " is not up to date\n";
                 return 1;
             }
@@ -454,10 +458,8 @@ int main(int argc, char** argv) {
                       << " neutral)\n";
             return 0;
         }
-        std::ofstream out(output, std::ios::binary | std::ios::trunc);
-        out << source;
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + output);
+        // Replaced whole or not at all, so a stop or a full disk never leaves half a table.
+        if (!Files::WriteText(output, source)) throw std::runtime_error("cannot write " + output);
         std::cout << "wrote " << output << ": " << rows.size() << " locales, " << neutral << " neutral\n";
     } catch (const std::exception& e) {
         std::cerr << "gen-locales: " << e.what() << "\n";

@@ -1,0 +1,7 @@
+#include "device/HapticPlay.h"
+
+#include "device/HapticManager.h"
+
+void HapticPlay::Play() {
+    if (HapticManager* manager = HapticManager::Instance()) manager->Play(Haptic);
+}

@@ -1,0 +1,54 @@
+// The workshop scene's sound and haptics: the music plays, the effects have their channels, the shirt
+// lands with its sound and haptic, and the level's buttons buzz and click.
+#include "LevelScene.h"
+#include "content/GameContent.h"
+#include "content/GameSounds.h"
+#include "content/LevelSceneBuilder.h"
+#include "device/HapticManager.h"
+#include "device/Music.h"
+#include "device/Sound.h"
+#include "level/LevelControls.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/Synth.h"
+#include "support/GlTest.h"
+#include "ui/InputBlocker.h"
+
+using SceneDevicesTest = LevelScene;
+
+TEST_F(SceneDevicesTest, TheWorkshopPlaysMusicLandsTheShirtWithASoundAndButtonsClick) {
+    std::string error;
+    if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
+    ASSERT_TRUE(Audio::Open());
+    auto content = GameContent::Load(TemplateRegistry::StandIns());
+    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get());
+    Haptics::ClearRecorded();
+    Frames(2);
+    ASSERT_TRUE(Music::Instance() && Sound::Instance() && HapticManager::Instance());
+    EXPECT_TRUE(Music::Instance()->Audio->isPlaying());
+    EXPECT_EQ(Sound::Instance()->SoundChannels.size(), 10u);
+    ASSERT_TRUE(scene.InputBlocker);
+    EXPECT_FALSE(scene.InputBlocker->BlockStatus);
+
+    // Into the fold: the shirt jumps and lands with a thud and a soft buzz.
+    LevelController* c = scene.LevelController;
+    for (int i = 0; i < 600 && !(c->CurrentPhaseIndex == 1 && c->GetCurrentPhase()->HasEnteredPhase); ++i)
+        Frames(1);
+    ASSERT_EQ(c->CurrentPhaseIndex, 1);
+    for (int i = 0; i < 120 && !Sound::Instance()->IsPlaying(GameSounds::Find("landing")); ++i) Frames(1);
+    EXPECT_TRUE(Sound::Instance()->IsPlaying(GameSounds::Find("landing")));
+    EXPECT_FALSE(Haptics::Recorded().empty());
+
+    size_t pulses = Haptics::Recorded().size();
+    scene.Hud.Controls->ConfirmButton->Press();
+    EXPECT_EQ(Haptics::Recorded().size(), pulses + 1);
+    EXPECT_TRUE(Sound::Instance()->IsPlaying(GameSounds::Find("button")));
+}
+
+TEST(GameSounds, EveryNamedSoundHasAClipAndAnUnknownNameHasNone) {
+    for (const std::string& name : GameSounds::Names()) {
+        SoundData s = GameSounds::Find(name);
+        EXPECT_TRUE(s.AudioClip) << name;
+        EXPECT_GT(s.Volume, 0.0f) << name;
+    }
+    EXPECT_FALSE(GameSounds::Find("no_such_sound").AudioClip);
+}
