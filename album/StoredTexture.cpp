@@ -7,14 +7,16 @@
 
 Routine StoredTexture::LoadAsync() {
     if (Loaded) co_return;
+    // The waits are named locals: GCC 12 destroys a temporary awaitable with captures twice.
     if (Loader) {
-        auto pending = Loader;
-        co_await WaitUntil([pending] { return pending->IsDone(); });
+        WaitUntil readDone([pending = Loader] { return pending->IsDone(); });
+        co_await readDone;
         co_return;
     }
     auto task = Background::Run([path = Path] { return Files::ReadBytes(path); });
     Loader = task;
-    co_await WaitUntil([task] { return task->IsDone(); });
+    WaitUntil readDone([task] { return task->IsDone(); });
+    co_await readDone;
     auto bytes = task->Take();
     Loader.reset();
     if (!bytes) {

@@ -45,7 +45,9 @@ std::string UsageText() {
            scenes +
            "  --locale CODE        start in this locale (for example de, ar, pt-BR)\n"
            "  --ads MODE           advert stand-in: ready (default), never, decline\n"
-           "  --autoplay N         let the built-in player bot play N levels\n";
+           "  --autoplay N         let the built-in player bot play N levels\n"
+           "  --shots DIR          write a PNG into DIR as each phase of a level comes into focus and\n"
+           "                       just before it ends (<level>-<nn>-<phase>-in.png, -out.png)\n";
 }
 
 ParseResult ParseOptions(int argc, char** argv) {
@@ -101,6 +103,9 @@ ParseResult ParseOptions(int argc, char** argv) {
             if (!value(v)) return r;
             if (!ParseInt(v, o.autoplay, 0))
                 r.error = "--autoplay needs a whole number of levels, not '" + v + "'";
+        } else if (arg == "--shots") {
+            if (!value(o.shots)) return r;
+            if (o.shots.empty()) r.error = "--shots needs a folder";
         } else {
             r.error = "unknown option '" + arg + "'";
         }

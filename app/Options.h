@@ -15,6 +15,7 @@ struct AppOptions {
     std::string locale;         // --locale CODE
     std::string ads = "ready";  // --ads ready|never|decline
     int autoplay = -1;          // --autoplay N
+    std::string shots;          // --shots DIR: a picture as each phase comes into focus and ends
     bool help = false, version = false;
 };
 

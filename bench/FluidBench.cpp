@@ -1,23 +1,26 @@
-// The dye simulation's frame step at the game's defaults, against a floor of the same number of
-// full-texture passes that only copy one texture (same size and format), and the step at other sizes.
+// The dye simulation's frame step at the game's defaults, against a floor of full-texture passes that
+// only copy one texture (same size and format), one for each pass the method itself needs, and the
+// step at other sizes. The step should stay within 1.2 times its floor.
+#include "platform/core/Scene.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
-#include "platform/core/Scene.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Window.h"
 #include "shirt/FluidSimulation.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 
 namespace {
-// Passes of one default frame with one impulse and one splat.
-constexpr int kPassesPerFrame = 3 + 3 + 2 + 1 + 1 + 100 + 3 + 2;
+// The passes the method needs for one default frame with one impulse and one splat: velocity advection,
+// the impulse, the splat, divergence, 50 Jacobi iterations, the gradient and colour advection.
+constexpr int kFloorPasses = 1 + 1 + 1 + 1 + 50 + 1 + 1;
 
 bool EnsureContext() {
     static const bool ok = [] {
@@ -65,7 +68,7 @@ struct CopyFloor {
     }
     bool chained = true;
     void Frame() {
-        for (int i = 0; i < kPassesPerFrame; ++i) {
+        for (int i = 0; i < kFloorPasses; ++i) {
             const bool back = chained && i % 2;
             Graphics::DrawPass(back ? *toA : *toB, back ? *a : *b);
         }
@@ -93,23 +96,37 @@ void BM_FluidStepVersusCopyFloor(benchmark::State& state) {
     fluid.Frame();
     floor.Frame();
     unchained.Frame();
-    double step = 0, copy = 0, independent = 0;
+    Graphics::ResetStatistics();
+    fluid.Frame();
+    const int stepPasses = Graphics::DrawCallCount();
+    // Mean and best of the rounds: on a machine shared with other work the best round is the steadier
+    // figure, and the ratio is taken from it.
+    struct Timing {
+        double total = 0, best = 1e30;
+        void Add(double s) {
+            total += s;
+            best = std::min(best, s);
+        }
+    } step, copy, independent;
     int rounds = 0;
     for (auto _ : state) {
-        step += SecondsPerFrame(fluid, 1);
-        copy += SecondsPerFrame(floor, 1);
-        independent += SecondsPerFrame(unchained, 1);
+        step.Add(SecondsPerFrame(fluid, 1));
+        copy.Add(SecondsPerFrame(floor, 1));
+        independent.Add(SecondsPerFrame(unchained, 1));
         ++rounds;
     }
-    state.counters["step_ms"] = step / rounds * 1e3;
-    state.counters["floor_ms"] = copy / rounds * 1e3;
-    state.counters["ratio"] = step / copy;
+    state.counters["step_ms"] = step.total / rounds * 1e3;
+    state.counters["floor_ms"] = copy.total / rounds * 1e3;
+    state.counters["best_step_ms"] = step.best * 1e3;
+    state.counters["best_floor_ms"] = copy.best * 1e3;
+    state.counters["ratio"] = step.best / copy.best;
     // For reference: the same copies all reading one texture and writing another, which a software
     // renderer can overlap.
-    state.counters["unchained_floor_ms"] = independent / rounds * 1e3;
-    state.counters["passes"] = kPassesPerFrame;
+    state.counters["unchained_floor_ms"] = independent.best * 1e3;
+    state.counters["floor_passes"] = kFloorPasses;
+    state.counters["step_passes"] = stepPasses;
 }
-BENCHMARK(BM_FluidStepVersusCopyFloor)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FluidStepVersusCopyFloor)->Arg(512)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The step alone at 256, 512 and 1024: the cost per texel must not grow with the size (on a software
 // renderer it falls, as every pass has a large fixed cost).

@@ -7,7 +7,10 @@
 #include "inventory/ShopCategoryUI.h"
 #include "inventory/ShopUI.h"
 #include "level/LevelController.h"
+#include "level/FoldPhase.h"
 #include "level/LevelControls.h"
+#include "level/TieRubberBandsPhase.h"
+#include "platform/render/Camera.h"
 #include "platform/core/Format.h"
 #include "platform/input/Input.h"
 #include "platform/core/Time.h"
@@ -159,6 +162,7 @@ void AutoplayBot::Update() {
         Wait(phase, where + " to begin");
         return;
     }
+    if (Gesture(phase, where)) return;
     // The confirm button when it is out for the player; otherwise the phase passes by itself.
     LevelControls* controls = world.FindObjectOfType<LevelControls>();
     Button* confirm = controls ? controls->ConfirmButton : nullptr;
@@ -173,6 +177,34 @@ void AutoplayBot::Update() {
         return;
     }
     Wait(phase, where + " to pass by itself, or " + why);
+}
+
+bool AutoplayBot::Gesture(LevelPhase* phase, const std::string& where) {
+    const bool fold = dynamic_cast<FoldPhase*>(phase) != nullptr;
+    const bool bands = dynamic_cast<TieRubberBandsPhase*>(phase) != nullptr;
+    if (!fold && !bands) return false;
+    Wait(phase, where + (fold ? " to end after strokes across the shirt" : " to end after taps on the shirt"));
+    LevelController* controller = LevelController::Instance();
+    Camera* camera = Camera::main();
+    // One gesture at a time, each once the last has been played out and the shirt had a moment.
+    const float pause = fold ? 0.1f : 0.45f;
+    if (!camera || !controller->TShirtHolder || Input::HasPendingEvents() ||
+        Time::time() - lastGestureTime_ < pause)
+        return true;
+    const Vec3 at = camera->WorldToScreenPoint(controller->TShirtHolder->transform()->position());
+    const Vec2 shirt(at.x, at.y);
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const int n = strokes_++;
+    if (fold) {
+        // Strokes left and right across the shirt, a little higher or lower each time.
+        const float reach = w * 0.26f, lift = h * 0.03f * static_cast<float>(n % 3 - 1);
+        const Vec2 from = shirt + Vec2(n % 2 ? reach : -reach, lift), to = shirt + Vec2(n % 2 ? -reach : reach, -lift);
+        Input::ScriptDrag(from, to, 18);
+    } else {
+        Input::ScriptTap(shirt + Vec2(w * 0.02f * static_cast<float>(n % 3 - 1), 0));
+    }
+    lastGestureTime_ = Time::time();
+    return true;
 }
 
 // In the shop: buys the first upgrade that money can pay for (once a visit), waits for its animation,

@@ -1,6 +1,7 @@
 #pragma once
 // The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
-// would, through pointer events. It taps the confirm button once it has slid in, settled on screen and
+// would, through pointer events. It folds the shirt by dragging strokes across it and ties the bands by
+// tapping it; in the other phases it taps the confirm button once it has slid in, settled on screen and
 // is the topmost control under its centre; the phases that pass by themselves it waits out; a question
 // popup it answers "no" (or with its only button). When the shop opens it buys the first upgrade that
 // money can pay for, then starts the new day. Each completed level is reported as it happens, and
@@ -17,6 +18,7 @@
 
 class Button;
 class Inventory;
+class LevelPhase;
 class ShopUI;
 
 class AutoplayBot : public Behaviour {
@@ -51,6 +53,8 @@ private:
     void Wait(const void* progressMark, std::string what);
     void GiveUp(std::string what, float seconds);
     void VisitShop(ShopUI& shop);
+    // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
+    bool Gesture(LevelPhase* phase, const std::string& where);
 
     Ref<Inventory> inventory_;
     int completedToken_ = 0;
@@ -62,7 +66,9 @@ private:
     float lastTapTime_ = -1e9f;
     const void* lastTapMark_ = nullptr;
     bool summarised_ = false;
-    float lingerLeft_ = -1;
-    bool shopVisited_ = false;  // the shop is open and was seen open
-    bool boughtInShop_ = false;  // bought (or found nothing to buy) during this visit  // 0 or more: quitting once this much game time has passed
+    float lingerLeft_ = -1;  // 0 or more: quitting once this much game time has passed
+    int strokes_ = 0;        // strokes and taps made so far (each goes another way)
+    float lastGestureTime_ = -1e9f;
+    bool shopVisited_ = false;   // the shop is open and was seen open
+    bool boughtInShop_ = false;  // bought (or found nothing to buy) during this visit
 };

@@ -98,6 +98,12 @@ struct GameContent::Impl {
             if (!build) e["template"].Fail("no shirt template has this id");
             shirt->Outfit = Item<OutfitInventoryItem>(e["outfit"]);
             shirt->Tie = Item<TieInventoryItem>(e["tie"]);
+            if (const auto* kind = registry.FindShirtKind(shirt->Id)) {
+                if (shirt->Outfit->GetUniqueId() != kind->first)
+                    e["outfit"].Fail("the template " + shirt->Id + " is made for " + kind->first);
+                if (shirt->Tie->GetUniqueId() != kind->second)
+                    e["tie"].Fail("the template " + shirt->Id + " is made for " + kind->second);
+            }
             shirt->Build = [base = *build, outfit = shirt->Outfit, tie = shirt->Tie](Transform* parent) {
                 TShirtController* instance = base(parent);
                 instance->OutfitInventoryItem = outfit;

@@ -133,4 +133,15 @@ std::shared_ptr<Sprite> Star(int size) {
     });
 }
 
+std::shared_ptr<Sprite> Heart(int size) {
+    size = std::max(16, size);
+    const float s = static_cast<float>(size), r = s * 0.235f;
+    return UiSprites::FromDistance("heart", size, [=](float x, float y) {
+        // Two round lobes on top and a point at the bottom.
+        const float lobe = std::min(std::hypot(x - s * 0.3f, y - s * 0.62f), std::hypot(x - s * 0.7f, y - s * 0.62f)) - r;
+        const float tri[6] = {s * 0.08f, s * 0.56f, s * 0.92f, s * 0.56f, s * 0.5f, s * 0.1f};
+        return std::min(lobe, Triangle(x, y, tri));
+    });
+}
+
 }  // namespace HudSprites

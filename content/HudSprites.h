@@ -18,4 +18,6 @@ std::shared_ptr<Sprite> Grid(int size);
 std::shared_ptr<Sprite> CheckDisc(int size);
 // A five-pointed star.
 std::shared_ptr<Sprite> Star(int size);
+// A heart (likes).
+std::shared_ptr<Sprite> Heart(int size);
 }  // namespace HudSprites

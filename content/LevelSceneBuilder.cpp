@@ -20,9 +20,11 @@
 #include "inventory/Economy.h"
 #include "inventory/ShopUI.h"
 #include "inventory/TovanInventory.h"
+#include "level/FoldPhase.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
+#include "level/TieRubberBandsPhase.h"
 #include "localization/GameLocalization.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Tween.h"
@@ -30,7 +32,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiText.h"
+#include "shirt/FoldTool.h"
 #include "shirt/MainCameraZoomable.h"
+#include "shirt/RubberBandsTool.h"
 #include "shirt/TShirtController.h"
 #include "shirt/Zoomable.h"
 #include "ui/MagnificationGestureDetector.h"
@@ -39,6 +43,8 @@
 #include "ui/AutoDisposeMessage.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/InputBlocker.h"
+#include "ui/ProgressBar.h"
+#include "ui/Tutorial.h"
 
 namespace {
 struct PhaseSpec {
@@ -63,6 +69,45 @@ const Color kDresses[] = {Color::FromHex(0xff6b8b), Color::FromHex(0x8c6cf2), Co
                           Color::FromHex(0xffc93c), Color::FromHex(0x4d9de0)};
 const Color kHair[] = {Color::FromHex(0x4a2c2a), Color::FromHex(0xf2c57c), Color::FromHex(0x2b2b3a),
                        Color::FromHex(0xb5523b)};
+
+TShirtController* CurrentShirt(LevelController* controller) {
+    return controller->TShirtController.Get();
+}
+
+// The fold phase with its tool: the player drags over the shirt to fold it.
+FoldPhase* MakeFoldPhase(GameObject* phaseObject, LevelController* controller, const LevelSceneBuilder::Scene& scene,
+                         HapticManager* haptics) {
+    auto* phase = phaseObject->AddComponent<FoldPhase>();
+    auto* tool = GameObject::Create("FoldTool", phaseObject->transform())->AddComponent<FoldTool>();
+    tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
+    tool->FoldingSound = GameSounds::MakePlayer(tool->transform(), "fold");
+    tool->Haptics = haptics;
+    phase->FoldTool = tool;
+    phase->Tutorial = scene.Tutorial;
+    phase->ProgressBar = scene.WorkProgress;
+    return phase;
+}
+
+// The band phase with its tool: a tap ties the next band; the bands wait at the phase's spot over the
+// shirt holder.
+TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* controller,
+                                    const LevelSceneBuilder::Scene& scene) {
+    auto* phase = phaseObject->AddComponent<TieRubberBandsPhase>();
+    auto* tool = GameObject::Create("RubberBandsTool", phaseObject->transform())->AddComponent<RubberBandsTool>();
+    tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
+    tool->Progress = scene.WorkProgress;
+    tool->TriggerNextPhase = [phase] { phase->Finish(); };
+    tool->TyingSound = GameSounds::MakePlayer(tool->transform(), "tie");
+    auto* tied = tool->gameObject()->AddComponent<HapticPlay>();
+    tied->Haptic = HapticType::MediumImpact;
+    tool->HapticPlay = [tied] { tied->Play(); };
+    phase->RubberBandsTool = tool;
+    phase->Tutorial = scene.Tutorial;
+    phase->ProgressBar = scene.WorkProgress;
+    phase->RubberBandsHolder = GameObject::Create("RubberBandsHolder", phaseObject->transform());
+    phase->RubberBandsHolder->transform()->localPosition = controller->TShirtHolder->transform()->position();
+    return phase;
+}
 }  // namespace
 
 LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameContent* content) {
@@ -80,7 +125,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     content->Wire(*scene.Inventory);
     scene.Economy = managers->AddComponent<Economy>();
     content->Wire(*scene.Economy);
-    managers->AddComponent<HapticManager>();
+    HapticManager* haptics = managers->AddComponent<HapticManager>();
     managers->AddComponent<VibratePermission>();  // links the plain vibration call; vibrates only when set
     GameSounds::BuildAudio(managers->transform());
     Quillwerk::Localization::GameLocalization::Build(world);
@@ -98,7 +143,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.LevelController = controller;
     controller->LevelSeries = &content->Levels;
     controller->TShirtHolder = GameObject::Create("TShirtHolder");
-    controller->TShirtHolder->transform()->SetPosition({0, WorkshopBackdrop::TableTop + 0.02f, 0.2f});
+    controller->TShirtHolder->transform()->SetPosition({0, WorkshopBackdrop::MatTop + 0.004f, 0.2f});
     controller->GirlHolder = GameObject::Create("GirlHolder");
     controller->GirlHolder->transform()->SetPosition({-1.5f, -1.0f, 3.1f});
     scene.Economy->LevelController = controller;
@@ -111,9 +156,26 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.Hud = LevelHudBuilder::Build(nullptr, controller);
     controller->LevelPhaseProgress = scene.Hud.Progress;
     LevelControls* controls = scene.Hud.Controls;
+    // The fold and band phases' bar, above the confirm button, and the gesture hints over the shirt.
+    scene.WorkProgress = ProgressBar::Create(scene.Hud.Canvas->transform(), "WorkProgress", {0.5f, 0},
+                                             {0, 360}, {760, 84}, Color::FromHex(0x5CCB5F));
+    scene.WorkProgress->Haptics = haptics;
+    scene.Tutorial = Tutorial::Create();
+    scene.Tutorial->Target = controller->TShirtHolder->transform();
+    std::vector<StandInPhase*> standIns;
     for (const PhaseSpec& spec : kPhases) {
         GameObject* phaseObject = GameObject::Create(spec.name, level->transform());
         phaseObject->AddComponent<Zoomable>();
+        LevelPhase* real = nullptr;
+        if (std::string_view(spec.name) == "FoldPhase") real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
+        if (std::string_view(spec.name) == "BandsPhase") real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (real) {
+            real->ShowIndicator = spec.indicator;
+            scene.Phases.push_back(real);
+            controller->Phases.push_back(real);
+            controller->VipPhases.push_back(real);
+            continue;
+        }
         auto* phase = phaseObject->AddComponent<StandInPhase>();
         phase->HintKey = spec.hint;
         phase->ShowIndicator = spec.indicator;
@@ -123,6 +185,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         phase->Controls = controls;
         phase->Hint = scene.Hud.Hint;
         phase->HintPanel = scene.Hud.HintPanel;
+        standIns.push_back(phase);
         if (spec.autoSeconds < 0) {
             SoundPlay* enter = GameSounds::MakePlayer(phaseObject->transform(), "phase_enter");
             phase->EnterSound = [enter] { enter->Play(); };
@@ -131,14 +194,14 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         controller->Phases.push_back(phase);
         controller->VipPhases.push_back(phase);
     }
-    scene.Phases.front()->BringsCustomer = true;
-    scene.Phases.front()->QuitsGame = true;
-    scene.Phases.front()->SkipWhenRestart = true;
-    scene.Phases.front()->InstantEnterTransition = true;  // she is at the counter as the level opens
-    scene.Phases.front()->ReportsMissionStart = true;
-    scene.Phases.back()->DressesCustomer = true;
-    scene.Phases.back()->ReportsMissionCompleted = true;
-    scene.Phases.back()->HandlesBackButton = false;
+    standIns.front()->BringsCustomer = true;
+    standIns.front()->QuitsGame = true;
+    standIns.front()->SkipWhenRestart = true;
+    standIns.front()->InstantEnterTransition = true;  // she is at the counter as the level opens
+    standIns.front()->ReportsMissionStart = true;
+    standIns.back()->DressesCustomer = true;
+    standIns.back()->ReportsMissionCompleted = true;
+    standIns.back()->HandlesBackButton = false;
 
     controls->ConfirmButton->onClick.AddListener([controller] {
         if (controller->CurrentPhaseIndex < 0) return;
@@ -156,12 +219,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         if (controller->CurrentPhaseIndex >= 0) controller->HandleAndroidBackButton();
     });
 
-    // The stand-in looks of the shirt and the customer ride on their (still plain) templates.
-    controller->OnTShirtInstantiated.AddListener([controller] {
-        if (controller->TShirtController)
-            WorkshopBackdrop::StandInShirt(controller->TShirtController->transform(),
-                                           Color::FromHex(0xfffdf8));
-    });
+    // The stand-in look of the customer rides on her (still plain) template.
     auto customers = std::make_shared<int>(0);
     auto customerLook = [customers](GirlController* girl) {
         int i = (*customers)++;
@@ -171,7 +229,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         look->transform()->localPosition.x = -4.0f;
         DOLocalMoveX(look->transform(), 0.0f, 0.6f).SetEase(Ease::OutQuad);
     };
-    for (StandInPhase* phase : scene.Phases) phase->OnCustomerArrived = customerLook;
+    for (StandInPhase* phase : standIns) phase->OnCustomerArrived = customerLook;
 
     // Until the level's end screens pay, a finished level pays its reward (a VIP customer her bonus),
     // and the last level of a day the day's bonus too, as the level completes.

@@ -12,9 +12,14 @@ class Economy;
 class GameContent;
 class InputBlocker;
 class TovanInventory;
+class FoldPhase;
+class LevelPhase;
+class ProgressBar;
 class StandInPhase;
-class StandInDayStartPhase;
 class ShopUI;
+class StandInDayStartPhase;
+class TieRubberBandsPhase;
+class Tutorial;
 
 class LevelSceneBuilder {
 public:
@@ -27,7 +32,11 @@ public:
         AutoDisposeMessage* Toast = nullptr;
         ::InputBlocker* InputBlocker = nullptr;
         LevelHudBuilder::Hud Hud;
-        std::vector<StandInPhase*> Phases;
+        std::vector<LevelPhase*> Phases;
+        ::FoldPhase* FoldPhase = nullptr;
+        TieRubberBandsPhase* BandsPhase = nullptr;
+        ::Tutorial* Tutorial = nullptr;
+        ProgressBar* WorkProgress = nullptr;  // the fold and band phases' bar
         StandInDayStartPhase* DayStart = nullptr;  // the first phase of a normal level
         ::ShopUI* Shop = nullptr;
     };

@@ -1,7 +1,7 @@
 #include "content/TemplateRegistry.h"
 
+#include "content/ShirtTemplates.h"
 #include "level/GirlController.h"
-#include "shirt/TShirtController.h"
 
 namespace {
 template <class T>
@@ -15,11 +15,7 @@ Template<T> PlainObject(std::string name) {
 
 TemplateRegistry TemplateRegistry::StandIns() {
     TemplateRegistry r;
-    for (const char* outfit : {"tee", "tank", "longsleeve"})
-        for (const char* tie : {"spiral", "stripes", "bullseye", "crumple"}) {
-            std::string id = std::string("shirt_") + outfit + "_" + tie;
-            r.AddShirt(id, PlainObject<TShirtController>(id));
-        }
+    ShirtTemplates::Register(r);
     for (const char* girl :
          {"girl_mina", "girl_rosa", "girl_tess", "girl_lena", "girl_noor", "vip_celeste", "vip_margot"})
         r.AddGirl(girl, PlainObject<GirlController>(girl));

@@ -12,6 +12,11 @@
 class TemplateRegistry {
 public:
     void AddShirt(const std::string& id, Template<TShirtController> build) { shirts_[id] = std::move(build); }
+    // A shirt template made for one outfit item and one tie item: data naming it with others is refused.
+    void AddShirt(const std::string& id, Template<TShirtController> build, std::string outfit, std::string tie) {
+        shirts_[id] = std::move(build);
+        shirtKinds_[id] = {std::move(outfit), std::move(tie)};
+    }
     void AddGirl(const std::string& id, Template<GirlController> build) { girls_[id] = std::move(build); }
     void AddBottle(const std::string& id, Template<ToolController> build) { bottles_[id] = std::move(build); }
     void AddBasin(const std::string& id, Template<AquariumController> build) {
@@ -20,11 +25,16 @@ public:
 
     // None when the id is unknown.
     const Template<TShirtController>* FindShirt(const std::string& id) const { return Find(shirts_, id); }
+    // The outfit and tie item ids a shirt template is made for, when it says.
+    const std::pair<std::string, std::string>* FindShirtKind(const std::string& id) const {
+        return Find(shirtKinds_, id);
+    }
     const Template<GirlController>* FindGirl(const std::string& id) const { return Find(girls_, id); }
     const Template<ToolController>* FindBottle(const std::string& id) const { return Find(bottles_, id); }
     const Template<AquariumController>* FindBasin(const std::string& id) const { return Find(basins_, id); }
 
-    // The stand-in templates the game ships with until the real models exist.
+    // The templates the game ships with: the twelve shirts, and plain stand-ins for the rest until their
+    // models exist.
     static TemplateRegistry StandIns();
 
 private:
@@ -34,6 +44,7 @@ private:
         return it == map.end() ? nullptr : &it->second;
     }
     std::map<std::string, Template<TShirtController>> shirts_;
+    std::map<std::string, std::pair<std::string, std::string>> shirtKinds_;
     std::map<std::string, Template<GirlController>> girls_;
     std::map<std::string, Template<ToolController>> bottles_;
     std::map<std::string, Template<AquariumController>> basins_;

@@ -17,6 +17,8 @@ public:
     static constexpr float TableTop = 0.0f;
     // The jar shelf on the wall, under the room (what the first shop shelves replace).
     static constexpr const char* JarShelfName = "JarShelf";
+    // The top of the cutting mat on the table, where the shirt lies.
+    static constexpr float MatTop = TableTop + 0.03f;
 
     // Builds the room; returns the main camera.
     static Camera* Build(Transform* parent = nullptr);

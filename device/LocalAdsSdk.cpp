@@ -1,7 +1,13 @@
 #include "device/LocalAdsSdk.h"
 
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace {
 OrderedJson ParamsToJson(const AnalyticsParams& params) {
@@ -44,6 +50,21 @@ bool LocalAdsSdk::IsCoreInitialized() {
     return ready;
 }
 
+LocalAdsSdk::LogFile& LocalAdsSdk::Open(LogFile& log, const std::string& path) {
+    if (log.path == path) return log;
+    log = {path};
+    std::string text = Files::ReadText(path).value_or("");
+    if (!text.empty() && text.back() != '\n') {
+        // The last line was cut off by a crash: appending to it would leave a broken line in the middle.
+        text.erase(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+        if (!Files::WriteText(path, text))
+            Debug::LogWarning("ads stand-in: cannot drop the torn last line of " + path);
+    }
+    log.lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    log.bytes = text.size();
+    return log;
+}
+
 void LocalAdsSdk::Append(const char* file, OrderedJson line) {
     OrderedJson out = OrderedJson::object();
     if (World* world = World::Current()) {
@@ -51,7 +72,36 @@ void LocalAdsSdk::Append(const char* file, OrderedJson line) {
         out["time"] = world->unscaledTime;
     }
     for (auto& [k, v] : line.items()) out[k] = v;
-    Files::AppendLine(Files::Combine(Files::DataFolder(), file), JsonUtil::Compact(out));
+    const std::string path = Files::Combine(Files::DataFolder(), file);
+    const std::string text = JsonUtil::Compact(out);
+    const bool isBreadcrumb = std::string_view(file) == BreadcrumbsFile;
+    const bool isAnalytics = std::string_view(file) == AnalyticsFile;
+    LogFile& log = Open(isBreadcrumb ? breadcrumbs_ : isAnalytics ? analytics_ : ads_, path);
+
+    if (isAnalytics && !log.rotated && log.bytes > 0 && log.bytes + text.size() + 1 > AnalyticsRotateBytes) {
+        // Only once a session: a second time would throw away this session's first lines.
+        if (Files::Rename(path, Files::Combine(Files::DataFolder(), AnalyticsRotatedFile))) {
+            log.lines = 0;
+            log.bytes = 0;
+        }
+        log.rotated = true;
+    }
+    if (!Files::AppendLine(path, text)) return;
+    log.lines += 1;
+    log.bytes += text.size() + 1;
+
+    const size_t keep = std::max<size_t>(BreadcrumbLines, 1);
+    if (isBreadcrumb && log.lines >= 2 * keep) {
+        std::vector<std::string> lines = Text::Split(Files::ReadText(path).value_or(""), '\n');
+        std::erase_if(lines, [](const std::string& l) { return l.empty(); });
+        std::string kept;
+        for (size_t i = lines.size() > keep ? lines.size() - keep : 0; i < lines.size(); ++i)
+            kept += lines[i] + '\n';
+        if (Files::WriteText(path, kept)) {
+            log.lines = std::min(lines.size(), keep);
+            log.bytes = kept.size();
+        }
+    }
 }
 
 void LocalAdsSdk::AddBreadcrumb(const std::string& breadcrumb) {

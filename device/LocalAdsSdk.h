@@ -3,10 +3,17 @@
 // - Its core reports initialised once the current world has run InitDelaySeconds of real time.
 // - Breadcrumbs go to "breadcrumbs.jsonl", analytics events to "analytics.jsonl" and advert, prompt and
 //   privacy calls to "ads.jsonl" in the data folder, one JSON object per line, in call order.
+// - The breadcrumbs are a ring, like a crash reporter's: the file keeps the last BreadcrumbLines lines
+//   (it is rewritten with them, through a temporary file and a rename, when it reaches twice that).
+//   analytics.jsonl moves to "analytics.jsonl.1" (replacing the older one) when it reaches
+//   AnalyticsRotateBytes, at most once a session, so that no line of the current session is lost.
+//   A line torn by a crash at the end of a file is dropped before the next line is appended; no file
+//   has a torn line but possibly its last.
 // - Adverts: with Mode Ready a rewarded advert is always ready and pays when watched to the end; Never has
 //   no rewarded advert and shows no interstitial; Decline shows adverts but the viewer never earns the
 //   reward. Adverts appear through an AdPlaceholderPresenter (the full-screen placeholder with a countdown
 //   and a close button); without one they finish at once with the outcome of the mode.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -46,6 +53,8 @@ public:
     float InterstitialCountdownSeconds = 3.0f;
     // Not owned; null shows nothing and finishes adverts at once.
     AdPlaceholderPresenter* Presenter = nullptr;
+    size_t BreadcrumbLines = 300;
+    std::uintmax_t AnalyticsRotateBytes = 1 << 20;
 
     bool IsCoreInitialized() override;
     void AddBreadcrumb(const std::string& breadcrumb) override;
@@ -62,10 +71,20 @@ public:
 
     static constexpr const char* BreadcrumbsFile = "breadcrumbs.jsonl";
     static constexpr const char* AnalyticsFile = "analytics.jsonl";
+    static constexpr const char* AnalyticsRotatedFile = "analytics.jsonl.1";
     static constexpr const char* AdsFile = "ads.jsonl";
 
 private:
+    // What this session knows of one of its log files.
+    struct LogFile {
+        std::string path;  // the file it describes (the data folder may change)
+        size_t lines = 0;
+        std::uintmax_t bytes = 0;
+        bool rotated = false;  // moved aside once in this session
+    };
+    LogFile& Open(LogFile& log, const std::string& path);
     void Append(const char* file, OrderedJson line);
     void Present(AdPlaceholderRequest request, std::function<void(bool)> onClosed);
     bool announcedBanner_ = false;
+    LogFile breadcrumbs_, analytics_, ads_;
 };

@@ -98,6 +98,8 @@ void LevelController::RestartLevelOutOfGameplay() {
 
 void LevelController::TriggerNextPhase(bool restart, bool checkVip) {
     Breadcrumb("ZQ::LevelController::TriggerNextPhase::Start");
+    if (CurrentPhaseIndex >= 0 && CurrentPhaseIndex < static_cast<int>(CurrentLevelPhases.size()))
+        OnPhaseEnding.Invoke(CurrentLevelPhases[CurrentPhaseIndex]);
     int i = CurrentPhaseIndex + 1;
     int count = static_cast<int>(CurrentLevelPhases.size());
     while (i < count && CurrentLevelPhases[i]->ShouldSkip(restart)) {
@@ -151,6 +153,7 @@ Routine LevelController::TriggerPhaseCoroutine(int phaseIndex) {
     if (LevelPhaseProgress) LevelPhaseProgress->SetCurrent(next);
     co_await next->OnEnter();
     next->HasEnteredPhase = true;
+    OnPhaseEntered.Invoke(next);
     Breadcrumb("ZQ::LevelController::TriggerPhaseCoroutine::End");
 }
 
@@ -206,8 +209,8 @@ int LevelController::GetIndexOfNextLevel() const {
 
 void LevelController::WearShirtOnGirl() {
     if (!GirlController || !TShirtController) return;
-    GirlController->WearShirt(TShirtController->OutfitInventoryItem, TShirtController->GetFluidTexture(),
-                              TShirtController->OverlayTexture);
+    GirlController->WearShirt(TShirtController->OutfitInventoryItem, TShirtController->GetFluidTexture().get(),
+                              TShirtController->OverlayTexture.get());
 }
 
 void LevelController::ShowRateUsPopupIfApplicable() {

@@ -52,6 +52,9 @@ public:
     std::vector<LevelPhase*> Phases;
     std::vector<LevelPhase*> VipPhases;
     VoidEvent OnTShirtInstantiated;
+    // A phase has come into focus (entered), and the current phase asks for the next one (before it exits).
+    Event<LevelPhase*> OnPhaseEntered;
+    Event<LevelPhase*> OnPhaseEnding;
 
     // Run-time state.
     Ref<::TShirtController> TShirtController;

@@ -109,6 +109,9 @@ public:
     std::shared_ptr<RenderTexture> GetFluidTexture() const;
     // The dye texture read back into a new RGB24 texture (the caller owns it).
     std::shared_ptr<Texture2D> GetPaintedTexture() const;
+    // One drop at a hit on the shirt, through every layer below it along the direction (the spacing of
+    // MinInteractionDistance and DropInterval applies).
+    void Drop(const PourHit& first, const Vec3& direction);
     // Writes GetPaintedTexture() as "Painting.png" in the working directory (a development aid).
     bool SavePainting() const;
 
@@ -127,7 +130,6 @@ private:
     void Move();
     // A thin ray (radius 0) or a sphere cast down against PaintLayer.
     std::optional<PourHit> CastDown(const Ray& ray, float radius) const;
-    void Drop(const PourHit& first, const Vec3& direction);
     std::optional<Vec3> OnMovementPlane(const Vec3& screenPoint) const;
     void SetMarkerEnabled(bool enabled);
     void SetMarkerOpacity(float alpha);

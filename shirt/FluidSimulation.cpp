@@ -1,8 +1,8 @@
 #include "shirt/FluidSimulation.h"
 
 #include "device/AdsSdk.h"
-#include "platform/render/Graphics.h"
 #include "platform/core/Time.h"
+#include "platform/render/Graphics.h"
 #include "shirt/FluidNoiseTexture.h"
 
 namespace {
@@ -46,14 +46,18 @@ void FluidSimulation::Awake() {
         format = RenderTexture::SupportsFormat(RenderTextureFormat::RGBA16F) ? RenderTextureFormat::RGBA16F
                                                                              : RenderTextureFormat::RGBA32F;
     for (int slot = 0; slot < TEXTURE_COUNT; ++slot) {
+        if (slot == VELOCITY_LINEAR) continue;
         auto texture = std::make_shared<RenderTexture>(TextureSize, TextureSize, 0, format);
-        texture->SetFilterMode(FilterMode::Point);
+        // Filtered: the two velocity textures (the impulse pass samples whichever is current) and the two
+        // colour textures (the shirt shows COLOR; a splat samples whichever is current).
+        const bool filtered =
+            slot == VELOCITY || slot == VELOCITY_BUFFER || slot == COLOR || slot == COLOR_BUFFER;
+        texture->SetFilterMode(filtered ? FilterMode::Bilinear : FilterMode::Point);
         texture->SetWrapMode(WrapMode::Clamp);
+        texture->Create();
         Textures[slot] = std::move(texture);
     }
-    Textures[VELOCITY_LINEAR]->SetFilterMode(FilterMode::Bilinear);
-    Textures[COLOR]->SetFilterMode(FilterMode::Bilinear);
-    for (auto& texture : Textures) texture->Create();
+    Textures[VELOCITY_LINEAR] = Textures[VELOCITY];
     ResetTextures();
     SetMaterialProperties();
     AdsSdk::Instance().AddBreadcrumb("ZQ::FluidSimulation::Awake::End");
@@ -86,7 +90,8 @@ void FluidSimulation::ClearTexture(TextureType slot, const Color& color) {
 void FluidSimulation::ResetTextures() {
     if (!Clear) return;
     for (int slot = 0; slot < TEXTURE_COUNT; ++slot)
-        ClearTexture(static_cast<TextureType>(slot), slot == COLOR ? Color::White() : Color::Clear());
+        if (slot != VELOCITY_LINEAR)  // the velocity texture itself
+            ClearTexture(static_cast<TextureType>(slot), slot == COLOR ? Color::White() : Color::Clear());
     Clear->SetColor("_Color", Color::Clear());
 }
 
@@ -135,10 +140,39 @@ void FluidSimulation::Step(float dt) {
         FallbackStep();
 }
 
-void FluidSimulation::DrawInto(const Material& material, TextureType buffer, TextureType field, int linear) {
-    Graphics::DrawPass(material, *Textures[buffer]);
-    Graphics::CopyTexture(*Textures[buffer], *Textures[field]);
-    if (linear >= 0) Graphics::CopyTexture(*Textures[buffer], *Textures[linear]);
+void FluidSimulation::SwapVelocity() {
+    std::swap(Textures[VELOCITY], Textures[VELOCITY_BUFFER]);
+    Textures[VELOCITY_LINEAR] = Textures[VELOCITY];
+    AdvectVelocityMat->SetTexture("_Velocity", Textures[VELOCITY]);
+    AdvectVelocityMat->SetTexture("_Field", Textures[VELOCITY_LINEAR]);
+    AdvectColorMat->SetTexture("_Velocity", Textures[VELOCITY]);
+    Divergence->SetTexture("_Velocity", Textures[VELOCITY]);
+    Gradient->SetTexture("_Velocity", Textures[VELOCITY]);
+    AddVelocity->SetTexture("_Field", Textures[VELOCITY_LINEAR]);
+}
+
+void FluidSimulation::SwapPressure() {
+    std::swap(Textures[PRESSURE], Textures[PRESSURE_BUFFER]);
+    Jacobi->SetTexture("_Pressure", Textures[PRESSURE]);
+    Gradient->SetTexture("_Pressure", Textures[PRESSURE]);
+}
+
+void FluidSimulation::DrawVelocity(const Material& material) {
+    Graphics::DrawPass(material, *Textures[VELOCITY_BUFFER]);
+    SwapVelocity();
+}
+
+void FluidSimulation::DrawColor(Material& material) {
+    material.SetTexture("_Field", Textures[colorInBuffer_ ? COLOR_BUFFER : COLOR]);
+    Graphics::DrawPass(material, *Textures[colorInBuffer_ ? COLOR : COLOR_BUFFER]);
+    colorInBuffer_ = !colorInBuffer_;
+}
+
+void FluidSimulation::SettleColor() {
+    if (colorInBuffer_) Graphics::CopyTexture(*Textures[COLOR_BUFFER], *Textures[COLOR]);
+    colorInBuffer_ = false;
+    AdvectColorMat->SetTexture("_Field", Textures[COLOR]);
+    AddSplat->SetTexture("_Field", Textures[COLOR]);
 }
 
 void FluidSimulation::DrawSplat(const ColorSplat& splat, float radius) {
@@ -146,13 +180,13 @@ void FluidSimulation::DrawSplat(const ColorSplat& splat, float radius) {
     AddSplat->SetFloat("_Radius", radius);
     AddSplat->SetFloat("_Random", Time::time());
     AddSplat->SetVector("_Color", splat.SplatColor.ToVec4());
-    DrawInto(*AddSplat, COLOR_BUFFER, COLOR);
+    DrawColor(*AddSplat);
 }
 
 void FluidSimulation::FloatStep(float dt) {
     if (AdvectVelocity) {
         AdvectVelocityMat->SetFloat("_Timestep", dt);
-        DrawInto(*AdvectVelocityMat, VELOCITY_BUFFER, VELOCITY, VELOCITY_LINEAR);
+        DrawVelocity(*AdvectVelocityMat);
     }
     while (!Impulses.empty()) {
         const VelocityImpulse impulse = Impulses.front();
@@ -161,7 +195,7 @@ void FluidSimulation::FloatStep(float dt) {
         AddVelocity->SetFloat("_Radius", impulse.ImpulseRadius);
         AddVelocity->SetFloat("_Random", Time::time());
         AddVelocity->SetFloat("_Strength", impulse.ImpulseStrength);
-        DrawInto(*AddVelocity, VELOCITY_BUFFER, VELOCITY, VELOCITY_LINEAR);
+        DrawVelocity(*AddVelocity);
     }
     while (!Splats.empty()) {
         const ColorSplat splat = Splats.front();
@@ -172,14 +206,18 @@ void FluidSimulation::FloatStep(float dt) {
         Divergence->SetFloat("_Timestep", dt);
         Graphics::DrawPass(*Divergence, *Textures[DIVERGENCE]);
         if (ClearPreassureEachStep) ClearTexture(PRESSURE, Color::Clear());
-        for (int i = 0; i < PoisonIterations; ++i) DrawInto(*Jacobi, PRESSURE_BUFFER, PRESSURE);
+        for (int i = 0; i < PoisonIterations; ++i) {
+            Graphics::DrawPass(*Jacobi, *Textures[PRESSURE_BUFFER]);
+            SwapPressure();
+        }
         Gradient->SetFloat("_Timestep", dt);
-        DrawInto(*Gradient, VELOCITY_BUFFER, VELOCITY, VELOCITY_LINEAR);
+        DrawVelocity(*Gradient);
     }
     if (AdvectColor) {
         AdvectColorMat->SetFloat("_Timestep", dt);
-        DrawInto(*AdvectColorMat, COLOR_BUFFER, COLOR);
+        DrawColor(*AdvectColorMat);
     }
+    SettleColor();
 }
 
 void FluidSimulation::FallbackStep() {
@@ -189,4 +227,5 @@ void FluidSimulation::FallbackStep() {
         Splats.pop();
         DrawSplat(splat, splat.SplatRadius * FallbackColorRadiusMultiplyer);
     }
+    SettleColor();
 }

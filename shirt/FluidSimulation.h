@@ -1,16 +1,26 @@
 #pragma once
 // The dye on the shirt: a 2-D fluid on the GPU in the shirt's texture space (stable fluids:
 // semi-Lagrangian advection, divergence, Jacobi pressure iterations, gradient subtraction). Every step
-// is a full-texture pass into a render texture; a field updated from itself is written into its buffer
-// and copied back. The colour texture is what the shirt shows; it is white where no dye has landed.
+// is a full-texture pass into a render texture, and a pass never reads the texture it writes.
+//
+// Velocity and pressure are read by nobody outside the simulation, so each lives in two textures that
+// swap roles after every pass that updates it: Textures[VELOCITY] and Textures[PRESSURE] always hold
+// the current field, the *_BUFFER slots the next pass's target, and VELOCITY_LINEAR is the current
+// velocity texture itself (both velocity textures filter bilinearly). The colour is the one stable
+// texture: the shirt shows it and the paint tool reads it back. Its passes alternate between COLOR and
+// COLOR_BUFFER within a step and end in COLOR, with one copy when their number is odd. Filtering only
+// matters for the shirt's view and the impulse and splat passes: every other read of a field is by
+// texel, so a field reads the same from either of its textures.
+//
+// The colour texture is white where no dye has landed.
 //
 // The paint tool queues colour splats and velocity impulses; the next frame step consumes all of them,
 // in the order queued, impulses before splats. Without float render targets the simulation only stamps
 // each splat (at FallbackColorRadiusMultiplyer times its radius) and discards the impulses.
-#include "platform/render/Material.h"
 #include "platform/core/Math.h"
-#include "platform/render/RenderTexture.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 
@@ -111,7 +121,15 @@ private:
     void FloatStep(float dt);
     void FallbackStep();
     void DrawSplat(const ColorSplat& splat, float radius);
-    // Draws into `buffer` and copies it to `field` (and `linear` when given).
-    void DrawInto(const Material& material, TextureType buffer, TextureType field, int linear = -1);
+    // Draws a velocity pass into VELOCITY_BUFFER, which then becomes the current velocity.
+    void DrawVelocity(const Material& material);
+    void SwapVelocity();
+    void SwapPressure();
+    // Draws a colour pass from the texture holding the colour now into the other one.
+    void DrawColor(Material& material);
+    // Ends a step's colour passes with the colour in COLOR.
+    void SettleColor();
     void ClearTexture(TextureType slot, const Color& color);
+
+    bool colorInBuffer_ = false;
 };

@@ -7,6 +7,7 @@
 #include "app/AppRegistry.h"
 #include "content/AutoplayBot.h"
 #include "content/LevelSceneBuilder.h"
+#include "content/PhaseShots.h"
 #include "level/LevelController.h"
 #include "level/LevelSelect.h"
 #include "ui/AndroidBackButtonManager.h"
@@ -43,6 +44,11 @@ void StartAutoplay(const AppOptions& options) {
     bot->OnStuck = [] { World::Current()->exitStatus = 1; };
 }
 
+void StartShots(const AppOptions& options) {
+    if (options.shots.empty()) return;
+    GameObject::Create("PhaseShots")->AddComponent<PhaseShots>()->Folder = options.shots;
+}
+
 void PressBack() {
     if (auto* back = AndroidBackButtonManager::Instance()) back->OnBack();
 }
@@ -51,6 +57,7 @@ void PressBack() {
 static RegisterScene game("game", "the workshop (default)", [](World& world, const AppOptions& options) {
     LevelSceneBuilder::Build(world);
     StartAutoplay(options);
+    StartShots(options);
 });
 
 static RegisterScene gameQuit("game-quit", "the workshop after the back button (the quit question)",

@@ -34,7 +34,7 @@ vec4 Bilinear(sampler2D field, vec2 uv) {
 const float kRestTexels = 0.02;
 
 void main() {
-    vec2 velocity = texture(_Velocity, vUv).xy;
+    vec2 velocity = TexelAt(_Velocity, ivec2(0)).xy;
     vec2 step = velocity * _Timestep;
     vec2 size = vec2(textureSize(_Field, 0));
     vec2 from = length(step * size) < kRestTexels ? vUv : vUv - step;

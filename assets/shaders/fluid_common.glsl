@@ -17,16 +17,24 @@ float RoundToHalf(float x) {
 
 vec4 RoundToHalf(vec4 v) { return vec4(RoundToHalf(v.x), RoundToHalf(v.y), RoundToHalf(v.z), RoundToHalf(v.w)); }
 
-// The four neighbours one texel (eps) away: left, right, bottom, top.
+// A field's texel at this fragment, moved by `offset` texels and clamped at the edges. Every pass draws
+// into a target of its fields' size, so this reads exactly the texel a texture coordinate at the
+// texel's centre would, whatever the texture's filtering and however the coordinate was interpolated.
+vec4 TexelAt(sampler2D field, ivec2 offset) {
+    ivec2 size = textureSize(field, 0);
+    return texelFetch(field, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), size - 1), 0);
+}
+
+// The four neighbours one texel away: left, right, bottom, top.
 struct Neighbours {
     vec4 l, r, b, t;
 };
 
-Neighbours Around(sampler2D field, vec2 uv, float eps) {
+Neighbours Around(sampler2D field) {
     Neighbours n;
-    n.l = texture(field, uv - vec2(eps, 0.0));
-    n.r = texture(field, uv + vec2(eps, 0.0));
-    n.b = texture(field, uv - vec2(0.0, eps));
-    n.t = texture(field, uv + vec2(0.0, eps));
+    n.l = TexelAt(field, ivec2(-1, 0));
+    n.r = TexelAt(field, ivec2(1, 0));
+    n.b = TexelAt(field, ivec2(0, -1));
+    n.t = TexelAt(field, ivec2(0, 1));
     return n;
 }

@@ -9,7 +9,7 @@ uniform float _Timestep;
 in vec2 vUv;
 
 void main() {
-    Neighbours v = Around(_Velocity, vUv, _Epsilon);
+    Neighbours v = Around(_Velocity);
     float toGrid = SafeTimestep(_Timestep) / _Epsilon;
     float divergence = 0.5 * _Rdx * _Density * toGrid * ((v.r.x - v.l.x) + (v.t.y - v.b.y));
     fragColor = vec4(divergence, 0.0, 0.0, 1.0);

@@ -10,8 +10,8 @@ uniform float _Timestep;
 in vec2 vUv;
 
 void main() {
-    Neighbours p = Around(_Pressure, vUv, _Epsilon);
-    vec4 velocity = texture(_Velocity, vUv);
+    Neighbours p = Around(_Pressure);
+    vec4 velocity = TexelAt(_Velocity, ivec2(0));
     float scale = 0.5 * _Epsilon / (SafeTimestep(_Timestep) * max(_Rdx * _Density, 1e-6));
     velocity.xy -= scale * vec2(p.r.x - p.l.x, p.t.x - p.b.x);
     fragColor = velocity;

@@ -1,7 +1,9 @@
 #pragma once
 // Work on a worker thread whose result the main thread picks up: start it with Background::Run, then
-// poll IsDone() (a routine waits with `co_await WaitUntil([t] { return t->IsDone(); })`) and Take() the
-// result there. Nothing but the work itself runs on the worker.
+// poll IsDone() and Take() the result there. A routine waits with a named wait,
+//   WaitUntil done([t] { return t->IsDone(); });
+//   co_await done;
+// (see the routines' note on lambdas with captures). Nothing but the work itself runs on the worker.
 #include <chrono>
 #include <functional>
 #include <future>

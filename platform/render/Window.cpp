@@ -6,11 +6,16 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
+// Frames the GPU may still be working on when Present returns.
+constexpr size_t kFramesInFlight = 2;
+
 struct State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
@@ -21,6 +26,8 @@ struct State {
     };
     std::vector<Listener> listeners;
     int nextToken = 1;
+    // Fences set after the last presents, oldest first: Present waits for the oldest.
+    std::array<GLsync, kFramesInFlight> inFlight{};
 };
 State& S() {
     static State s;
@@ -32,6 +39,21 @@ void UpdateSize() {
     SDL_GL_GetDrawableSize(s.window, &s.width, &s.height);
     if (s.width <= 0 || s.height <= 0) SDL_GetWindowSize(s.window, &s.width, &s.height);
     Camera::SetScreenSize(s.width, s.height);
+}
+
+void ReleaseFences() {
+    for (GLsync& fence : S().inFlight) {
+        if (fence) glDeleteSync(fence);
+        fence = nullptr;
+    }
+}
+
+// Blocks until the GPU has finished everything before the fence (flushing first, so it can finish).
+void WaitFor(GLsync fence) {
+    constexpr GLuint64 kSecond = 1'000'000'000;
+    GLenum result = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond);
+    while (result == GL_TIMEOUT_EXPIRED) result = glClientWaitSync(fence, 0, kSecond);
+    if (result == GL_WAIT_FAILED) Gl::CheckErrors("Window::Present (waiting for a frame)");
 }
 }  // namespace
 
@@ -94,6 +116,7 @@ bool Window::Open(const Options& o, std::string* error) {
 void Window::Close() {
     State& s = S();
     if (!s.window) return;
+    ReleaseFences();
     Graphics::OnContextLost();
     Gl::OnContextDestroyed();
     SDL_GL_DeleteContext(s.context);
@@ -154,7 +177,19 @@ void Window::RemoveEventListener(int token) {
 }
 
 void Window::Present() {
-    if (S().window) SDL_GL_SwapWindow(S().window);
+    State& s = S();
+    if (!s.window) return;
+    SDL_GL_SwapWindow(s.window);
+    // Keep at most two frames in flight. A driver whose swap does not wait (the offscreen driver, a
+    // display without vertical sync) otherwise queues frame after frame, each holding its textures and
+    // commands, and memory grows with the length of the run. Waiting on the fence from two frames back
+    // keeps the CPU and GPU overlapping, which a glFinish per frame would not.
+    if (GLsync oldest = s.inFlight[0]) {
+        WaitFor(oldest);
+        glDeleteSync(oldest);
+    }
+    std::move(s.inFlight.begin() + 1, s.inFlight.end(), s.inFlight.begin());
+    s.inFlight.back() = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 Image Window::Capture() {

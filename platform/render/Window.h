@@ -44,7 +44,8 @@ public:
     static int AddEventListener(std::function<void(const SDL_Event&)> listener);
     static void RemoveEventListener(int token);
 
-    // Shows the frame drawn into the window's framebuffer.
+    // Shows the frame drawn into the window's framebuffer, then waits until the GPU has finished the
+    // frame before the last one, so that at most two frames are in flight.
     static void Present();
     // The window's framebuffer as it is now (call before Present), as RGB.
     static Image Capture();

@@ -75,7 +75,8 @@ void UiImage::Populate(UiMesh& mesh) {
     if (r.width <= 0 || r.height <= 0) return;
 
     const bool hasBorder = sprite && sprite->border != Vec4(0.0f);
-    if (type == Type::Sliced && hasBorder) {
+    // A full bar of a sliced sprite keeps its ends as well.
+    if (hasBorder && (type == Type::Sliced || (type == Type::Filled && fillAmount >= 1.0f))) {
         AddSliced(mesh, r, c);
         return;
     }

@@ -12,7 +12,7 @@ expect() {  # expect CODE PATTERN -- ARGS...
     code=$?
     if [ "$code" -ne "$want" ]; then
         echo "FAIL: dyehouse $* exited $code, want $want"; echo "$out"; fail=1
-    elif [ -n "$pattern" ] && ! grep -qE "$pattern" <<<"$out"; then
+    elif [ -n "$pattern" ] && ! grep -qE -- "$pattern" <<<"$out"; then
         echo "FAIL: dyehouse $* printed no line matching '$pattern'"; echo "$out"; fail=1
     else
         echo "ok: dyehouse $*"
@@ -48,4 +48,12 @@ if [ "$code" -eq 143 ] && grep -q "stopped by SIGTERM" "$data/term.log"; then ec
 else echo "FAIL: dyehouse exited $code after SIGTERM, want 143 and a message"; cat "$data/term.log"; fail=1; fi
 # The built-in player plays the first level and quits by itself (a small window keeps it quick).
 expect 0 "^autoplay: level 1 \(Level_0\) done" -- --autoplay 1 --fixed-step 0.0166 --window 135x240 --data-dir "$data/autoplay"
+# With --shots it leaves a picture of each phase as it comes in and before it ends.
+expect 2 "option --shots needs a value" -- --shots
+expect 0 "" -- --autoplay 1 --fixed-step 0.0166 --window 135x240 --data-dir "$data/shots-run" --shots "$data/shots"
+for f in 0-02-FoldPhase-in.png 0-05-TieRubberBandsPhase-out.png 0-15-EndPhase-out.png; do
+    if [ -s "$data/shots/$f" ]; then echo "ok: --shots wrote $f"; else echo "FAIL: --shots wrote no $f"; ls "$data/shots"; fail=1; fi
+done
+: >"$data/blocker"
+expect 1 "cannot create the folder for --shots: $data/blocker/shots" -- --autoplay 1 --fixed-step 0.0166 --window 135x240 --data-dir "$data/shots-run" --shots "$data/blocker/shots"
 exit $fail

@@ -71,6 +71,66 @@ TEST_F(AdsSdkTest, EventsAreAppendedAsJsonLinesInCallOrder) {
                           R"({"event":"missionCompleted","mission":3,"params":{}})"}));
 }
 
+TEST_F(AdsSdkTest, BreadcrumbsKeepTheLastLinesAcrossSessions) {
+    // Two sessions of 17 and 9 breadcrumbs with a ring of 5: the file never holds more than twice that,
+    // and always ends with the latest ones, in order.
+    int written = 0;
+    for (int crumbs : {17, 9}) {
+        LocalAdsSdk sdk;
+        sdk.BreadcrumbLines = 5;
+        for (int i = 0; i < crumbs; ++i) {
+            sdk.AddBreadcrumb("ZQ::Step" + std::to_string(++written));
+            auto lines = Lines(LocalAdsSdk::BreadcrumbsFile);
+            ASSERT_GE(lines.size(), std::min(written, 5));
+            ASSERT_LT(lines.size(), 10u);
+            for (size_t k = 0; k < lines.size(); ++k)
+                ASSERT_EQ(lines[k]["breadcrumb"],
+                          "ZQ::Step" + std::to_string(written - lines.size() + 1 + k));
+        }
+    }
+}
+
+TEST_F(AdsSdkTest, AnalyticsRotateAtTheLimitAndKeepEveryLineOfTheSession) {
+    auto missions = [&](const char* file) {
+        std::vector<int> out;
+        for (const Json& j : Lines(file)) out.push_back(j["mission"]);
+        return out;
+    };
+    std::vector<int> session;
+    {
+        LocalAdsSdk sdk;
+        sdk.AnalyticsRotateBytes = 400;  // about eight lines
+        for (int i = 1; i <= 30; ++i) {
+            sdk.MissionStarted(i, {});
+            session.push_back(i);
+        }
+        // One rotation; the rest of the session grows past the limit rather than lose its first lines.
+        std::vector<int> all = missions(LocalAdsSdk::AnalyticsRotatedFile);
+        EXPECT_FALSE(all.empty());
+        for (int m : missions(LocalAdsSdk::AnalyticsFile)) all.push_back(m);
+        EXPECT_EQ(all, session);
+    }
+    LocalAdsSdk next;
+    next.AnalyticsRotateBytes = 400;
+    next.MissionStarted(31, {});
+    EXPECT_EQ(missions(LocalAdsSdk::AnalyticsFile), std::vector<int>{31});
+    std::vector<int> previous = missions(LocalAdsSdk::AnalyticsRotatedFile);
+    EXPECT_EQ(previous.back(), 30);
+    EXPECT_GT(previous.size(), 8u);
+}
+
+TEST_F(AdsSdkTest, ALineTornByACrashIsDroppedBeforeTheNextIsAppended) {
+    for (const char* torn : {"{\"breadcrumb\":\"ZQ::A::Start\"}\n{\"bread", "{\"brea"}) {
+        ASSERT_TRUE(Files::WriteText((DataDir() / LocalAdsSdk::BreadcrumbsFile).string(), torn));
+        LocalAdsSdk sdk;
+        sdk.AddBreadcrumb("ZQ::B::Start");
+        auto crumbs = Lines(LocalAdsSdk::BreadcrumbsFile);  // every line parses
+        ASSERT_FALSE(crumbs.empty());
+        EXPECT_EQ(crumbs.back()["breadcrumb"], "ZQ::B::Start");
+        EXPECT_EQ(crumbs.size(), std::string_view(torn).find('\n') == std::string_view::npos ? 1u : 2u);
+    }
+}
+
 TEST_F(AdsSdkTest, RewardedOutcomesPerModeAndEarlyClose) {
     struct Case {
         AdsMode mode;

@@ -1,8 +1,11 @@
 #include "fluid/FluidTestSupport.h"
 
+#include "platform/core/Time.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"
-#include "platform/core/Time.h"
+
+#include <cstring>
+#include <functional>
 
 namespace {
 constexpr float kDt = 1.0f / 60.0f;
@@ -23,6 +26,55 @@ bool AllWhite(const Field& f) {
 
 float Distance(const Color& a, const Color& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
+// Bit for bit: the pressure is signed, and a -0 where +0 belongs is a different result.
+bool SameBits(const Field& a, const Field& b) {
+    return a.Texels.size() == b.Texels.size() &&
+           std::memcmp(a.Texels.data(), b.Texels.data(), a.Texels.size() * sizeof(Color)) == 0;
+}
+
+// The frame step done the plain way: every pass draws into its field's buffer, which is then copied
+// back, and the materials read the slots SetMaterialProperties gave them. The simulation swaps
+// textures instead and must come to exactly the same fields.
+void CopyBackStep(FluidSimulation& f, float dt) {
+    auto& t = f.Textures;
+    auto drawInto = [&](Material& m, TextureType buffer, TextureType field) {
+        Graphics::DrawPass(m, *t[buffer]);
+        Graphics::CopyTexture(*t[buffer], *t[field]);  // VELOCITY_LINEAR is VELOCITY's own texture
+    };
+    if (f.AdvectVelocity) {
+        f.AdvectVelocityMat->SetFloat("_Timestep", dt);
+        drawInto(*f.AdvectVelocityMat, VELOCITY_BUFFER, VELOCITY);
+    }
+    for (; !f.Impulses.empty(); f.Impulses.pop()) {
+        const VelocityImpulse& i = f.Impulses.front();
+        f.AddVelocity->SetVector("_Center", {i.ImpulseCenter, 0, 0});
+        f.AddVelocity->SetFloat("_Radius", i.ImpulseRadius);
+        f.AddVelocity->SetFloat("_Random", Time::time());
+        f.AddVelocity->SetFloat("_Strength", i.ImpulseStrength);
+        drawInto(*f.AddVelocity, VELOCITY_BUFFER, VELOCITY);
+    }
+    for (; !f.Splats.empty(); f.Splats.pop()) {
+        const ColorSplat& s = f.Splats.front();
+        f.AddSplat->SetVector("_Center", {s.SplatCenter, 0, 0});
+        f.AddSplat->SetFloat("_Radius", s.SplatRadius);
+        f.AddSplat->SetFloat("_Random", Time::time());
+        f.AddSplat->SetVector("_Color", s.SplatColor.ToVec4());
+        drawInto(*f.AddSplat, COLOR_BUFFER, COLOR);
+    }
+    if (f.ApplyPreassure) {
+        f.Divergence->SetFloat("_Timestep", dt);
+        Graphics::DrawPass(*f.Divergence, *t[DIVERGENCE]);
+        if (f.ClearPreassureEachStep) Graphics::DrawPass(*f.Clear, *t[PRESSURE]);
+        for (int i = 0; i < f.PoisonIterations; ++i) drawInto(*f.Jacobi, PRESSURE_BUFFER, PRESSURE);
+        f.Gradient->SetFloat("_Timestep", dt);
+        drawInto(*f.Gradient, VELOCITY_BUFFER, VELOCITY);
+    }
+    if (f.AdvectColor) {
+        f.AdvectColorMat->SetFloat("_Timestep", dt);
+        drawInto(*f.AdvectColorMat, COLOR_BUFFER, COLOR);
+    }
 }
 
 // How far the dye reaches from `center` along +x, in texture coordinates.
@@ -51,7 +103,7 @@ TEST_F(FluidTest, SetUpMakesEightTexturesWithTheirFilteringAndAWhiteCanvas) {
                                    ? RenderTextureFormat::RGBA16F
                                    : RenderTextureFormat::RGBA32F);
         EXPECT_EQ(t->GetWrapMode(), WrapMode::Clamp);
-        const bool filtered = slot == VELOCITY_LINEAR || slot == COLOR;
+        const bool filtered = slot != DIVERGENCE && slot != PRESSURE && slot != PRESSURE_BUFFER;
         EXPECT_EQ(t->GetFilterMode(), filtered ? FilterMode::Bilinear : FilterMode::Point);
         if (slot == COLOR)
             EXPECT_TRUE(AllWhite(Read(*fluid, COLOR)));
@@ -59,6 +111,7 @@ TEST_F(FluidTest, SetUpMakesEightTexturesWithTheirFilteringAndAWhiteCanvas) {
             EXPECT_TRUE(IsZero(Read(*fluid, static_cast<TextureType>(slot))));
     }
     EXPECT_EQ(fluid->GetFluidTexture(), fluid->Textures[COLOR]);
+    EXPECT_EQ(fluid->Textures[VELOCITY_LINEAR], fluid->Textures[VELOCITY]);
     EXPECT_EQ(fluid->AdvectVelocityMat->GetShader(), fluid->AdvectColorMat->GetShader());
     EXPECT_EQ(fluid->Clear->GetColor("_Color"), Color::Clear());
     EXPECT_EQ(fluid->AddSplat->GetTexture("_Noise"), fluid->NoiseTexture);
@@ -241,15 +294,63 @@ TEST_F(FluidTest, WithoutFloatTargetsDropsAreStampedLargerAndImpulsesDiscarded) 
     EXPECT_EQ(Read(*fallback, COLOR).Texels, stamped.Texels);
 }
 
-TEST_F(FluidTest, OneFrameDrawsTheBudgetedPasses) {
-    // Velocity advection 3, one impulse 3, one splat 2, divergence 1, clear 1, Jacobi 2 per iteration,
-    // gradient 3, colour advection 2.
-    FluidSimulation* fluid = MakeFluid(16);
-    fluid->AddImpulse({{0.5f, 0.5f}, 0.2f, 1.0f});
-    fluid->AddColor({{0.5f, 0.5f}, 0.2f, kRed});
-    Graphics::ResetStatistics();
-    fluid->Step(kDt);
-    EXPECT_EQ(Graphics::DrawCallCount(), 3 + 3 + 2 + 1 + 1 + 100 + 3 + 2);
+TEST_F(FluidTest, SwappingTexturesGivesExactlyTheFieldsOfCopyingBack) {
+    // Dyeing with the game's settings, without colour advection (an odd number of colour passes in
+    // some frames) and with pressure carried over; two drops in some frames, none in others.
+    const std::function<void(FluidSimulation&)> configs[] = {
+        [](FluidSimulation& f) { f.UseClothSettings(); },
+        [](FluidSimulation& f) { f.AdvectColor = false; },
+        [](FluidSimulation& f) { f.ClearPreassureEachStep = false; },
+    };
+    for (size_t c = 0; c < std::size(configs); ++c) {
+        SCOPED_TRACE(c);
+        FluidSimulation* fluid = MakeFluid(32, configs[c]);
+        FluidSimulation* reference = MakeFluid(32, configs[c]);
+        const auto colour = fluid->GetFluidTexture();
+        for (int frame = 0; frame < 6; ++frame) {
+            for (FluidSimulation* f : {fluid, reference}) {
+                if (frame < 4) {
+                    f->AddImpulse({{0.4f + 0.05f * frame, 0.5f}, 0.2f, 0.8f});
+                    f->AddColor({{0.4f + 0.05f * frame, 0.5f}, 0.12f, kRed});
+                }
+                if (frame % 2) f->AddColor({{0.6f, 0.3f}, 0.1f, kBlue});
+            }
+            const float dt = frame == 3 ? 0.05f : kDt;
+            fluid->Step(dt);
+            CopyBackStep(*reference, dt);
+            for (TextureType slot : {COLOR, VELOCITY, PRESSURE})
+                ASSERT_TRUE(SameBits(Read(*fluid, slot), Read(*reference, slot)))
+                    << "frame " << frame << " slot " << slot;
+            Frames(1);
+        }
+        EXPECT_EQ(fluid->GetFluidTexture(), colour);
+        EXPECT_EQ(fluid->AddSplat->GetTexture("_Field"), colour);
+        EXPECT_FALSE(AllWhite(Read(*fluid, COLOR)));
+        for (FluidSimulation* f : {fluid, reference}) Destroy(f->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(FluidTest, OneFrameDrawsOnePassForEachStepOfTheMethod) {
+    // Velocity advection, one pass per impulse and per splat, divergence, the pressure clear, 50 Jacobi
+    // iterations, the gradient and colour advection; the colour ends in its own texture, which takes
+    // one copy when the number of colour passes is odd.
+    struct Case {
+        int splats;
+        bool advectColor;
+        int passes;
+    } cases[] = {{1, true, 57}, {2, true, 59}, {0, true, 57}, {1, false, 57}, {0, false, 55}};
+    for (const Case& c : cases) {
+        FluidSimulation* fluid = MakeFluid(16, [&](FluidSimulation& f) { f.AdvectColor = c.advectColor; });
+        fluid->AddImpulse({{0.5f, 0.5f}, 0.2f, 1.0f});
+        for (int i = 0; i < c.splats; ++i) fluid->AddColor({{0.5f, 0.5f}, 0.2f, kRed});
+        Graphics::ResetStatistics();
+        fluid->Step(kDt);
+        EXPECT_EQ(Graphics::DrawCallCount(), c.passes)
+            << c.splats << " splats, colour advection " << c.advectColor;
+        Destroy(fluid->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(FluidTest, DestroyReleasesTexturesAndMaterials) {

@@ -44,7 +44,7 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     ASSERT_TRUE(world().quitRequested);
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
-    EXPECT_EQ(clicks, 2 * 5);  // fold, bands, paint, wash, unfold: one tap each
+    EXPECT_EQ(clicks, 2 * 3);  // paint, wash, unfold: one tap each (fold and bands take gestures)
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done");
     EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done");
@@ -79,7 +79,7 @@ TEST_F(AutoplayTest, ReportsWhatItWaitedForWhenTheConfirmButtonNeverComesOut) {
     ASSERT_TRUE(world().quitRequested);
     EXPECT_EQ(stuck, 1);
     EXPECT_FALSE(bot->Done);
-    EXPECT_EQ(bot->StuckOn, "FoldPhase of Level_0 to pass by itself, or the confirm button (not shown)");
+    EXPECT_EQ(bot->StuckOn, "PaintPhase of Level_0 to pass by itself, or the confirm button (not shown)");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("0 of 1 levels done"), std::string::npos) << problems[0];
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), -1);

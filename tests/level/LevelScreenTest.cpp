@@ -1,11 +1,15 @@
 // The level screen as the game builds it: the developer level menu, the assembled workshop scene played
-// through its stand-in phases with the confirm button, and the popup's and the toast's screens.
+// through its fold and band phases and its stand-in phases with the confirm button, and the popup's and
+// the toast's screens.
 #include "LevelScene.h"
 #include "content/GameContent.h"
 #include "content/LevelHudBuilder.h"
 #include "content/LevelSceneBuilder.h"
 #include "content/StandInPhase.h"
+#include "level/FoldPhase.h"
+#include "platform/animation/Animator.h"
 #include "level/LevelControls.h"
+#include "level/TieRubberBandsPhase.h"
 #include "level/LevelSelect.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -14,7 +18,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
+#include "shirt/Fold.h"
 #include "shirt/MainCameraZoomable.h"
+#include "shirt/RubberBandsTool.h"
+#include "shirt/TShirtController.h"
+#include "ui/ProgressBar.h"
+#include "ui/Tutorial.h"
 #include "support/GlTest.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
@@ -66,7 +75,7 @@ TEST_F(LevelScreenTest, ChoosingALevelInTheMenuSetsItUpAndClosesTheMenu) {
     EXPECT_EQ(Prefs::GetInt("zadnjo_nivo", -1), -1);  // jumping completes nothing
 }
 
-TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughTheConfirmButton) {
+TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfirmButton) {
     std::string error;
     if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
     auto content = GameContent::Load(TemplateRegistry::StandIns());
@@ -76,9 +85,9 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughTheConfirmButton) {
     Frames(1);
     ASSERT_EQ(c->CurrentLevel, content->Levels.GetLevel(0));
     // The customer arrives by herself, with her shirt on the table.
-    StandInPhase* customer = scene.Phases[0];
+    LevelPhase* customer = scene.Phases[0];
     UntilEntered(c, customer);
-    for (StandInPhase* phase : scene.Phases) EXPECT_TRUE(phase->Zoomable) << phase->name();
+    for (LevelPhase* phase : scene.Phases) EXPECT_TRUE(phase->Zoomable) << phase->name();
     // The phases keep the camera on the workshop's own framing (never the empty one at the origin).
     const ZoomData& framing = scene.Camera->GetComponent<MainCameraZoomable>()->ZoomData;
     EXPECT_GT(glm::length(framing.Position), 1.0f);
@@ -86,29 +95,57 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughTheConfirmButton) {
     EXPECT_TRUE(c->GirlController);
     EXPECT_EQ(SafeAreaInput::Instance(), scene.Hud.Input);
     EXPECT_TRUE(scene.Hud.Input->SafeArea) << "the gestures read the pointer inside the safe area";
-    EXPECT_TRUE(c->TShirtController);
-    UntilEntered(c, scene.Phases[1]);
-    EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ConfirmButtonInitialXPosition);
-    EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -controls->ControlsHideDistance);
-    EXPECT_TRUE(scene.Hud.HintPanel->activeSelf());
+    ASSERT_TRUE(c->TShirtController);
+
+    // The fold: no confirm button, the bar and the hand instead; past the trigger it folds by itself.
+    ASSERT_EQ(scene.Phases[1], scene.FoldPhase);
+    UntilEntered(c, scene.FoldPhase);
+    EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ControlsHideDistance);
+    EXPECT_TRUE(scene.WorkProgress->ProgressHolder->activeSelf());
+    EXPECT_TRUE(scene.Tutorial->FoldAnimator->gameObject()->activeSelf());
     // The finished step shows the completed sprite; the current one its marker.
     LevelPhaseIndicator* first = scene.Hud.Progress->Indicators.at(customer);
     EXPECT_EQ(first->IndicatorBackgroundImage->sprite, first->CompletedPhaseSprite);
-    EXPECT_TRUE(scene.Hud.Progress->Indicators.at(scene.Phases[1])->IsCurrent());
+    EXPECT_TRUE(scene.Hud.Progress->Indicators.at(scene.FoldPhase)->IsCurrent());
+    Fold* fold = c->TShirtController->Fold;
+    ASSERT_TRUE(fold);
+    fold->SetFold(scene.FoldPhase->AutomoveTriggerPercent);
+    UntilEntered(c, scene.BandsPhase);
+    EXPECT_FLOAT_EQ(fold->GetFold(), 1.0f);
+    EXPECT_FALSE(scene.Tutorial->FoldAnimator->gameObject()->activeSelf());
 
+    // The bands: one tap each, then the phase ends by itself and the bands go on with the shirt.
+    bool tap = false;
+    scene.BandsPhase->RubberBandsTool->MouseUp = [&](bool) { return tap; };
+    const size_t bands = c->TShirtController->RubberBandsAnimators.size();
+    ASSERT_GT(bands, 0u);
+    for (size_t i = 0; i < bands; ++i) {
+        tap = true;
+        Frames(1);
+        tap = false;
+        Frames(30);
+    }
+    UntilEntered(c, scene.Phases[3]);
+    EXPECT_EQ(c->TShirtController->RubberBandsHolder->transform()->parent(), c->TShirtController->transform());
+
+    // The paint stand-in: confirm and reset slide in, with the hint.
+    EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ConfirmButtonInitialXPosition);
+    EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, controls->ResetButtonInitialXPosition);
+    EXPECT_TRUE(scene.Hud.HintPanel->activeSelf());
     // A double tap ends one phase, not two.
     controls->ConfirmButton->Press();
     controls->ConfirmButton->Press();
-    UntilEntered(c, scene.Phases[2]);
+    UntilEntered(c, scene.Phases[4]);
     Frames(60);
-    EXPECT_EQ(c->GetCurrentPhase(), scene.Phases[2]);
-    EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, controls->ResetButtonInitialXPosition);
+    EXPECT_EQ(c->GetCurrentPhase(), scene.Phases[4]);
+    EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -controls->ControlsHideDistance);
 
     // Confirm the remaining work phases; the selfie and the end pass by themselves.
     for (int i = 0; i < 20 && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++i) {
         UntilEntered(c);
         LevelPhase* phase = c->GetCurrentPhase();
-        if (static_cast<StandInPhase*>(phase)->UsesControls) controls->ConfirmButton->Press();
+        if (auto* standIn = dynamic_cast<StandInPhase*>(phase); standIn && standIn->UsesControls)
+            controls->ConfirmButton->Press();
         if (phase == scene.Phases.back()) {  // the end of the level does not answer the back button
             c->HandleAndroidBackButton();
             EXPECT_FALSE(scene.Popup->Shown);

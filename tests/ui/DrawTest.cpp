@@ -65,6 +65,19 @@ TEST_F(UiTest, FilledBarsAndRadialFillsCoverTheirShare) {
     UiRenderer::BuildMesh(world(), mesh);
     // Half a turn clockwise from the bottom covers the left half.
     for (auto& v : mesh.vertices) EXPECT_LE(v.position.x, 200.01f);
+
+    // A bar of a sliced sprite keeps its rounded ends when full too, not the sprite stretched over it.
+    bar->sprite = UiSprites::RoundedRect(16);
+    bar->fillMethod = UiImage::FillMethod::Horizontal;
+    bar->type = UiImage::Type::Sliced;
+    UiRenderer::BuildMesh(world(), mesh);
+    const size_t sliced = mesh.vertices.size();
+    bar->type = UiImage::Type::Filled;
+    for (float fill : {0.5f, 1.0f}) {
+        bar->fillAmount = fill;
+        UiRenderer::BuildMesh(world(), mesh);
+        EXPECT_EQ(mesh.vertices.size(), sliced) << fill;
+    }
 }
 
 TEST_F(UiTest, DropdownListPicksAnOption) {

@@ -1,0 +1,44 @@
+#pragma once
+// The album tab: every stored shirt as a card in a scrolling grid. Only the cards that fit on screen plus
+// a few rows above and below exist; as the view scrolls, a row that leaves at one end is moved to the
+// other with the next entries, and the grid moves by one row so the cards stay put on screen.
+#include "platform/core/Scene.h"
+
+#include <functional>
+#include <vector>
+
+class GridLayoutGroup;
+class LevelsItemElement;
+class RectTransform;
+class ScrollRect;
+class TabPanel;
+class UiText;
+
+class LevelsItemCollectionPanel : public Behaviour {
+public:
+    ::ScrollRect* ScrollRect = nullptr;
+    RectTransform* Content = nullptr;
+    GridLayoutGroup* Grid = nullptr;
+    // Makes one card under the given parent.
+    std::function<LevelsItemElement*(Transform* parent)> ItemTemplate;
+    int RowsOutsideDrawArea = 2;
+    UiText* Likes = nullptr;
+    TabPanel* Panel = nullptr;  // the tab showing this album (none: drawn by the caller)
+
+    int RowItemCount = 1;
+    float ItemHeight = 0, VerticalGap = 0, TotalItemHeight = 0, TopPadding = 0, BottomPadding = 0;
+    std::vector<LevelsItemElement*> Cells;
+    int FirstItemIndex = 0;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void DrawCollection();
+    void SetCellData();
+    void PositionChanged();
+    void Hide();
+
+private:
+    int StoredCount() const;
+    void MoveRow(bool firstToEnd);
+    int showToken_ = -1, hideToken_ = -1, scrollToken_ = -1;
+};

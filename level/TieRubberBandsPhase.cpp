@@ -1,0 +1,100 @@
+#include "level/TieRubberBandsPhase.h"
+
+#include "catalogue/BandColorData.h"
+#include "inventory/TovanInventory.h"
+#include "level/LevelController.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "shirt/RubberBandsTool.h"
+#include "shirt/TShirtController.h"
+#include "ui/ProgressBar.h"
+#include "ui/Tutorial.h"
+
+void TieRubberBandsPhase::Awake() {
+    LevelPhase::Awake();
+    if (!RubberBandsHolder) return;
+    for (Transform* child : RubberBandsHolder->transform()->children()) Destroy(child->gameObject());
+}
+
+void TieRubberBandsPhase::OnLevelControllerSet() {
+    if (!LevelController) return;
+    shirtToken_ = LevelController->OnTShirtInstantiated.AddListener([this] { ParkBands(); });
+}
+
+void TieRubberBandsPhase::OnDestroy() {
+    if (LevelController && shirtToken_) LevelController->OnTShirtInstantiated.RemoveListener(shirtToken_);
+}
+
+// The new shirt's bands stand at this phase's spot until the phase is over.
+void TieRubberBandsPhase::ParkBands() {
+    TShirtController* shirt = LevelController->TShirtController.Get();
+    if (!shirt || !shirt->RubberBandsHolder || !RubberBandsHolder) return;
+    Transform* bands = shirt->RubberBandsHolder->transform();
+    bands->SetParent(RubberBandsHolder->transform(), true);
+    bands->localPosition = Vec3(0.0f);
+}
+
+void TieRubberBandsPhase::SetToolActive(bool active) {
+    if (RubberBandsTool) RubberBandsTool->gameObject()->SetActive(active);
+}
+
+void TieRubberBandsPhase::Reset() {
+    if (RubberBandsTool) RubberBandsTool->Reset();
+    SetToolActive(false);
+    if (Tutorial) Tutorial->HideRubberBands();
+    finishing_ = false;
+    StopAllRoutines();
+}
+
+void TieRubberBandsPhase::Enable() {
+    LevelPhase::Enable();
+    // The bands take the colour selected as the phase begins to come in.
+    TShirtController* shirt = LevelController ? LevelController->TShirtController.Get() : nullptr;
+    TovanInventory* inventory = TovanInventory::TieInstance();
+    const BandColorData* band = inventory ? inventory->GetSelectedBandColor() : nullptr;
+    if (!shirt || !shirt->RubberBandsHolder || !band) return;
+    for (Renderer* renderer : shirt->RubberBandsHolder->GetComponentsInChildren<Renderer>())
+        if (renderer->enabled() && renderer->gameObject()->activeInHierarchy()) renderer->material()->SetColor("_Color", band->BandColor);
+}
+
+Routine TieRubberBandsPhase::OnEnter() {
+    finishing_ = false;
+    SetToolActive(true);
+    if (Tutorial) Tutorial->ShowTutorial(this, Tutorial->RubberBandsAnimator);
+    if (ProgressBar) {
+        ProgressBar->Reset();
+        ProgressBar->Show();
+    }
+    co_await NextFrame{};
+}
+
+void TieRubberBandsPhase::Update() {
+    // The hand has done its job once the first band is tied.
+    if (HasEnteredPhase && Tutorial && RubberBandsTool && RubberBandsTool->LastTiedRubberBandIndex == 0)
+        Tutorial->HideRubberBands();
+}
+
+void TieRubberBandsPhase::Finish() {
+    if (finishing_) return;
+    finishing_ = true;
+    StartRoutine(FinishWhenEntered());
+}
+
+Routine TieRubberBandsPhase::FinishWhenEntered() {
+    // The controller marks the phase entered once its enter routine is over (a shirt without bands is
+    // done in the first frame of the phase).
+    while (!HasEnteredPhase) co_await NextFrame{};
+    LevelController->TriggerNextPhase(false, true);
+}
+
+Routine TieRubberBandsPhase::OnExit() {
+    SetToolActive(false);
+    if (Tutorial) Tutorial->HideRubberBands();
+    TShirtController* shirt = LevelController->TShirtController.Get();
+    if (shirt && shirt->RubberBandsHolder) shirt->RubberBandsHolder->transform()->SetParent(shirt->transform(), true);
+    if (ProgressBar) {
+        ProgressBar->Reset();
+        ProgressBar->Hide();
+    }
+    co_await NextFrame{};
+}

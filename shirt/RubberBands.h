@@ -1,0 +1,24 @@
+#pragma once
+// The rubber bands of a shirt, made from its fold program: one band object per ShirtBand, each with its
+// animator ("Tie", "Tighten", "Untie"), a skinned loop mesh (its bone carries the animation) and a mesh
+// collider on ShirtLayers::Bands. Every band waits hidden until it is tied; the loop is shaped around the
+// fully folded cloth in the shirt's own space, so the group's root must stand at the shirt's root.
+//
+// Band states: "Idle" (hidden), "Tie" (drops onto the bundle and snaps tight), "Tied", "Tighten" (pinches
+// with the shirt's squeeze), "Tight", "Untie" (springs off and vanishes), "Gone".
+#include "platform/core/Scene.h"
+#include "platform/render/Mesh.h"
+#include "shirt/ShirtFold.h"
+
+#include <memory>
+
+class AnimatorController;
+
+class RubberBands : public Behaviour {
+public:
+    static constexpr float TubeRadius = 0.009f;
+    static Template<Behaviour> BuildTemplate(std::shared_ptr<const ShirtFoldProgram> program);
+    static std::shared_ptr<AnimatorController> BuildController();
+    // The loop of one band in its own frame: x across, y up from the table, z along the bundle.
+    static std::shared_ptr<Mesh> LoopMesh(const ShirtBand& band);
+};
