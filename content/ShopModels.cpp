@@ -142,12 +142,18 @@ using Builder = std::function<void(Transform* room, int level, Model& m)>;
 
 void Shelves(Transform*, int level, Model& m) {
     if (level <= 2) {
-        // Planks on the wall: jars above, and from level 2 a plank of folded shirts below.
+        // Planks on the wall: labelled jars above, squeeze bottles below, and at level 2 a full plank
+        // of bottles and folded shirts.
         m.Plank(Vec3(2.4f, 2.5f, 4.6f), 3.8f, level == 1 ? kWood : kLightWood);
         for (int i = 0; i < 6; ++i) m.Jar(Vec3(0.85f + i * 0.62f, 2.56f, 4.55f), kRainbow[i]);
-        if (level == 2) {
+        if (level == 1) {
+            m.Plank(Vec3(3.2f, 1.35f, 4.6f), 2.0f, kWood);
+            for (int i = 0; i < 4; ++i)
+                m.Bottle(Vec3(2.55f + i * 0.43f, 1.41f, 4.55f), kRainbow[(i + 3) % 7]);
+        } else {
             m.Plank(Vec3(2.4f, 1.35f, 4.6f), 3.8f, kLightWood);
-            for (int i = 0; i < 4; ++i) m.Stack(Vec3(1.0f + i * 0.93f, 1.41f, 4.55f), 3, i * 2);
+            for (int i = 0; i < 4; ++i) m.Bottle(Vec3(0.75f + i * 0.4f, 1.41f, 4.55f), kRainbow[(i + 3) % 7]);
+            for (int i = 0; i < 3; ++i) m.Stack(Vec3(2.6f + i * 0.75f, 1.41f, 4.55f), 3, i * 2);
         }
         return;
     }
@@ -328,7 +334,7 @@ CategoryLook LookOf(const std::string& id) {
 
 namespace ShopModels {
 ZoomData ShopFraming() {
-    return {Vec3(0, 2.4f, -8.4f), Vec3(3, 0, 0), 58};
+    return {Vec3(0.2f, 2.4f, -9.0f), Vec3(3, 0, 0), 58};
 }
 
 void Build(Transform* room, const GameContent& content, ShopSceneController& controller) {
