@@ -208,10 +208,9 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     Label(rv->transform(), {1, 0.5f}, {-12, 0}, {126, 70}, 38, Color::White(), "free");
     auto* rvGrey = rv->gameObject()->AddComponent<GreyOutEffect>();
 
-    // The badge: this level can be had now.
-    UiImage* badge = Picture(o->transform(), "UpgradeAvailable", UiSprites::Circle(96), {1, 1}, {-10, -10},
-                             {72, 72}, Palette::Coral);
-    RectTransform::Of(badge->gameObject())->pivot = {0.5f, 0.5f};
+    // The badge, on the icon's shoulder (clear of the title in every language): this level can be had now.
+    UiImage* badge = Picture(o->transform(), "UpgradeAvailable", UiSprites::Circle(96), {0.5f, 1}, {62, -104},
+                             {64, 64}, Palette::Coral);
     Picture(badge->transform(), "Arrow", Icon("up", 64), {0.5f, 0.5f}, {0, 0}, {44, 44}, Color::White());
 
     auto* card = o->AddComponent<ShopCategoryUI>();
@@ -301,9 +300,11 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
             {0, 0}, {92, 92}, Color::White());
     RectTransform* dayGroup = MakeRect(panel->transform(), "StartNewDay", {0.5f, 0}, {0, 0}, {0, 0});
     dayGroup->Stretch();
-    // The new day's number, above the cards.
-    UiText* day =
-        Label(dayGroup->transform(), {0.5f, 0}, {0, 300 + kCard.y + 50}, {600, 64}, 44, Palette::Ink);
+    // The new day's number on a pill above the cards.
+    RectTransform* dayPill =
+        MakeRect(dayGroup->transform(), "Day", {0.5f, 0}, {0, 300 + kCard.y + 36}, {340, 92});
+    MakePanel(dayPill->transform(), "Panel", Palette::Paper, 46);
+    UiText* day = Label(dayPill->transform(), {0.5f, 0.5f}, {0, 0}, {300, 64}, 46, Palette::Coral);
     shop.StartNewDayButton =
         MakeButton(dayGroup->transform(), "StartNewDayButton", "", Palette::Leaf, {640, 150});
     RectTransform::Of(shop.StartNewDayButton->gameObject())->Place({0.5f, 0}, {0, 110}, {640, 150});
