@@ -345,12 +345,12 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     return shop;
 }
 
-Button* ShopScreenBuilder::BuildEnterButton(Transform* parent, ShopUI* shop, EnterShopButton** badgeOut) {
-    // Beside the title, above the progress strip.
-    Button* button = MakeButton(parent, "EnterShop", "", Palette::Sun, {172, 172});
-    RectTransform::Of(button->gameObject())->Place({0, 1}, {40, -44}, {172, 172}, Vec2(0, 1));
+EnterShopButton* ShopScreenBuilder::WireEnterButton(Button* button, ShopUI* shop) {
+    if (!button || !shop) return nullptr;
+    button->onClick.RemoveAllListeners();
     Transform* face = button->targetGraphic->transform();
-    Picture(face, "Icon", Icon("shop", 128), {0.5f, 0.5f}, {0, 0}, {108, 108}, Color::White());
+    for (UiImage* image : face->gameObject()->GetComponentsInChildren<UiImage>(true))
+        if (image->gameObject()->name() == "Icon") image->sprite = Icon("shop", 128);
     UiImage* badge = Picture(button->transform(), "Badge", UiSprites::Circle(96), {1, 1}, {14, 14}, {64, 64},
                              Palette::Coral);
     Picture(badge->transform(), "Arrow", Icon("up", 64), {0.5f, 0.5f}, {0, 0}, {40, 40}, Color::White());
@@ -379,8 +379,6 @@ Button* ShopScreenBuilder::BuildEnterButton(Transform* parent, ShopUI* shop, Ent
     });
     auto* enter = button->gameObject()->AddComponent<EnterShopButton>();
     enter->ItemsAvailableAnimator = animator;
-    if (badgeOut) *badgeOut = enter;
-    GameSounds::Theme(button);
     button->onClick.AddListener([shop] { shop->OpenShop(false); });
-    return button;
+    return enter;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // Builds the shop into the workshop scene: the upgrade models in the room with the scene controller
 // that shows and animates them, the shop's camera target with its screen (a panel of category cards,
-// the back and start-new-day buttons, the balance), the confetti, and the shop's entry button with its
-// badge for the level screen.
+// the back and start-new-day buttons, the balance), the confetti, and the entry button's badge.
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -29,7 +28,7 @@ public:
 
     // The shop for the room (the workshop object) and the level controller given; hidden until opened.
     static Shop Build(Transform* room, const GameContent& content, LevelController* controller);
-    // The entry button (opens the shop without the start-new-day button), placed at the upper left of a
-    // full-screen parent rectangle.
-    static Button* BuildEnterButton(Transform* parent, ::ShopUI* shop, EnterShopButton** badge = nullptr);
+    // Makes `button` the shop's entry button: it opens the shop without the start-new-day button and
+    // carries the badge of an affordable upgrade (its icon becomes the shop's).
+    static EnterShopButton* WireEnterButton(Button* button, ::ShopUI* shop);
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The workshop the level plays in, built from the render layer's procedural meshes: the main camera
 // looking down at the work table, the light, a tiled wall with a window and a shelf of dye jars, a line
-// of finished shirts drying, the floor and the table. Also the stand-in looks of the shirt and the
-// customer until their models exist.
+// of finished shirts drying, the floor and the table. Also the stand-in look of the shirt until its
+// model exists.
 #include <memory>
 
 #include "platform/core/Scene.h"
@@ -30,6 +30,4 @@ public:
     // A prop showing a texture (the wall, the floor, wallpapers).
     static MeshRenderer* Textured(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh,
                                   std::shared_ptr<Texture2D> texture, Vec3 at, Vec3 euler);
-    // A simple figure standing behind the table (the customer's stand-in look).
-    static GameObject* StandInCustomer(Transform* parent, Color dress, Color hair);
 };

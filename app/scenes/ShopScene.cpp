@@ -1,5 +1,5 @@
-// The shop on its own: the workshop scene with the shop opened from its entry button once the level
-// waits for the player (the upgrades bought so far stand in the room).
+// The shop on its own: the workshop scene with the shop opened from its entry button once the level's
+// first phase is under way (the upgrades bought so far stand in the room).
 #include "app/AppRegistry.h"
 #include "content/LevelSceneBuilder.h"
 #include "inventory/ShopUI.h"
@@ -12,9 +12,7 @@ public:
     void Update() override {
         LevelController* controller = LevelController::Instance();
         if (!Shop || !controller || controller->CurrentPhaseIndex < 0 ||
-            !controller->GetCurrentPhase()->HasEnteredPhase ||
-            !controller->GetCurrentPhase()->ShowIndicator ||
-            controller->GetCurrentPhase()->DoesAndroidBackQuitGame())
+            !controller->GetCurrentPhase()->HasEnteredPhase)
             return;
         if (!Shop->Shown) Shop->OpenShop(false);
         Shop = nullptr;
