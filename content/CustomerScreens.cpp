@@ -199,9 +199,10 @@ ClientRequest* BuildRequest(Transform* parent) {
 GameObject* BuildCustomerScreen(Transform* root, CustomerScreens::Screens& s) {
     RectTransform* screen = MakeRect(root, "CustomerUI", {0.5f, 0.5f}, {0, 0}, {0, 0});
     screen->Stretch();
-    RectTransform* pill = MakeRect(screen->transform(), "Day", {0.5f, 1}, {0, -56}, {440, 120});
+    // Left of centre, clear of the money pill in the top right corner.
+    RectTransform* pill = MakeRect(screen->transform(), "Day", {0.5f, 1}, {-60, -56}, {400, 120});
     MakePanel(pill->transform(), "Panel", Palette::Paper, 60);
-    RectTransform* textRect = MakeRect(pill->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {380, 100});
+    RectTransform* textRect = MakeRect(pill->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {360, 100});
     s.LevelText = DayLabel(textRect->transform(), 64, Palette::Coral);
     s.Request = BuildRequest(screen->transform());
     RectTransform* hintRect = MakeRect(screen->transform(), "TapToStart", {0.5f, 0}, {0, 380}, {900, 90});

@@ -5,6 +5,7 @@
 
 #include "common/BehaviourRunDelayedExt.h"
 #include "content/CustomerScreens.h"
+#include "content/ProgressionWidget.h"
 #include "content/GameContent.h"
 #include "content/GameSounds.h"
 #include "content/ShopScreenBuilder.h"
@@ -22,6 +23,7 @@
 #include "inventory/ShopUI.h"
 #include "inventory/TovanInventory.h"
 #include "level/ClientRequest.h"
+#include "inventory/ProgressionController.h"
 #include "level/CustomerPhase.h"
 #include "level/DayStartPhase.h"
 #include "level/FoldPhase.h"
@@ -197,6 +199,12 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     customer->TapToStartText = screens.TapToStartText;
     customer->StartGameButtonGO = screens.StartButton->gameObject();
     customer->TapToStartTextDelay = 1.2f;
+    // The way to the next reward item, under the day, shown as she arrives.
+    ProgressionController* progression =
+        ProgressionWidget::Create(screens.CustomerUI->transform(), {0.5f, 1}, {0, -205});
+    customer->RefreshProgression = [progression](const LevelSeries& series, int lastCompleted, bool animate) {
+        progression->Refresh(series.GetLevels(), lastCompleted, animate);
+    };
     for (LevelPhase* phase : std::initializer_list<LevelPhase*>{day, customer}) {
         phase->ShowIndicator = phase == customer;
         phase->SkipWhenRestart = true;

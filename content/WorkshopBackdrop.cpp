@@ -131,12 +131,3 @@ Camera* WorkshopBackdrop::Build(Transform* parent) {
          Vec3(0, TableTop + 0.01f, 0.1f));
     return camera;
 }
-
-GameObject* WorkshopBackdrop::StandInShirt(Transform* parent, Color color) {
-    GameObject* shirt = GameObject::Create("ShirtLook", parent);
-    Transform* t = shirt->transform();
-    Prop(t, "Body", Mesh::Cube(Vec3(1.7f, 0.08f, 2.0f)), color, Vec3(0, 0.06f, -0.1f));
-    Prop(t, "Sleeves", Mesh::Cube(Vec3(3.0f, 0.08f, 0.7f)), color, Vec3(0, 0.06f, 0.62f));
-    Prop(t, "Collar", Mesh::Cylinder(0.3f, 0.1f, 20), Color::FromHex(0xffe3ea), Vec3(0, 0.07f, 0.86f));
-    return shirt;
-}

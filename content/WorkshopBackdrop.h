@@ -22,8 +22,6 @@ public:
 
     // Builds the room; returns the main camera.
     static Camera* Build(Transform* parent = nullptr);
-    // A plain folded-flat tee lying on the table under `parent` (the shirt's stand-in look).
-    static GameObject* StandInShirt(Transform* parent, Color color);
     // One flat-shaded prop of the room's palette: a mesh in a colour at a local position and rotation.
     static MeshRenderer* Prop(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Color color,
                               Vec3 at, Vec3 euler = Vec3(0), bool flat = true);

@@ -93,6 +93,11 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
          "/defaultBands", "another kind"},
         {"levels.json", R"("dontShowDayUI": true,)", R"("dontShowDayUI": true,,)", "line 4 column 29",
          "near"},
+        // A shirt template named with an outfit or tie it is not made for.
+        {"workshop.json", R"("outfit": "outfit_tee")", R"("outfit": "outfit_tank")", "/shirts/0/outfit",
+         "made for outfit_tee"},
+        {"workshop.json", R"("tie": "tie_spiral")", R"("tie": "tie_crumple")", "/shirts/0/tie",
+         "made for tie_spiral"},
         {"shop.json", R"("id": "shop_lamps_2")", R"("id": "dye_pink")", "/categories/1/levels/1/id", "\"dye_pink\""},
         {"shop.json", R"("cost": 250)", R"("cost": 100)", "/categories/1/levels/1/cost", "100"},
         // A huge bad value is quoted only in part.
