@@ -1,4 +1,4 @@
-// The shop's cards, its scene models and the purchase path through the inventory's events.
+// The shop: its cards, its screen, its scene models and the purchase path through the inventory's events.
 #include "catalogue/ILevelPosition.h"
 #include "catalogue/LevelSeries.h"
 #include "catalogue/ShopCategory.h"
@@ -8,6 +8,7 @@
 #include "inventory/ShopCategoryRVTable.h"
 #include "inventory/ShopCategoryUI.h"
 #include "inventory/ShopSceneController.h"
+#include "inventory/ShopUI.h"
 #include "platform/core/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -342,4 +343,69 @@ TEST_F(ShopUITest, ANewDayStartsOnMoney) {
     inventory->SaveLastCompletedLevelIndex(1);
     EXPECT_FALSE(ShopCategoryRVTable::GetWatchRV(ladder.Name));
     EXPECT_EQ(card->AttachedAction(), Action::CannotBuy);  // 200 for level 2, 20 left
+}
+
+// The shop screen: opened from the entry button it hides the objects, glides the camera to its target
+// and shows the panel; the back button closes it and gives everything back. Opened at a day start, the
+// back button leaves it open (it asks whether to quit) and start-new-day hands over to the next phase.
+TEST_F(ShopUITest, ShopScreenOpensClosesAndStartsTheDay) {
+    Camera* camera = nullptr;
+    ShopUI* shop = nullptr;
+    GameObject *panel = nullptr, *hud = nullptr, *hiddenBefore = nullptr, *back = nullptr, *newDay = nullptr;
+    int nextPhases = 0;
+    {
+        ConstructionScope scope(world());
+        camera = Make<Camera>("Main Camera");
+        camera->gameObject()->tag = "MainCamera";
+        camera->gameObject()->AddComponent<MainCameraZoomable>();
+        auto* target = Make<Zoomable>("ShopCameraTarget");
+        target->HasCustomZoom = true;
+        target->ZoomData = {Vec3(0, 5, -5), Vec3(0, 0, 0), 0};
+        shop = target->gameObject()->AddComponent<ShopUI>();
+        shop->ShopOpenCloseDuration = 0.2f;
+        panel = world().CreateObject("Panel", nullptr);
+        hud = world().CreateObject("Hud", nullptr);
+        hiddenBefore = world().CreateObject("Hidden", nullptr);
+        hiddenBefore->SetActive(false);
+        back = world().CreateObject("Back", panel->transform());
+        newDay = world().CreateObject("NewDay", panel->transform());
+        shop->ShopPanel = panel;
+        shop->ObjectsToHide = {hud, hiddenBefore};
+        shop->BackButton = back;
+        shop->StartNewDayButton = newDay;
+        shop->TriggerNextPhase = [&] { ++nextPhases; };
+    }
+    Frames(1);
+    EXPECT_FALSE(panel->activeSelf());
+    const Vec3 start = camera->transform()->position();
+
+    shop->OpenShop(false);
+    EXPECT_FALSE(hud->activeSelf());
+    EXPECT_TRUE(back->activeSelf());
+    EXPECT_FALSE(newDay->activeSelf());
+    world().StepSeconds(0.3f);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_NEAR(glm::distance(camera->transform()->position(), Vec3(0, 5, -5)), 0.0f, 1e-3f);
+
+    shop->HandleAndroidBackButton();
+    EXPECT_FALSE(shop->Shown);
+    EXPECT_FALSE(panel->activeSelf());
+    world().StepSeconds(0.3f);
+    EXPECT_TRUE(hud->activeSelf());
+    EXPECT_FALSE(hiddenBefore->activeSelf());  // back to its own state, not shown
+    EXPECT_NEAR(glm::distance(camera->transform()->position(), start), 0.0f, 1e-3f);
+
+    shop->OpenShop(true);
+    world().StepSeconds(0.3f);
+    EXPECT_FALSE(back->activeSelf());
+    EXPECT_TRUE(newDay->activeSelf());
+    shop->HandleAndroidBackButton();  // the quit question (no popup in this scene): the shop stays
+    EXPECT_TRUE(shop->Shown);
+    shop->StartNewDay();
+    EXPECT_EQ(nextPhases, 1);
+    EXPECT_FALSE(panel->activeSelf());
+    world().StepSeconds(0.3f);
+    EXPECT_FALSE(hud->activeSelf());  // the next phase shows what it needs
+    shop->StartNewDay();              // ignored while hidden
+    EXPECT_EQ(nextPhases, 1);
 }
