@@ -47,10 +47,12 @@ void ShopUI::OpenShop(bool showStartNewDay) {
 }
 
 Routine ShopUI::OpenRoutine() {
-    StateOfObjectsToHideBeforeShowingShop.clear();
+    // A close cut short by this opening has not given the objects back yet: what it holds is still
+    // their state from before the shop, and recording them now (hidden) would lose it.
+    const bool closeCutShort = !StateOfObjectsToHideBeforeShowingShop.empty();
     for (GameObject* object : ObjectsToHide) {
         if (!object) continue;
-        StateOfObjectsToHideBeforeShowingShop.emplace_back(object, object->activeSelf());
+        if (!closeCutShort) StateOfObjectsToHideBeforeShowingShop.emplace_back(object, object->activeSelf());
         object->SetActive(false);
     }
     if (Zoomable) co_await WaitForTween(Zoomable->Zoom(ShopOpenCloseDuration));
@@ -82,6 +84,7 @@ void ShopUI::StartNewDay() {
     if (InputBlocker) InputBlocker->Flash();
     if (ShopPanel) ShopPanel->SetActive(false);
     // The camera and the hidden objects are the next phase's to set up.
+    StateOfObjectsToHideBeforeShowingShop.clear();
     if (TriggerNextPhase) TriggerNextPhase();
 }
 

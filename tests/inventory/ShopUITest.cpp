@@ -395,6 +395,17 @@ TEST_F(ShopUITest, ShopScreenOpensClosesAndStartsTheDay) {
     EXPECT_FALSE(hiddenBefore->activeSelf());  // back to its own state, not shown
     EXPECT_NEAR(glm::distance(camera->transform()->position(), start), 0.0f, 1e-3f);
 
+    // Opened again while closing: the objects still come back as they were before the shop.
+    shop->OpenShop(false);
+    world().StepSeconds(0.3f);
+    shop->CloseShop();
+    Frames(2);
+    shop->OpenShop(false);
+    world().StepSeconds(0.3f);
+    shop->CloseShop();
+    world().StepSeconds(0.3f);
+    EXPECT_TRUE(hud->activeSelf());
+
     shop->OpenShop(true);
     world().StepSeconds(0.3f);
     EXPECT_FALSE(back->activeSelf());
