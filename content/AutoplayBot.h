@@ -1,9 +1,10 @@
 #pragma once
 // The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
-// would, through pointer events. It folds the shirt by dragging strokes across it and ties the bands by
-// tapping it; in the other phases it taps the confirm button once it has slid in, settled on screen and
-// is the topmost control under its centre; the phases that pass by themselves it waits out; a question
-// popup it answers "no" (or with its only button). When the shop opens it buys the first upgrade that
+// would, through pointer events. It folds the shirt by dragging strokes across it, ties the bands by
+// tapping it, swipes it down into the basin and back up, and taps to unfold it and to take the selfie; in
+// the other phases it taps the confirm button once it has slid in, settled on screen and is the topmost
+// control under its centre; an advert or prompt stand-in it closes; the phases that pass by themselves it waits out; a question
+// popup it answers "no" (or with its only button); when the shop opens it buys the first upgrade that
 // money can pay for, then starts the new day. Each completed level is reported as it happens, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
@@ -20,6 +21,7 @@ class Button;
 class Inventory;
 class LevelPhase;
 class ShopUI;
+class WashPhase;
 
 class AutoplayBot : public Behaviour {
 public:
@@ -55,6 +57,8 @@ private:
     void VisitShop(ShopUI& shop);
     // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
     bool Gesture(LevelPhase* phase, const std::string& where);
+    // Swipes the shirt down into the basin, then back up.
+    bool Wash(WashPhase* phase, const std::string& where);
 
     Ref<Inventory> inventory_;
     int completedToken_ = 0;
