@@ -1,9 +1,10 @@
 #pragma once
 // The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
 // would, through pointer events. It folds the shirt by dragging strokes across it, ties the bands by
-// tapping it, swipes it down into the basin and back up, and taps to unfold it and to take the selfie; in
-// the other phases it taps the confirm button once it has slid in, settled on screen and is the topmost
-// control under its centre; an advert or prompt stand-in it closes; the phases that pass by themselves it waits out; a question
+// tapping it, pours each colour the customer asked for (picked in the colour strip) by dragging the
+// bottle across the shirt, swipes it down into the basin and back up, and taps to unfold it and to take
+// the selfie; in the other phases it taps the confirm button once it has slid in, settled on screen and
+// is the topmost control under its centre; an advert or prompt stand-in it closes; the phases that pass by themselves it waits out; a question
 // popup it answers "no" (or with its only button); when the shop opens it buys the first upgrade that
 // money can pay for, then starts the new day. Each completed level is reported as it happens, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
@@ -20,6 +21,7 @@
 class Button;
 class Inventory;
 class LevelPhase;
+class PaintPhase;
 class ShopUI;
 class WashPhase;
 
@@ -57,6 +59,11 @@ private:
     void VisitShop(ShopUI& shop);
     // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
     bool Gesture(LevelPhase* phase, const std::string& where);
+    // In the paint phase: picks and pours the requested colours one by one; false once all are poured
+    // (the confirm button is next) or in other phases.
+    bool Pour(PaintPhase* phase, const std::string& where);
+    // Finger positions of one stroke across the shirt, in band `band` of `bands` (nearest first).
+    std::vector<Vec2> StrokeAcrossShirt(PaintPhase* phase, size_t band, size_t bands) const;
     // Swipes the shirt down into the basin, then back up.
     bool Wash(WashPhase* phase, const std::string& where);
 
@@ -73,6 +80,11 @@ private:
     float lingerLeft_ = -1;  // 0 or more: quitting once this much game time has passed
     int strokes_ = 0;        // strokes and taps made so far (each goes another way)
     float lastGestureTime_ = -1e9f;
+    const void* paintMark_ = nullptr;  // the paint phase entry the colours below belong to
+    size_t paintLevels_ = 0;  // levels completed when that entry began
+    size_t pouredColors_ = 0;
+    std::vector<Vec2> stroke_;  // finger positions still to go, one a frame
+    bool strokeDown_ = false;
     bool shopVisited_ = false;   // the shop is open and was seen open
     bool boughtInShop_ = false;  // bought (or found nothing to buy) during this visit
 };
