@@ -11,6 +11,8 @@
 #include "inventory/SingleRewardScreen.h"
 #include "level/DayEndPhase.h"
 #include "level/EndPhase.h"
+#include "inventory/ShopCategoryUI.h"
+#include "inventory/ShopUI.h"
 #include "level/LevelController.h"
 #include "level/CustomerPhase.h"
 #include "level/DayStartPhase.h"
@@ -189,6 +191,11 @@ void AutoplayBot::Update() {
         Wait(ad, why.empty() ? "the advert to close" : why);
         return;
     }
+    if (ShopUI* shop = world.FindObjectOfType<ShopUI>(); shop && shop->Shown) {
+        VisitShop(*shop);
+        return;
+    }
+    shopVisited_ = false;
     LevelController* controller = LevelController::Instance();
     if (!controller || controller->CurrentPhaseIndex < 0) {
         Wait(controller, "the level to start");
@@ -433,4 +440,43 @@ bool AutoplayBot::EndScreens(LevelPhase* phase, const std::string& where) {
         return true;
     }
     return false;
+}
+
+// In the shop: buys the first upgrade that money can pay for (once a visit), waits for its animation,
+// then starts the new day or leaves.
+void AutoplayBot::VisitShop(ShopUI& shop) {
+    std::string why;
+    if (!shopVisited_) {
+        shopVisited_ = true;
+        boughtInShop_ = false;
+    }
+    if (!shop.ShopPanel || !shop.ShopPanel->activeInHierarchy()) {
+        Wait(&shop, "the shop's panel to show");
+        return;
+    }
+    if (Time::time() - lastTapTime_ < RetapSeconds && lastTapMark_ == &shop) {
+        Wait(&shop, "the shop to answer a tap");
+        return;
+    }
+    if (!boughtInShop_) {
+        for (ShopCategoryUI* card : gameObject()->world().FindObjectsOfType<ShopCategoryUI>())
+            if (card->AttachedAction() == ShopCategoryUI::Action::Buy) {
+                if (TryTap(card->BuyButton, "upgrade " + card->CardName(), why)) {
+                    boughtInShop_ = true;
+                    lastTapMark_ = &shop;
+                    lastTapTime_ = Time::time();
+                    Say(Text::Format("autoplay: bought {0} in the shop", card->CardName()));
+                }
+                Wait(&shop, why.empty() ? "the upgrade to be bought" : why);
+                return;
+            }
+        boughtInShop_ = true;  // nothing affordable
+    }
+    GameObject* leave = shop.ShowStartNewDay ? shop.StartNewDayButton : shop.BackButton;
+    Button* button = leave ? leave->GetComponentInChildren<Button>() : nullptr;
+    if (TryTap(button, shop.ShowStartNewDay ? "start-new-day button" : "shop's back button", why)) {
+        lastTapMark_ = &shop;
+        lastTapTime_ = Time::time();
+    }
+    Wait(&shop, why.empty() ? "the shop to close" : why);
 }

@@ -8,8 +8,9 @@
 // closes once it has run; the phases that pass by themselves it waits out; a question popup it answers
 // "no" (or with its only button). At the end of a level it doubles the money when a rewarded advert is
 // ready (else goes on without), claims the tool box and collects the tip jar the same way and taps the
-// item reward away; with no advert ready it skips them all. Each completed level is reported as it
-// happens, with the coins it paid, and
+// item reward away; with no advert ready it skips them all; when the shop opens it buys the first upgrade
+// that money can pay for, then starts the new day. Each completed level is reported as it happens, with
+// the coins it paid, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
 // (OnStuck).
@@ -25,6 +26,7 @@ class Button;
 class Inventory;
 class LevelPhase;
 class PaintPhase;
+class ShopUI;
 class WashPhase;
 
 class AutoplayBot : public Behaviour {
@@ -62,6 +64,7 @@ private:
     // Counts game time on `progressMark` (a phase, the popup) and gives up after StuckSeconds on it.
     void Wait(const void* progressMark, std::string what);
     void GiveUp(std::string what, float seconds);
+    void VisitShop(ShopUI& shop);
     // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
     bool Gesture(LevelPhase* phase, const std::string& where);
     // The selfie card, the reward screens and the tip jar: claims with an advert when one is ready,
@@ -101,4 +104,6 @@ private:
     size_t pouredColors_ = 0;
     std::vector<Vec2> stroke_;  // finger positions still to go, one a frame
     bool strokeDown_ = false;
+    bool shopVisited_ = false;   // the shop is open and was seen open
+    bool boughtInShop_ = false;  // bought (or found nothing to buy) during this visit
 };

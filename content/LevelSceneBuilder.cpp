@@ -11,6 +11,7 @@
 #include "content/EndScreensBuilder.h"
 #include "content/GameSounds.h"
 #include "content/PaintPhaseScene.h"
+#include "content/ShopScreenBuilder.h"
 #include "content/StandInPhase.h"
 #include "content/WashSelfiePhases.h"
 #include "content/WorkshopBackdrop.h"
@@ -24,6 +25,7 @@
 #include "device/VibratePermission.h"
 #include "inventory/Economy.h"
 #include "inventory/MoneyHolder.h"
+#include "inventory/ShopUI.h"
 #include "inventory/TovanInventory.h"
 #include "level/DayEndPhase.h"
 #include "level/DayProgressBar.h"
@@ -434,9 +436,25 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     };
     for (StandInPhase* phase : standIns) phase->OnCustomerArrived = vipArrives;
 
+    // The shop: its models in the room and its screen, opened by the day start and by the shop button
+    // of the arrival screens.
+    ShopScreenBuilder::Shop shop =
+        ShopScreenBuilder::Build(world.FindObject("Workshop")->transform(), *content, controller);
+    scene.Shop = shop.ShopUI;
+    ShopUI* shopUi = shop.ShopUI;
+    day->OpenShop = [shopUi](bool showStartNewDay) { shopUi->OpenShop(showStartNewDay); };
+    // What the shop hides: the phases show their screens again themselves after a new day starts.
+    shopUi->ObjectsToHide = {gameplayUi->gameObject(), screens.MoneyUI,    screens.ShopCollectionUI,
+                             screens.DayStartUI,       screens.CustomerUI, controller->GirlHolder};
+    shopUi->IsDayStartPhaseCurrent = [controller, day] {
+        return controller->CurrentPhaseIndex >= 0 && controller->GetCurrentPhase() == day;
+    };
+    ShopScreenBuilder::WireEnterButton(screens.ShopButton, shopUi);
+
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();
     scene.InputBlocker = InputBlocker::Create();
+    shopUi->InputBlocker = scene.InputBlocker;
     if (scene.SelfiePhase) scene.SelfiePhase->InputBlocker = scene.InputBlocker;
     InputBlocker* blocker = scene.InputBlocker;
     customer->FlashInputBlocker = [blocker](float in, float stay, float out) {

@@ -26,6 +26,7 @@ class FoldPhase;
 class LevelPhase;
 class ProgressBar;
 class StandInPhase;
+class ShopUI;
 class TieRubberBandsPhase;
 class SelfiePhase;
 class UnfoldPhase;
@@ -63,6 +64,7 @@ public:
         ::DayProgressBar* DayProgress = nullptr;
         ::SelfieTool* SelfieTool = nullptr;
         PaintPhaseScene::Parts Paint;
+        ::ShopUI* Shop = nullptr;
     };
 
     // Builds the scene inside the world's construction scope (so references are wired before any

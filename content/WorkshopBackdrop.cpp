@@ -7,9 +7,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture2D.h"
 
-namespace {
-MeshRenderer* Prop(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Color color, Vec3 at,
-                   Vec3 euler = Vec3(0), bool flat = true) {
+MeshRenderer* WorkshopBackdrop::Prop(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh,
+                                    Color color, Vec3 at, Vec3 euler, bool flat) {
     auto* r = GameObject::Create(name, parent)->AddComponent<MeshRenderer>();
     r->mesh = std::move(mesh);
     r->SetSharedMaterial(MeshRenderer::LitMaterial(color, flat));
@@ -17,6 +16,17 @@ MeshRenderer* Prop(Transform* parent, const char* name, std::shared_ptr<Mesh> me
     if (euler != Vec3(0)) r->transform()->SetLocalEulerAngles(euler);
     return r;
 }
+
+MeshRenderer* WorkshopBackdrop::Textured(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh,
+                                        std::shared_ptr<Texture2D> texture, Vec3 at, Vec3 euler) {
+    auto* r = Prop(parent, name, std::move(mesh), Color::White(), at, euler);
+    auto material = MeshRenderer::LitMaterial(Color::White(), false);
+    material->SetTexture("_MainTex", std::move(texture));
+    r->SetSharedMaterial(material);
+    return r;
+}
+
+namespace {
 
 // Warm plaster above a painted band and square tiles below it.
 std::shared_ptr<Texture2D> WallTexture() {
@@ -56,15 +66,6 @@ std::shared_ptr<Texture2D> FloorTexture() {
     t->Apply();
     return t;
 }
-
-MeshRenderer* Textured(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh,
-                       std::shared_ptr<Texture2D> texture, Vec3 at, Vec3 euler) {
-    auto* r = Prop(parent, name, std::move(mesh), Color::White(), at, euler);
-    auto material = MeshRenderer::LitMaterial(Color::White(), false);
-    material->SetTexture("_MainTex", std::move(texture));
-    r->SetSharedMaterial(material);
-    return r;
-}
 }  // namespace
 
 Camera* WorkshopBackdrop::Build(Transform* parent) {
@@ -93,14 +94,16 @@ Camera* WorkshopBackdrop::Build(Transform* parent) {
     Prop(room, "WindowBarH", Mesh::Cube(Vec3(2.5f, 0.1f, 0.1f)), Color::FromHex(0xffffff),
          Vec3(-2.5f, 2.75f, 4.8f));
 
-    // A shelf of dye jars on the right.
-    Prop(room, "Shelf", Mesh::Cube(Vec3(3.6f, 0.14f, 0.7f)), Color::FromHex(0xb97a4a),
+    // A shelf of dye jars on the right (the shop's shelves replace it).
+    Transform* jarShelf = GameObject::Create(JarShelfName, room)->transform();
+    Prop(jarShelf, "Shelf", Mesh::Cube(Vec3(3.6f, 0.14f, 0.7f)), Color::FromHex(0xb97a4a),
          Vec3(2.6f, 2.5f, 4.6f));
     const unsigned jars[] = {0xff4f79, 0xffb627, 0x3ec1d3, 0x8c6cf2, 0x5ccb5f};
     for (int i = 0; i < 5; ++i) {
         float x = 1.2f + i * 0.7f;
-        Prop(room, "Jar", Mesh::Cylinder(0.24f, 0.62f, 16), Color::FromHex(jars[i]), Vec3(x, 2.88f, 4.55f));
-        Prop(room, "Lid", Mesh::Cylinder(0.26f, 0.12f, 16), Color::FromHex(0xfff4e6), Vec3(x, 3.25f, 4.55f));
+        Prop(jarShelf, "Jar", Mesh::Cylinder(0.24f, 0.62f, 16), Color::FromHex(jars[i]),
+             Vec3(x, 2.88f, 4.55f));
+        Prop(jarShelf, "Lid", Mesh::Cylinder(0.26f, 0.12f, 16), Color::FromHex(0xfff4e6), Vec3(x, 3.25f, 4.55f));
     }
 
     // Finished shirts drying on a line across the wall.

@@ -3,16 +3,29 @@
 // looking down at the work table, the light, a tiled wall with a window and a shelf of dye jars, a line
 // of finished shirts drying, the floor and the table. Also the stand-in look of the shirt until its
 // model exists.
+#include <memory>
+
 #include "platform/core/Scene.h"
 
 class Camera;
+class Mesh;
+class MeshRenderer;
+class Texture2D;
 
 class WorkshopBackdrop {
 public:
     static constexpr float TableTop = 0.0f;
+    // The jar shelf on the wall, under the room (what the first shop shelves replace).
+    static constexpr const char* JarShelfName = "JarShelf";
     // The top of the cutting mat on the table, where the shirt lies.
     static constexpr float MatTop = TableTop + 0.03f;
 
     // Builds the room; returns the main camera.
     static Camera* Build(Transform* parent = nullptr);
+    // One flat-shaded prop of the room's palette: a mesh in a colour at a local position and rotation.
+    static MeshRenderer* Prop(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Color color,
+                              Vec3 at, Vec3 euler = Vec3(0), bool flat = true);
+    // A prop showing a texture (the wall, the floor, wallpapers).
+    static MeshRenderer* Textured(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh,
+                                  std::shared_ptr<Texture2D> texture, Vec3 at, Vec3 euler);
 };

@@ -1,0 +1,34 @@
+#pragma once
+// Builds the shop into the workshop scene: the upgrade models in the room with the scene controller
+// that shows and animates them, the shop's camera target with its screen (a panel of category cards,
+// the back and start-new-day buttons, the balance), the confetti, and the entry button's badge.
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+class Button;
+class EnterShopButton;
+class GameContent;
+class LevelController;
+class ShopCategoryUI;
+class ShopSceneController;
+class ShopUI;
+class UiText;
+
+class ShopScreenBuilder {
+public:
+    struct Shop {
+        ::ShopUI* ShopUI = nullptr;
+        ShopSceneController* SceneController = nullptr;
+        std::vector<ShopCategoryUI*> Cards;
+        Button* BackButton = nullptr;
+        Button* StartNewDayButton = nullptr;
+        UiText* Balance = nullptr;
+    };
+
+    // The shop for the room (the workshop object) and the level controller given; hidden until opened.
+    static Shop Build(Transform* room, const GameContent& content, LevelController* controller);
+    // Makes `button` the shop's entry button: it opens the shop without the start-new-day button and
+    // carries the badge of an affordable upgrade (its icon becomes the shop's).
+    static EnterShopButton* WireEnterButton(Button* button, ::ShopUI* shop);
+};
