@@ -3,7 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "catalogue/AquariumInventoryItem.h"
+#include "catalogue/BandInventoryItem.h"
+#include "device/AdPlaceholder.h"
+#include "inventory/CollectionsPopup.h"
+#include "inventory/EnterToolsCollectionButton.h"
 #include "inventory/Inventory.h"
+#include "inventory/ItemElement.h"
 #include "level/LevelController.h"
 #include "level/FoldPhase.h"
 #include "level/LevelControls.h"
@@ -17,6 +23,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/Settings.h"
+#include "ui/TabButton.h"
+#include "ui/TabGroup.h"
 
 void AutoplayBot::Start() {
     Input::Attach(gameObject()->world());
@@ -155,6 +164,7 @@ void AutoplayBot::Update() {
         Wait(phase, where + " to begin");
         return;
     }
+    if (VisitScreens(where)) return;
     if (Gesture(phase, where)) return;
     // The confirm button when it is out for the player; otherwise the phase passes by itself.
     LevelControls* controls = world.FindObjectOfType<LevelControls>();
@@ -197,5 +207,112 @@ bool AutoplayBot::Gesture(LevelPhase* phase, const std::string& where) {
         Input::ScriptTap(shirt + Vec2(w * 0.02f * static_cast<float>(n % 3 - 1), 0));
     }
     lastGestureTime_ = Time::time();
+    return true;
+}
+
+bool AutoplayBot::VisitScreens(const std::string& where) {
+    World& world = gameObject()->world();
+    std::string why;
+    auto tap = [&](Button* button, const std::string& what) {
+        if (Time::time() - lastTapTime_ < RetapSeconds && lastTapMark_ == button) return false;
+        if (!TryTap(button, what, why)) return false;
+        lastTapMark_ = button;
+        lastTapTime_ = Time::time();
+        return true;
+    };
+    auto buttonNamed = [&world](const char* name) -> Button* {
+        GameObject* o = world.FindObject(name);
+        return o ? o->GetComponent<Button>() : nullptr;
+    };
+    // An advert on screen: watched to the end, then closed.
+    if (AdPlaceholder* advert = world.FindObjectOfType<AdPlaceholder>(); advert && advert->IsPresenting()) {
+        if (advert->Remaining() <= 0) tap(advert->CloseButton, "advert's close button");
+        Wait(advert, why.empty() ? "the advert to end" : why);
+        return true;
+    }
+    if (Settings* settings = world.FindObjectOfType<Settings>(); settings && settings->Shown) {
+        settingsVisit_ = 2;
+        Button* close = nullptr;
+        if (GameObject* root = settings->gameObject())
+            for (Button* b : root->GetComponentsInChildren<Button>())
+                if (b->name() == "Close") close = b;
+        if (tap(close, "settings' close button")) Say("autoplay: looked at the settings");
+        Wait(settings, why.empty() ? "the settings to close" : why);
+        return true;
+    }
+    if (CollectionsPopup* popup = world.FindObjectOfType<CollectionsPopup>(); popup && popup->Shown) {
+        if (VisitCollections()) return true;
+        Button* close = nullptr;
+        for (Button* b : popup->gameObject()->GetComponentsInChildren<Button>())
+            if (b->name() == "Close") close = b;
+        tap(close, "collections' close button");
+        Wait(popup, why.empty() ? "the collections to close" : why);
+        return true;
+    }
+    // The settings once, early in the first level; the collections when a tool box gave a tool not seen.
+    if (settingsVisit_ == 0) {
+        if (tap(buttonNamed("EnterSettings"), "settings button")) settingsVisit_ = 1;
+        Wait(&settingsVisit_, why.empty() ? "the settings to open" : why);
+        return true;
+    }
+    auto* enter = world.FindObjectOfType<EnterToolsCollectionButton>();
+    if (const IDisplayableInventoryItem* tool = enter ? enter->FirstUnviewedTool() : nullptr) {
+        collectionsTarget_ = tool;
+        claimTapTime_ = -1;
+        if (tap(buttonNamed("EnterCollections"), "collections button")) {
+            Wait(enter, "the collections to open");
+            return true;
+        }
+        Wait(enter, where + ", or " + why);
+        return true;
+    }
+    return false;
+}
+
+// In the collections: the target tool's tab, then its card (claimed, or selected); true while there is
+// something to do.
+bool AutoplayBot::VisitCollections() {
+    const IDisplayableInventoryItem* target = collectionsTarget_;
+    if (!target) return false;
+    World& world = gameObject()->world();
+    std::string why;
+    auto* popup = world.FindObjectOfType<CollectionsPopup>();
+    const char* tabName = IsKind<AquariumInventoryItem>(target) ? "aquariums_tab"
+                          : IsKind<BandInventoryItem>(target)   ? "bands_tab"
+                                                                : "bottles_tab";
+    TabGroup* group = popup->TabGroup;
+    if (!group || !group->SelectedTab) {
+        Wait(popup, "the collections' tabs");
+        return true;
+    }
+    if (group->SelectedTab->name() != tabName) {
+        for (TabButton* tab : group->TabButtons)
+            if (tab->name() == tabName && Time::time() - lastTapTime_ >= RetapSeconds &&
+                TryTap(tab->Button, tabName, why))
+                lastTapTime_ = Time::time();
+        Wait(popup, why.empty() ? std::string("the ") + tabName + " to show" : why);
+        return true;
+    }
+    ItemElement* card = nullptr;
+    for (ItemElement* c : world.FindObjectsOfType<ItemElement>())
+        if (c->GetItem() == target && c->gameObject()->activeInHierarchy()) card = c;
+    const ItemElement::State state = card ? card->GetState() : ItemElement::State::Locked;
+    if (!card || state == ItemElement::State::Selected || state == ItemElement::State::Locked) {
+        if (card && state == ItemElement::State::Selected)
+            Say("autoplay: selected " + target->GetUniqueId() + " in the collections");
+        collectionsTarget_ = nullptr;
+        return false;
+    }
+    if (state == ItemElement::State::Claimable && claimTapTime_ >= 0) {
+        // Asked for the advert; without one (none ready) the bot leaves the tool for the player.
+        if (Time::time() - claimTapTime_ >= RetapSeconds) collectionsTarget_ = nullptr;
+        Wait(popup, "the claim advert to start");
+        return true;
+    }
+    if (Time::time() - lastTapTime_ >= RetapSeconds && TryTap(card->Button, "card of " + target->GetUniqueId(), why)) {
+        lastTapTime_ = Time::time();
+        if (state == ItemElement::State::Claimable) claimTapTime_ = Time::time();
+    }
+    Wait(popup, why.empty() ? "the tap on " + target->GetUniqueId() : why);
     return true;
 }

@@ -3,7 +3,9 @@
 // would, through pointer events. It folds the shirt by dragging strokes across it and ties the bands by
 // tapping it; in the other phases it taps the confirm button once it has slid in, settled on screen and
 // is the topmost control under its centre; the phases that pass by themselves it waits out; a question
-// popup it answers "no" (or with its only button). Each completed level is reported as it happens, and
+// popup it answers "no" (or with its only button). It opens and closes the settings once, and whenever a
+// tool box has given a tool not seen yet it opens the collections on that tool's tab and taps the tool
+// (claiming it through the rewarded advert, whose stand-in it watches to the end, or selecting it). Each completed level is reported as it happens, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
 // (OnStuck).
@@ -16,6 +18,7 @@
 #include "platform/core/Rect.h"
 
 class Button;
+struct IDisplayableInventoryItem;
 class Inventory;
 class LevelPhase;
 
@@ -50,6 +53,9 @@ private:
     // Counts game time on `progressMark` (a phase, the popup) and gives up after StuckSeconds on it.
     void Wait(const void* progressMark, std::string what);
     void GiveUp(std::string what, float seconds);
+    // The settings, the collections and the advert stand-in; false when none of them needs the bot.
+    bool VisitScreens(const std::string& where);
+    bool VisitCollections();
     // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
     bool Gesture(LevelPhase* phase, const std::string& where);
 
@@ -66,4 +72,7 @@ private:
     float lingerLeft_ = -1;  // 0 or more: quitting once this much game time has passed
     int strokes_ = 0;        // strokes and taps made so far (each goes another way)
     float lastGestureTime_ = -1e9f;
+    int settingsVisit_ = 0;  // 0: not yet, 1: open, 2: done
+    const IDisplayableInventoryItem* collectionsTarget_ = nullptr;  // the tool to claim or select
+    float claimTapTime_ = -1;  // game time of the tap that asked for the claim advert
 };

@@ -3,8 +3,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "content/CollectionsScreen.h"
 #include "content/GameContent.h"
 #include "content/GameSounds.h"
+#include "content/SettingsScreen.h"
 #include "content/StandInPhase.h"
 #include "content/WorkshopBackdrop.h"
 #include "device/NotificationsManager.h"
@@ -15,7 +17,9 @@
 #include "device/SoundPlay.h"
 #include "device/VibratePermission.h"
 #include "device/LocalAdsSdk.h"
+#include "inventory/CollectionsPopup.h"
 #include "inventory/Economy.h"
+#include "inventory/InventoryUpdater.h"
 #include "inventory/TovanInventory.h"
 #include "level/FoldPhase.h"
 #include "level/GirlController.h"
@@ -41,6 +45,7 @@
 #include "ui/ConfirmationPopup.h"
 #include "ui/InputBlocker.h"
 #include "ui/ProgressBar.h"
+#include "ui/Settings.h"
 #include "ui/Tutorial.h"
 
 namespace {
@@ -227,6 +232,18 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         DOLocalMoveX(look->transform(), 0.0f, 0.6f).SetEase(Ease::OutQuad);
     };
     for (StandInPhase* phase : standIns) phase->OnCustomerArrived = customerLook;
+
+    // The collections and the settings, opened from the top left of the level screen.
+    managers->AddComponent<InventoryUpdater>()->LevelSeries = &content->Levels;
+    scene.Collections = CollectionsScreen::Build(*content, controller).Popup;
+    CollectionsPopup* collections = scene.Collections;
+    CollectionsScreen::BuildEnterButton(scene.Hud.Canvas->transform(), *content, {40, -390})
+        ->onClick.AddListener([collections, controller] {
+            controller->ReportToolsCollectionOpened();
+            collections->Show();
+        });
+    scene.Settings = SettingsScreen::Build().Settings;
+    SettingsScreen::BuildEnterButton(scene.Hud.Canvas->transform(), scene.Settings, {40, -560});
 
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();

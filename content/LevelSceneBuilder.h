@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 
 class Camera;
+class CollectionsPopup;
 class ConfirmationPopup;
 class AutoDisposeMessage;
 class Economy;
@@ -15,6 +16,7 @@ class TovanInventory;
 class FoldPhase;
 class LevelPhase;
 class ProgressBar;
+class Settings;
 class StandInPhase;
 class TieRubberBandsPhase;
 class Tutorial;
@@ -35,6 +37,8 @@ public:
         TieRubberBandsPhase* BandsPhase = nullptr;
         ::Tutorial* Tutorial = nullptr;
         ProgressBar* WorkProgress = nullptr;  // the fold and band phases' bar
+        CollectionsPopup* Collections = nullptr;
+        ::Settings* Settings = nullptr;
     };
 
     // Builds the scene inside the world's construction scope (so references are wired before any
