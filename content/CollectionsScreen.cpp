@@ -135,7 +135,7 @@ ItemElement* MakeCard(Transform* parent) {
                     {sprites.selected, Color::FromHex(0xFFF3C4)}};
 
     Picture(face->transform(), "IconBacking", UiSprites::Circle(200), {0.5f, 0.5f}, {0, 24}, {200, 200},
-            Color::FromHex(0xEDE6F5));
+            Color::FromHex(0xDED5EC));
     card->ItemImage = Picture(face->transform(), "Icon", nullptr, {0.5f, 0.5f}, {0, 24}, {170, 170}, Color::White());
     card->ItemImage->preserveAspect = true;
     card->IconGrayscaleEffect = card->ItemImage->gameObject()->AddComponent<GreyOutEffect>();
