@@ -11,6 +11,8 @@
 #include "inventory/Inventory.h"
 #include "inventory/ItemElement.h"
 #include "level/LevelController.h"
+#include "level/CustomerPhase.h"
+#include "level/DayStartPhase.h"
 #include "level/FoldPhase.h"
 #include "level/LevelControls.h"
 #include "level/TieRubberBandsPhase.h"
@@ -166,17 +168,26 @@ void AutoplayBot::Update() {
     }
     if (VisitScreens(where)) return;
     if (Gesture(phase, where)) return;
-    // The confirm button when it is out for the player; otherwise the phase passes by itself.
+    // The start button of the day banner or the customer screen, else the confirm button when it is out
+    // for the player; otherwise the phase passes by itself.
     LevelControls* controls = world.FindObjectOfType<LevelControls>();
     Button* confirm = controls ? controls->ConfirmButton : nullptr;
+    std::string button = "confirm button";
+    if (auto* day = dynamic_cast<DayStartPhase*>(phase); day && day->DayStartUI) {
+        confirm = day->DayStartUI->GetComponentInChildren<Button>();
+        button = "day's start button";
+    } else if (auto* customer = dynamic_cast<CustomerPhase*>(phase)) {
+        confirm = customer->StartGameButtonGO ? customer->StartGameButtonGO->GetComponent<Button>() : nullptr;
+        button = "customer's start button";
+    }
     if (lastTapMark_ == phase && Time::time() - lastTapTime_ < RetapSeconds) {
-        Wait(phase, where + " to end after a tap on the confirm button");
+        Wait(phase, where + " to end after a tap on the " + button);
         return;
     }
-    if (TryTap(confirm, "confirm button", why)) {
+    if (TryTap(confirm, button, why)) {
         lastTapMark_ = phase;
         lastTapTime_ = Time::time();
-        Wait(phase, where + " to end after a tap on the confirm button");
+        Wait(phase, where + " to end after a tap on the " + button);
         return;
     }
     Wait(phase, where + " to pass by itself, or " + why);

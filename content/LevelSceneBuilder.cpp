@@ -3,50 +3,61 @@
 #include <memory>
 #include <stdexcept>
 
+#include "common/BehaviourRunDelayedExt.h"
 #include "content/CollectionsScreen.h"
+#include "content/CustomerScreens.h"
+#include "content/ProgressionWidget.h"
 #include "content/GameContent.h"
 #include "content/GameSounds.h"
 #include "content/SettingsScreen.h"
 #include "content/StandInPhase.h"
 #include "content/WorkshopBackdrop.h"
-#include "device/NotificationsManager.h"
 #include "device/AdPlaceholder.h"
 #include "device/AdsSdk.h"
 #include "device/HapticManager.h"
 #include "device/HapticPlay.h"
+#include "device/LocalAdsSdk.h"
+#include "device/NotificationsManager.h"
 #include "device/SoundPlay.h"
 #include "device/VibratePermission.h"
-#include "device/LocalAdsSdk.h"
 #include "inventory/CollectionsPopup.h"
 #include "inventory/Economy.h"
 #include "inventory/InventoryUpdater.h"
 #include "inventory/TovanInventory.h"
+#include "level/ClientRequest.h"
+#include "inventory/ProgressionController.h"
+#include "level/CustomerPhase.h"
+#include "level/DayStartPhase.h"
 #include "level/FoldPhase.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
+#include "level/LevelHud.h"
+#include "level/LevelPhaseProgress.h"
 #include "level/TieRubberBandsPhase.h"
 #include "localization/GameLocalization.h"
-#include "platform/render/Camera.h"
 #include "platform/core/Tween.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiText.h"
 #include "shirt/FoldTool.h"
 #include "shirt/MainCameraZoomable.h"
 #include "shirt/RubberBandsTool.h"
 #include "shirt/TShirtController.h"
 #include "shirt/Zoomable.h"
-#include "ui/MagnificationGestureDetector.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/ConfirmationPopup.h"
 #include "ui/InputBlocker.h"
+#include "ui/MagnificationGestureDetector.h"
 #include "ui/ProgressBar.h"
 #include "ui/Settings.h"
 #include "ui/Tutorial.h"
+#include "ui/UiTheme.h"
 
 namespace {
 struct PhaseSpec {
@@ -57,28 +68,27 @@ struct PhaseSpec {
     bool reset;
 };
 
-// The phases of a level in order: the customer arrives, the shirt is folded, banded, dyed, washed and
-// unfolded, the selfie, and the end of the level.
+// The phases of a level in order after the customer's arrival (the VIP customer's arrival first): the
+// shirt is folded, banded, dyed, washed and unfolded, the selfie, and the end of the level.
 constexpr PhaseSpec kPhases[] = {
-    {"CustomerPhase", "", true, 0.5f, false},     {"FoldPhase", "hint_fold", true, -1, false},
+    {"VipCustomerPhase", "", true, 1.8f, false},  {"FoldPhase", "hint_fold", true, -1, false},
     {"BandsPhase", "hint_bands", true, -1, true}, {"PaintPhase", "hint_paint", true, -1, true},
     {"WashPhase", "hint_wash", true, -1, false},  {"UnfoldPhase", "hint_unfold", true, -1, false},
     {"SelfiePhase", "selfie", true, 1.2f, false}, {"EndPhase", "", false, 0.8f, false},
 };
 
-// Stand-in customers, by the order their templates come in the catalogue.
-const Color kDresses[] = {Color::FromHex(0xff6b8b), Color::FromHex(0x8c6cf2), Color::FromHex(0x2ec4b6),
-                          Color::FromHex(0xffc93c), Color::FromHex(0x4d9de0)};
-const Color kHair[] = {Color::FromHex(0x4a2c2a), Color::FromHex(0xf2c57c), Color::FromHex(0x2b2b3a),
-                       Color::FromHex(0xb5523b)};
+// The customer screen frames her at the counter, a little from the right.
+ZoomData CustomerFraming() {
+    return {Vec3(-0.9f, 2.3f, -3.6f), Vec3(10, -6, 0), 50};
+}
 
 TShirtController* CurrentShirt(LevelController* controller) {
     return controller->TShirtController.Get();
 }
 
 // The fold phase with its tool: the player drags over the shirt to fold it.
-FoldPhase* MakeFoldPhase(GameObject* phaseObject, LevelController* controller, const LevelSceneBuilder::Scene& scene,
-                         HapticManager* haptics) {
+FoldPhase* MakeFoldPhase(GameObject* phaseObject, LevelController* controller,
+                         const LevelSceneBuilder::Scene& scene, HapticManager* haptics) {
     auto* phase = phaseObject->AddComponent<FoldPhase>();
     auto* tool = GameObject::Create("FoldTool", phaseObject->transform())->AddComponent<FoldTool>();
     tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
@@ -95,7 +105,8 @@ FoldPhase* MakeFoldPhase(GameObject* phaseObject, LevelController* controller, c
 TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* controller,
                                     const LevelSceneBuilder::Scene& scene) {
     auto* phase = phaseObject->AddComponent<TieRubberBandsPhase>();
-    auto* tool = GameObject::Create("RubberBandsTool", phaseObject->transform())->AddComponent<RubberBandsTool>();
+    auto* tool =
+        GameObject::Create("RubberBandsTool", phaseObject->transform())->AddComponent<RubberBandsTool>();
     tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
     tool->Progress = scene.WorkProgress;
     tool->TriggerNextPhase = [phase] { phase->Finish(); };
@@ -158,9 +169,60 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.Hud = LevelHudBuilder::Build(nullptr, controller);
     controller->LevelPhaseProgress = scene.Hud.Progress;
     LevelControls* controls = scene.Hud.Controls;
+    // The in-play interface as one object, so the arrival screens can hide it.
+    RectTransform* gameplayUi =
+        UiTheme::MakeRect(scene.Hud.Canvas->transform(), "GameplayUI", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    gameplayUi->Stretch();
+    for (Transform* t : {scene.Hud.Title->transform(), scene.Hud.Progress->transform(),
+                         scene.Hud.HintPanel->transform(), controls->transform()})
+        t->SetParent(gameplayUi->transform(), false);
+    scene.Screens = CustomerScreens::Build(nullptr);
+    const CustomerScreens::Screens& screens = scene.Screens;
+
+    // The day banner and the customer's arrival.
+    GameObject* dayObject = GameObject::Create("DayStartPhase", level->transform());
+    dayObject->AddComponent<Zoomable>();
+    scene.DayStart = dayObject->AddComponent<DayStartPhase>();
+    GameObject* customerObject = GameObject::Create("CustomerPhase", level->transform());
+    auto* framing = customerObject->AddComponent<Zoomable>();
+    framing->HasCustomZoom = true;
+    framing->ZoomData = CustomerFraming();
+    scene.Customer = customerObject->AddComponent<CustomerPhase>();
+    DayStartPhase* day = scene.DayStart;
+    CustomerPhase* customer = scene.Customer;
+    day->GameplayUI = customer->GameplayUI = gameplayUi->gameObject();
+    day->MoneyUI = customer->MoneyUI = screens.MoneyUI;
+    day->ShopCollectionUI = customer->ShopCollectionUI = screens.ShopCollectionUI;
+    day->CustomerUI = customer->CustomerUI = screens.CustomerUI;
+    day->GirlHolder = customer->GirlHolder = controller->GirlHolder;
+    day->DayStartUI = screens.DayStartUI;
+    day->DayText = screens.DayText;
+    customer->ClientRequest = screens.Request;
+    customer->LevelText = screens.LevelText;
+    customer->TapToStartText = screens.TapToStartText;
+    customer->StartGameButtonGO = screens.StartButton->gameObject();
+    customer->TapToStartTextDelay = 1.2f;
+    // The way to the next reward item, under the day, shown as she arrives.
+    ProgressionController* progression =
+        ProgressionWidget::Create(screens.CustomerUI->transform(), {0.5f, 1}, {0, -205});
+    customer->RefreshProgression = [progression](const LevelSeries& series, int lastCompleted, bool animate) {
+        progression->Refresh(series.GetLevels(), lastCompleted, animate);
+    };
+    for (LevelPhase* phase : std::initializer_list<LevelPhase*>{day, customer}) {
+        phase->ShowIndicator = phase == customer;
+        phase->SkipWhenRestart = true;
+        phase->DontJump = true;
+        controller->Phases.push_back(phase);
+    }
+    day->InstantEnterTransition = true;  // the banner takes over the screen at once
+    screens.DayStartButton->onClick.AddListener([day] { day->StartDay(); });
+    screens.StartButton->onClick.AddListener([customer] { customer->StartServingCustomer(); });
+    for (Button* b : {screens.DayStartButton, screens.StartButton, screens.ShopButton, screens.ToolsButton})
+        GameSounds::Theme(b);
+
     // The fold and band phases' bar, above the confirm button, and the gesture hints over the shirt.
-    scene.WorkProgress = ProgressBar::Create(scene.Hud.Canvas->transform(), "WorkProgress", {0.5f, 0},
-                                             {0, 360}, {760, 84}, Color::FromHex(0x5CCB5F));
+    scene.WorkProgress = ProgressBar::Create(gameplayUi->transform(), "WorkProgress", {0.5f, 0}, {0, 360},
+                                             {760, 84}, Color::FromHex(0x5CCB5F));
     scene.WorkProgress->Haptics = haptics;
     scene.Tutorial = Tutorial::Create();
     scene.Tutorial->Target = controller->TShirtHolder->transform();
@@ -169,8 +231,10 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         GameObject* phaseObject = GameObject::Create(spec.name, level->transform());
         phaseObject->AddComponent<Zoomable>();
         LevelPhase* real = nullptr;
-        if (std::string_view(spec.name) == "FoldPhase") real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
-        if (std::string_view(spec.name) == "BandsPhase") real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "FoldPhase")
+            real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
+        if (std::string_view(spec.name) == "BandsPhase")
+            real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
         if (real) {
             real->ShowIndicator = spec.indicator;
             scene.Phases.push_back(real);
@@ -193,14 +257,13 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             phase->EnterSound = [enter] { enter->Play(); };
         }
         scene.Phases.push_back(phase);
-        controller->Phases.push_back(phase);
+        if (phase != standIns.front()) controller->Phases.push_back(phase);
         controller->VipPhases.push_back(phase);
     }
+    // The VIP customer's arrival stands in for its phase: she walks in by herself.
     standIns.front()->BringsCustomer = true;
     standIns.front()->QuitsGame = true;
-    standIns.front()->SkipWhenRestart = true;
-    standIns.front()->InstantEnterTransition = true;  // she is at the counter as the level opens
-    standIns.front()->ReportsMissionStart = true;
+    standIns.front()->InstantEnterTransition = true;
     standIns.back()->DressesCustomer = true;
     standIns.back()->ReportsMissionCompleted = true;
     standIns.back()->HandlesBackButton = false;
@@ -221,17 +284,15 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         if (controller->CurrentPhaseIndex >= 0) controller->HandleAndroidBackButton();
     });
 
-    // The stand-in look of the customer rides on her (still plain) template.
-    auto customers = std::make_shared<int>(0);
-    auto customerLook = [customers](GirlController* girl) {
-        int i = (*customers)++;
-        GameObject* look =
-            WorkshopBackdrop::StandInCustomer(girl->transform(), kDresses[i % 5], kHair[i % 4]);
-        // She walks in from the left.
-        look->transform()->localPosition.x = -4.0f;
-        DOLocalMoveX(look->transform(), 0.0f, 0.6f).SetEase(Ease::OutQuad);
+    GameObject* holder = controller->GirlHolder;
+    GameObject* gameplay = gameplayUi->gameObject();
+    auto vipArrives = [holder, gameplay](GirlController* girl) {
+        holder->SetActive(true);
+        gameplay->SetActive(true);
+        girl->SetPose(GirlPose::WalkIn);
+        BehaviourRunDelayedExt::RunDelayed(girl, 1.8f, [girl] { girl->StartIdleAnimSequence(true); });
     };
-    for (StandInPhase* phase : standIns) phase->OnCustomerArrived = customerLook;
+    for (StandInPhase* phase : standIns) phase->OnCustomerArrived = vipArrives;
 
     // The collections and the settings, opened from the top left of the level screen.
     managers->AddComponent<InventoryUpdater>()->LevelSeries = &content->Levels;
@@ -248,5 +309,13 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();
     scene.InputBlocker = InputBlocker::Create();
+    InputBlocker* blocker = scene.InputBlocker;
+    customer->FlashInputBlocker = [blocker](float in, float stay, float out) {
+        blocker->Flash(in, stay, out);
+    };
+    auto* startHaptic = customerObject->AddComponent<HapticPlay>();
+    startHaptic->Haptic = HapticType::MediumImpact;
+    customer->StartLevelHaptic = [startHaptic] { startHaptic->Play(); };
+    screens.Request->ShowSound = GameSounds::MakePlayer(screens.Request->transform(), "bubble");
     return scene;
 }

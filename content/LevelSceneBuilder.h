@@ -2,6 +2,7 @@
 // Assembles the level scene from the loaded game content: the managers (game inventory, economy, popup,
 // toast, back button, event system, localization), the workshop and its camera, the level controller
 // with its phases, the shirt and customer holders, and the level screen's interface.
+#include "content/CustomerScreens.h"
 #include "content/LevelHudBuilder.h"
 #include "platform/core/Scene.h"
 
@@ -13,6 +14,8 @@ class Economy;
 class GameContent;
 class InputBlocker;
 class TovanInventory;
+class CustomerPhase;
+class DayStartPhase;
 class FoldPhase;
 class LevelPhase;
 class ProgressBar;
@@ -32,6 +35,10 @@ public:
         AutoDisposeMessage* Toast = nullptr;
         ::InputBlocker* InputBlocker = nullptr;
         LevelHudBuilder::Hud Hud;
+        CustomerScreens::Screens Screens;
+        ::DayStartPhase* DayStart = nullptr;
+        ::CustomerPhase* Customer = nullptr;
+        // The VIP customer's (stand-in) arrival, then the work phases of every level.
         std::vector<LevelPhase*> Phases;
         ::FoldPhase* FoldPhase = nullptr;
         TieRubberBandsPhase* BandsPhase = nullptr;

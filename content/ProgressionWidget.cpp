@@ -24,7 +24,7 @@ ProgressionController* ProgressionWidget::Create(Transform* parent, Vec2 anchor,
     widget->Progress->GetComponent<RectTransform>()->pivot = {0, 0.5f};
     RectTransform* percent = MakeRect(widget->Progress->ProgressHolder->transform(), "Percent", {0.5f, 0.5f},
                                       {0, 0}, {200, 56});
-    UiText* label = MakeLabel(percent->transform(), "0%", 36, Color::White(), TextAnchor::MiddleCenter, true);
+    UiText* label = MakeLabel(percent->transform(), "0%", 36, Palette::Ink, TextAnchor::MiddleCenter, true);
     label->wrap = false;
     widget->ProgressText = label->gameObject()->AddComponent<AnimatedCounter>();
 

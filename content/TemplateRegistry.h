@@ -5,9 +5,9 @@
 #include <string>
 
 #include "catalogue/AquariumCollection.h"
+#include "catalogue/GirlTemplate.h"
 #include "catalogue/TShirtTemplate.h"
 #include "catalogue/ToolCollection.h"
-#include "catalogue/GirlTemplate.h"
 
 class TemplateRegistry {
 public:
@@ -33,8 +33,8 @@ public:
     const Template<ToolController>* FindBottle(const std::string& id) const { return Find(bottles_, id); }
     const Template<AquariumController>* FindBasin(const std::string& id) const { return Find(basins_, id); }
 
-    // The templates the game ships with: the twelve shirts, and plain stand-ins for the rest until their
-    // models exist.
+    // The templates the game ships with: the twelve shirts, the modelled customers, and plain stand-ins
+    // for the rest until their models exist.
     static TemplateRegistry StandIns();
 
 private:

@@ -128,32 +128,3 @@ Camera* WorkshopBackdrop::Build(Transform* parent) {
          Vec3(0, TableTop + 0.01f, 0.1f));
     return camera;
 }
-
-GameObject* WorkshopBackdrop::StandInShirt(Transform* parent, Color color) {
-    GameObject* shirt = GameObject::Create("ShirtLook", parent);
-    Transform* t = shirt->transform();
-    Prop(t, "Body", Mesh::Cube(Vec3(1.7f, 0.08f, 2.0f)), color, Vec3(0, 0.06f, -0.1f));
-    Prop(t, "Sleeves", Mesh::Cube(Vec3(3.0f, 0.08f, 0.7f)), color, Vec3(0, 0.06f, 0.62f));
-    Prop(t, "Collar", Mesh::Cylinder(0.3f, 0.1f, 20), Color::FromHex(0xffe3ea), Vec3(0, 0.07f, 0.86f));
-    return shirt;
-}
-
-GameObject* WorkshopBackdrop::StandInCustomer(Transform* parent, Color dress, Color hair) {
-    GameObject* girl = GameObject::Create("CustomerLook", parent);
-    Transform* t = girl->transform();
-    const bool smooth = false;
-    Prop(t, "Dress", Mesh::Cylinder(0.75f, 2.2f, 32, 0.32f), dress, Vec3(0, 1.1f, 0), Vec3(0), smooth);
-    Prop(t, "Neck", Mesh::Cylinder(0.14f, 0.3f, 16), Color::FromHex(0xf6c9a8), Vec3(0, 2.3f, 0), Vec3(0),
-         smooth);
-    Prop(t, "Hair", Mesh::Sphere(0.52f, 24, 16), hair, Vec3(0, 2.78f, 0.12f), Vec3(0), smooth);
-    Prop(t, "Bun", Mesh::Sphere(0.26f, 16, 12), hair, Vec3(0, 3.3f, 0.2f), Vec3(0), smooth);
-    Prop(t, "Head", Mesh::Sphere(0.45f, 24, 16), Color::FromHex(0xf6c9a8), Vec3(0, 2.7f, -0.04f), Vec3(0),
-         smooth);
-    for (float x : {-0.16f, 0.16f}) {
-        Prop(t, "Eye", Mesh::Sphere(0.06f, 10, 8), Color::FromHex(0x3d3552), Vec3(x, 2.74f, -0.46f), Vec3(0),
-             smooth);
-        Prop(t, "Cheek", Mesh::Sphere(0.07f, 10, 8), Color::FromHex(0xff9fb2), Vec3(x * 1.6f, 2.6f, -0.42f),
-             Vec3(0), smooth);
-    }
-    return girl;
-}

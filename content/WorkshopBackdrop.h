@@ -1,8 +1,8 @@
 #pragma once
 // The workshop the level plays in, built from the render layer's procedural meshes: the main camera
 // looking down at the work table, the light, a tiled wall with a window and a shelf of dye jars, a line
-// of finished shirts drying, the floor and the table. Also the stand-in looks of the shirt and the
-// customer until their models exist.
+// of finished shirts drying, the floor and the table. Also the stand-in look of the shirt until its
+// model exists.
 #include "platform/core/Scene.h"
 
 class Camera;
@@ -15,8 +15,4 @@ public:
 
     // Builds the room; returns the main camera.
     static Camera* Build(Transform* parent = nullptr);
-    // A plain folded-flat tee lying on the table under `parent` (the shirt's stand-in look).
-    static GameObject* StandInShirt(Transform* parent, Color color);
-    // A simple figure standing behind the table (the customer's stand-in look).
-    static GameObject* StandInCustomer(Transform* parent, Color dress, Color hair);
 };

@@ -10,3 +10,26 @@ enum class GirlPose {
     Vip_Lean = 401,
     Vip_HandsUp = 402,
 };
+
+// The name of the animator state that plays a pose (every customer template names its states so).
+inline const char* GirlPoseName(GirlPose pose) {
+    switch (pose) {
+        case GirlPose::IdleBreathing:
+            return "IdleBreathing";
+        case GirlPose::IdleBlink:
+            return "IdleBlink";
+        case GirlPose::IdleWave:
+            return "IdleWave";
+        case GirlPose::WalkIn:
+            return "WalkIn";
+        case GirlPose::WalkOut:
+            return "WalkOut";
+        case GirlPose::Selfie:
+            return "Selfie";
+        case GirlPose::Vip_Lean:
+            return "Vip_Lean";
+        case GirlPose::Vip_HandsUp:
+            return "Vip_HandsUp";
+    }
+    return "";
+}

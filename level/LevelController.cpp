@@ -209,8 +209,8 @@ int LevelController::GetIndexOfNextLevel() const {
 
 void LevelController::WearShirtOnGirl() {
     if (!GirlController || !TShirtController) return;
-    GirlController->WearShirt(TShirtController->OutfitInventoryItem, TShirtController->GetFluidTexture().get(),
-                              TShirtController->OverlayTexture.get());
+    GirlController->WearShirt(TShirtController->OutfitInventoryItem, TShirtController->GetFluidTexture(),
+                              TShirtController->OverlayTexture);
 }
 
 void LevelController::ShowRateUsPopupIfApplicable() {

@@ -63,17 +63,44 @@ std::shared_ptr<AnimatorController> RubberBands::BuildController() {
 }
 
 std::shared_ptr<Mesh> RubberBands::LoopMesh(const ShirtBand& band) {
-    constexpr int kSegments = 72, kSides = 8;
-    const float halfW = band.HalfWidth + TubeRadius;
-    const float halfH = band.Height * 0.5f + TubeRadius;
-    const float midY = band.Height * 0.5f - TubeRadius * 0.3f;
+    constexpr int kSides = 8;
+    // The loop runs over the top of the cloth (its profile), down the far side, back under the cloth on
+    // the table and up the near side, a tube's width clear of the cloth all the way.
+    const float r = TubeRadius;
+    const float half = band.HalfWidth + r;
+    const int bins = static_cast<int>(band.Profile.size());
+    auto top = [&](float x) {
+        if (bins == 0) return band.Height + r;
+        const float f = std::clamp((x + band.HalfWidth) / (2 * band.HalfWidth), 0.0f, 1.0f) * static_cast<float>(bins - 1);
+        const int i = std::min(static_cast<int>(f), bins - 2 < 0 ? 0 : bins - 2);
+        const float a = band.Profile[static_cast<size_t>(i)];
+        const float b = band.Profile[static_cast<size_t>(std::min(i + 1, bins - 1))];
+        return a + (b - a) * (f - static_cast<float>(i)) + r;
+    };
     std::vector<Vec3> path;
-    for (int i = 0; i < kSegments; ++i) {
-        const float a = 2 * kPi * static_cast<float>(i) / kSegments;
-        const float c = std::cos(a), s = std::sin(a);
-        // A rounded rectangle hugging the bundle's slice.
-        path.push_back({halfW * std::copysign(std::pow(std::abs(c), 0.35f), c), midY + halfH * std::copysign(std::pow(std::abs(s), 0.35f), s), 0});
+    constexpr int kAcross = 40, kCorner = 6;
+    const float bottom = -0.4f * r;
+    for (int i = 0; i <= kAcross; ++i) {  // over the top, near side to far side
+        const float x = -band.HalfWidth + 2 * band.HalfWidth * static_cast<float>(i) / kAcross;
+        path.push_back({x, top(x), 0});
     }
+    auto corner = [&](Vec3 from, Vec3 centre) {  // a quarter turn round centre, starting at from
+        const Vec3 a = from - centre;
+        for (int k = 1; k <= kCorner; ++k) {
+            const float t = (kPi * 0.5f) * static_cast<float>(k) / kCorner;
+            const Vec3 b(a.x * std::cos(t) + a.y * std::sin(t), -a.x * std::sin(t) + a.y * std::cos(t), 0);
+            path.push_back(centre + b);
+        }
+    };
+    const float farTop = top(band.HalfWidth), nearTop = top(-band.HalfWidth);
+    corner({band.HalfWidth, farTop, 0}, {band.HalfWidth, farTop - r, 0});
+    corner({half, bottom + r, 0}, {band.HalfWidth, bottom + r, 0});
+    for (int i = 1; i < kAcross; ++i)  // under the cloth, back to the near side
+        path.push_back({band.HalfWidth - 2 * band.HalfWidth * static_cast<float>(i) / kAcross, bottom, 0});
+    corner({-band.HalfWidth, bottom, 0}, {-band.HalfWidth, bottom + r, 0});
+    corner({-half, nearTop - r, 0}, {-band.HalfWidth, nearTop - r, 0});
+    path.pop_back();  // the last corner ends where the top began
+    const int kSegments = static_cast<int>(path.size());
     std::vector<Vec3> vertices, normals;
     std::vector<Vec2> uvs;
     std::vector<uint32_t> triangles;
@@ -114,8 +141,9 @@ Template<Behaviour> RubberBands::BuildTemplate(std::shared_ptr<const ShirtFoldPr
             obj->layer = ShirtLayers::Bands;
             Transform* t = obj->transform();
             t->localPosition = band.Centre;
-            const Vec3 z = glm::normalize(band.Along), y(0, 1, 0);
-            t->localRotation = glm::quat_cast(glm::mat3(glm::cross(y, z), y, z));
+            // x across the loop (as its profile runs), y up, z along the bundle.
+            const Vec3 x = glm::normalize(band.Across), y(0, 1, 0);
+            t->localRotation = glm::quat_cast(glm::mat3(x, y, glm::cross(x, y)));
             GameObject* bone = GameObject::Create("Bone", t);
             GameObject* loop = GameObject::Create("Loop", t);
             loop->layer = ShirtLayers::Bands;

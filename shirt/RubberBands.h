@@ -16,7 +16,7 @@ class AnimatorController;
 
 class RubberBands : public Behaviour {
 public:
-    static constexpr float TubeRadius = 0.009f;
+    static constexpr float TubeRadius = 0.016f;
     static Template<Behaviour> BuildTemplate(std::shared_ptr<const ShirtFoldProgram> program);
     static std::shared_ptr<AnimatorController> BuildController();
     // The loop of one band in its own frame: x across, y up from the table, z along the bundle.

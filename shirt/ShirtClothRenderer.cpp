@@ -67,8 +67,7 @@ void ShirtClothRenderer::UpdatePose() {
     // The unfold sets "Progress" to 0 in the frame it asks for "Release": hold the pose until it opens.
     if (Animator->GetBool("Release")) return;
     const bool tight = state == "Tighten" || state == "Tightened" || state == "TightWobble";
-    if (!tight) releaseFold_ = progress;  // held while the bands keep it tight
-    Pose.Fold = releaseFold_;
+    Pose.Fold = releaseFold_ = progress;
     if (state == "Tighten")
         Pose.Squeeze = squeezeTrack_;
     else

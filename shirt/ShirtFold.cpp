@@ -248,13 +248,20 @@ void ShirtFoldProgram::AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 norm
     h.Normal = glm::normalize(normal);
     h.Start = start;
     h.End = end;
-    // The axis clears every layer of the flap and everything the flap comes down on.
+    // The axis sits above every layer of the flap, and so high that the flap, turned over, comes down a
+    // layer's gap above everything under it: halfway between the flap's top and the top of what it
+    // lands on, so a thin flap lies down on a thick stack instead of floating over it.
     float reach = 0;
     for (const Vec3& p : points) reach = std::max(reach, glm::dot(Vec2(p.x, p.z) - point, h.Normal));
-    float top = 0;
-    for (const Vec3& p : points)
-        if (glm::dot(Vec2(p.x, p.z) - point, h.Normal) >= -reach) top = std::max(top, p.y);
-    h.Axis = top + BendRadius;
+    float flap = 0, under = 0;
+    for (const Vec3& p : points) {
+        const float d = glm::dot(Vec2(p.x, p.z) - point, h.Normal);
+        if (d > 0)
+            flap = std::max(flap, p.y);
+        else if (d >= -reach)
+            under = std::max(under, p.y);
+    }
+    h.Axis = std::max(flap + BendRadius, (flap + under + LayerGap) * 0.5f);
     hinges_.push_back(h);
     // Lay the flap down for the folds that come after this one.
     const Angle over{kPi, 0.0f, -1.0f};
@@ -398,22 +405,42 @@ void ShirtFoldProgram::Deform(const std::vector<Vec3>& rest, const ShirtPose& po
 ShirtBand ShirtFoldProgram::BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along) const {
     along = glm::normalize(along);
     const Vec2 across = Perp(along);
-    float lo = 1e9f, hi = -1e9f, top = LayerGap;
+    // The loop spans the slice's cloth, leaving out stray wisps at its ends.
+    std::vector<float> spread;
+    float top = LayerGap;
     for (const Vec3& p : folded) {
         const Vec2 rel = Vec2(p.x, p.z) - centre;
         if (std::abs(glm::dot(rel, along)) > kBandSlab) continue;
-        const float c = glm::dot(rel, across);
-        lo = std::min(lo, c);
-        hi = std::max(hi, c);
+        spread.push_back(glm::dot(rel, across));
         top = std::max(top, p.y);
     }
-    if (lo > hi) lo = hi = 0;
+    std::sort(spread.begin(), spread.end());
+    float lo = 0, hi = 0;
+    if (!spread.empty()) {
+        lo = spread[spread.size() / 50];
+        hi = spread[spread.size() - 1 - spread.size() / 50];
+    }
     ShirtBand b;
     b.Centre = On(centre + across * ((lo + hi) * 0.5f));
     b.Across = On(across);
     b.Along = On(along);
     b.HalfWidth = (hi - lo) * 0.5f + 0.03f;
     b.Height = top;
+    // The cloth's top across the slice, held over its neighbours so the band drapes instead of dipping.
+    constexpr int kBins = 24;
+    std::vector<float> bins(kBins, 0.0f);
+    const float mid = (lo + hi) * 0.5f;
+    for (const Vec3& p : folded) {
+        const Vec2 rel = Vec2(p.x, p.z) - centre;
+        if (std::abs(glm::dot(rel, along)) > kBandSlab) continue;
+        const float f = (glm::dot(rel, across) - mid + b.HalfWidth) / (2 * b.HalfWidth);
+        const int i = std::clamp(static_cast<int>(f * kBins), 0, kBins - 1);
+        bins[static_cast<size_t>(i)] = std::max(bins[static_cast<size_t>(i)], p.y);
+    }
+    b.Profile.assign(kBins, 0.0f);
+    for (int i = 0; i < kBins; ++i)
+        for (int j = std::max(0, i - 1); j <= std::min(kBins - 1, i + 1); ++j)
+            b.Profile[static_cast<size_t>(i)] = std::max(b.Profile[static_cast<size_t>(i)], bins[static_cast<size_t>(j)]);
     return b;
 }
 
@@ -472,7 +499,7 @@ Image ShirtFoldProgram::ResistOverlay(const ShirtOutline& outline, int size) con
                 band = std::max(band, m * m * (3 - 2 * m));
             }
             const float grain = 0.65f * ValueNoise(uv * 48.0f) + 0.35f * ValueNoise(uv * 140.0f + seed_);
-            const float alpha = Clamp01(std::max(0.95f * band, 0.5f * crease) * (0.6f + 0.55f * grain));
+            const float alpha = Clamp01(std::max(0.88f * band, 0.42f * crease) * (0.55f + 0.6f * grain));
             px[3] = static_cast<uint8_t>(std::lround(alpha * 255.0f));
         }
     return image;

@@ -53,6 +53,9 @@ struct ShirtBand {
     Vec3 Along{0, 0, 1};        // horizontal: the band's normal, along the bundle
     float HalfWidth = 0.1f;     // half the loop's length across
     float Height = 0.05f;       // top of the cloth under the loop
+    // The top of the cloth under the loop at evenly spaced places across it, from -HalfWidth to
+    // +HalfWidth, eased so the band drapes over it.
+    std::vector<float> Profile;
 };
 
 class ShirtOutline {

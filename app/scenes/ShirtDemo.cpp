@@ -8,6 +8,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+
 #include "shirt/Fold.h"
 #include "shirt/TShirtController.h"
 
@@ -16,7 +18,14 @@ class ShirtDemo : public Behaviour {
 public:
     TShirtController* Shirt = nullptr;
 
-    void Start() override { StartRoutine(Play()); }
+    void Start() override {
+        // The band phase keeps the bands where the shirt is; here they simply stay on it.
+        if (GameObject* bands = Shirt->RubberBandsHolder) {
+            bands->transform()->localPosition = Vec3(0.0f);
+            bands->transform()->localRotation = Quat(1, 0, 0, 0);
+        }
+        StartRoutine(Play());
+    }
 
     Routine Play() {
         Fold* fold = Shirt->Fold;
@@ -45,15 +54,13 @@ public:
 };
 
 void Build(ShirtTie tie) {
-    WorkshopBackdrop::Build();
+    Camera* camera = WorkshopBackdrop::Build();
+    // Closer than the game's framing, to see the cloth.
+    camera->transform()->localPosition = Vec3(0, 3.4f, -2.6f);
+    camera->transform()->SetLocalEulerAngles(Vec3(50, 0, 0));
     GameObject* holder = GameObject::Create("TShirtHolder");
     holder->transform()->SetPosition({0, WorkshopBackdrop::MatTop + 0.004f, 0.2f});
     TShirtController* shirt = World::Current()->Instantiate(ShirtTemplates::Build(ShirtOutfit::Tee, tie), holder->transform());
-    // The band phase keeps the bands where the shirt is; here they simply stay on it.
-    if (GameObject* bands = shirt->RubberBandsHolder) {
-        bands->transform()->localPosition = Vec3(0.0f);
-        bands->transform()->localRotation = Quat(1, 0, 0, 0);
-    }
     GameObject::Create("ShirtDemo")->AddComponent<ShirtDemo>()->Shirt = shirt;
 }
 

@@ -63,7 +63,7 @@ void main() {
     // How much dye there is: white cloth takes none.
     float amount = clamp(1.0 - min(dye.r, min(dye.g, dye.b)), 0.0, 1.0);
     // Dye pools in the grooves; plain cotton shows its knit only faintly.
-    vec3 cloth = dye * mix(0.965 + 0.035 * knit, 0.86 + 0.14 * knit, amount);
+    vec3 cloth = dye * mix(0.94 + 0.06 * knit, 0.84 + 0.16 * knit, amount);
 
     // After the wash: the loose dye is rinsed out a little and the resist marks show.
     float lum = dot(cloth, vec3(0.3, 0.59, 0.11));
@@ -72,8 +72,10 @@ void main() {
     float resist = overlay.a * _OverlayOpacity;
     cloth = mix(cloth, overlay.rgb * (0.95 + 0.05 * knit), resist);
 
-    float wrap = clamp((dot(n, uLightDirection) + 0.45) / 1.45, 0.0, 1.0);
-    float sheen = pow(1.0 - max(dot(n, toCamera), 0.0), 2.5) * 0.12;
-    vec3 lit = cloth * (uAmbientColor + uLightColor * wrap * 0.62) + sheen * vec3(1.0, 0.98, 0.96);
+    // Soft light that wraps round the folds; cotton scatters, so even the shade stays light and warm.
+    float wrap = clamp((dot(n, normalize(uLightDirection)) + 0.5) / 1.5, 0.0, 1.0);
+    vec3 light = uAmbientColor * vec3(1.1, 1.07, 1.0) + uLightColor * wrap * 0.7;
+    float sheen = pow(1.0 - max(dot(n, toCamera), 0.0), 2.5) * 0.08;
+    vec3 lit = cloth * light * vec3(1.0, 0.99, 0.97) + sheen * vec3(1.0, 0.98, 0.95);
     fragColor = vec4(lit, 1.0);
 }

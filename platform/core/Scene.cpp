@@ -334,6 +334,10 @@ void World::ProcessDestroyQueue() {
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
         auto comps = std::move(destroyComponents_);
         destroyComponents_.clear();
+        // Objects taken with their components: what an OnDestroy below destroys goes round again, so
+        // its components hear OnDestroy before their objects are deleted.
+        auto objs = std::move(destroyObjects_);
+        destroyObjects_.clear();
         for (Behaviour* b : comps) {
             b->StopAllRoutines();
             if (b->enabledNow_) {
@@ -343,8 +347,6 @@ void World::ProcessDestroyQueue() {
             if (b->awoken_) b->OnDestroy();
             b->StopAllRoutines();  // OnDestroy may have started one
         }
-        auto objs = std::move(destroyObjects_);
-        destroyObjects_.clear();
         // Remove components whose own object survives.
         for (Behaviour* b : comps) {
             GameObject* go = b->gameObject_;

@@ -30,6 +30,10 @@ void MeshCollider::Refresh() const {
     const auto& uv = mesh_->uv();
     const auto& tris = mesh_->triangles();
     const bool hasUv = uv.size() == v.size();
+    corners_.reserve(tris.size());
+    uvs_.reserve(tris.size());
+    order_.reserve(tris.size() / 3);
+    sourceTriangle_.reserve(tris.size() / 3);
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
         if (tris[i] >= v.size() || tris[i + 1] >= v.size() || tris[i + 2] >= v.size()) continue;
         for (int k = 0; k < 3; ++k) {
@@ -40,16 +44,19 @@ void MeshCollider::Refresh() const {
         order_.push_back(static_cast<int>(sourceTriangle_.size()));
         sourceTriangle_.push_back(static_cast<int>(i / 3));
     }
-    if (!order_.empty()) Build(0, static_cast<int>(order_.size()), 0);
+    if (order_.empty()) return;
+    centroids_.resize(order_.size());
+    for (size_t t = 0; t < order_.size(); ++t)
+        centroids_[t] = (corners_[t * 3] + corners_[t * 3 + 1] + corners_[t * 3 + 2]) / 3.0f;
+    nodes_.reserve(order_.size() / 2);
+    Build(0, static_cast<int>(order_.size()), 0);
+    centroids_.clear();
 }
 
 int MeshCollider::Build(int first, int count, int depth) const {
     Node node;
     node.first = first;
     node.count = count;
-    auto centroid = [&](int t) {
-        return (corners_[t * 3] + corners_[t * 3 + 1] + corners_[t * 3 + 2]) / 3.0f;
-    };
     for (int i = 0; i < count; ++i) {
         const int t = order_[static_cast<size_t>(first + i)];
         for (int k = 0; k < 3; ++k) {
@@ -67,7 +74,9 @@ int MeshCollider::Build(int first, int count, int depth) const {
     const int half = count / 2;
     auto begin = order_.begin() + first;
     std::nth_element(begin, begin + half, begin + count,
-                     [&](int a, int b) { return centroid(a)[axis] < centroid(b)[axis]; });
+                     [&](int a, int b) {
+                         return centroids_[static_cast<size_t>(a)][axis] < centroids_[static_cast<size_t>(b)][axis];
+                     });
     const int left = Build(first, half, depth + 1);
     const int right = Build(first + half, count - half, depth + 1);
     nodes_[static_cast<size_t>(index)].left = left;

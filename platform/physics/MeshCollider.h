@@ -42,4 +42,5 @@ private:
     mutable std::vector<int> order_;     // triangle indices, grouped by leaf
     mutable std::vector<Node> nodes_;
     mutable std::vector<int> sourceTriangle_;  // index of each kept triangle in the mesh
+    mutable std::vector<Vec3> centroids_;      // of each kept triangle, while the tree is built
 };

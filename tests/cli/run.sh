@@ -51,9 +51,18 @@ expect 0 "^autoplay: level 1 \(Level_0\) done" -- --autoplay 1 --fixed-step 0.01
 # With --shots it leaves a picture of each phase as it comes in and before it ends.
 expect 2 "option --shots needs a value" -- --shots
 expect 0 "" -- --autoplay 1 --fixed-step 0.0166 --window 135x240 --data-dir "$data/shots-run" --shots "$data/shots"
-for f in 0-02-FoldPhase-in.png 0-05-TieRubberBandsPhase-out.png 0-15-EndPhase-out.png; do
+for f in 0-00-FoldPhase-in.png 0-03-TieRubberBandsPhase-out.png 0-13-EndPhase-out.png; do
     if [ -s "$data/shots/$f" ]; then echo "ok: --shots wrote $f"; else echo "FAIL: --shots wrote no $f"; ls "$data/shots"; fail=1; fi
 done
 : >"$data/blocker"
 expect 1 "cannot create the folder for --shots: $data/blocker/shots" -- --autoplay 1 --fixed-step 0.0166 --window 135x240 --data-dir "$data/shots-run" --shots "$data/blocker/shots"
+# A level naming a customer template that does not exist stops start-up with one line: file, path, value.
+assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
+cp -r "$assets" "$data/assets"
+sed -i 's/"girl": "girl_tess"/"girl": "girl_tesz"/' "$data/assets/data/levels.json"
+out="$(DYEHOUSE_ASSETS="$data/assets" "$bin" --frames 1 --data-dir "$data/bad" 2>&1)"; code=$?
+if [ "$code" -eq 1 ] && [ "$(grep -c . <<<"$out")" -eq 1 ] &&
+    grep -qF 'levels.json: /days/1/levels/0/girl: no customer has this id ("girl_tesz")' <<<"$out"; then
+    echo "ok: an unknown customer template stops start-up"
+else echo "FAIL: an unknown customer template: exit $code"; echo "$out"; fail=1; fi
 exit $fail

@@ -38,13 +38,15 @@ protected:
 
 TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     bot->Levels = 2;
-    int clicks = 0;
+    int clicks = 0, starts = 0;
     scene.Hud.Controls->ConfirmButton->onClick.AddListener([&] { ++clicks; });
+    scene.Screens.StartButton->onClick.AddListener([&] { ++starts; });
     RunUntilQuit(60);
     ASSERT_TRUE(world().quitRequested);
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
     EXPECT_EQ(clicks, 2 * 3);  // paint, wash, unfold: one tap each (fold and bands take gestures)
+    EXPECT_EQ(starts, 1);      // the second customer's start button (the first level has no customer screen)
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done");
     EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done");
@@ -52,7 +54,8 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     EXPECT_TRUE(problems.empty());
     // The last frame shows the next level under way, not the instant it was set up.
     EXPECT_EQ(scene.LevelController->GetCurrentLevelId(), "Level_2");
-    EXPECT_TRUE(scene.LevelController->GetCurrentPhase()->HasEnteredPhase);
+    EXPECT_TRUE(scene.LevelController->GetCurrentPhase()->HasEnteredPhase)
+        << scene.LevelController->GetCurrentPhase()->name();
 
     // The analytics of the run: each level's mission start and completion, and the initial tool events
     // when the second level is set up; the breadcrumbs begin with the controller's creation.
@@ -96,4 +99,21 @@ TEST_F(AutoplayTest, AnswersNoToTheQuitQuestionAndPlaysOn) {
     EXPECT_EQ(noes, 1);
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 0);
+}
+
+TEST_F(AutoplayTest, TapsTheDayBannersAndTheCustomersStartButtons) {
+    Prefs::SetInt(Inventory::KeyLastCompletedLevel, 1);  // resumes at the first level of the first full day
+    int days = 0, starts = 0;
+    scene.Screens.DayStartButton->onClick.AddListener([&] { ++days; });
+    scene.Screens.StartButton->onClick.AddListener([&] { ++starts; });
+    RunUntilQuit(60);
+    EXPECT_TRUE(bot->Done) << (problems.empty() ? "" : problems[0]);
+    EXPECT_EQ(days, 1);
+    EXPECT_EQ(starts, 1);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_2) done");
+    std::vector<int> missions;
+    for (const Json& j : ReadLines(LocalAdsSdk::AnalyticsFile))
+        if (j["event"] == "missionStarted") missions.push_back(j["mission"]);
+    EXPECT_EQ(missions, std::vector<int>{3});
 }

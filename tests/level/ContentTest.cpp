@@ -82,6 +82,9 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
          "/days/1/levels/2/model", "\"shirt_tee_stripez\""},
         {"levels.json", R"("reward": "dye_pink",)", R"("reward": "dye_pinq",)", "/days/0/levels/1/reward",
          "\"dye_pinq\""},
+        {"levels.json", R"("girl": "girl_tess")", R"("girl": "girl_tesz")", "/days/1/levels/0/girl",
+         "\"girl_tesz\""},
+        {"workshop.json", R"("girl_noor")", R"("girl_nour")", "/customers/4", "\"girl_nour\""},
         {"economy.json", R"("stepLevelReward": 5,)", "", "", "missing field \"stepLevelReward\""},
         {"items.json", R"("tint": "#E53935")", R"("tint": "red")", "/dyes/0/tint", "\"red\""},
         {"workshop.json", R"("template": "basin_wood")", R"("template": "basin_wod")", "/basins/1/template",
@@ -90,6 +93,11 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
          "/defaultBands", "another kind"},
         {"levels.json", R"("dontShowDayUI": true,)", R"("dontShowDayUI": true,,)", "line 4 column 29",
          "near"},
+        // A shirt template named with an outfit or tie it is not made for.
+        {"workshop.json", R"("outfit": "outfit_tee")", R"("outfit": "outfit_tank")", "/shirts/0/outfit",
+         "made for outfit_tee"},
+        {"workshop.json", R"("tie": "tie_spiral")", R"("tie": "tie_crumple")", "/shirts/0/tie",
+         "made for tie_spiral"},
         {"shop.json", R"("id": "shop_lamps_2")", R"("id": "dye_pink")", "/categories/1/levels/1/id", "\"dye_pink\""},
         {"shop.json", R"("cost": 250)", R"("cost": 100)", "/categories/1/levels/1/cost", "100"},
         // A huge bad value is quoted only in part.

@@ -6,11 +6,12 @@
 #include "content/LevelHudBuilder.h"
 #include "content/LevelSceneBuilder.h"
 #include "content/StandInPhase.h"
+#include "level/CustomerPhase.h"
 #include "level/FoldPhase.h"
-#include "platform/animation/Animator.h"
 #include "level/LevelControls.h"
-#include "level/TieRubberBandsPhase.h"
 #include "level/LevelSelect.h"
+#include "level/TieRubberBandsPhase.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -22,13 +23,13 @@
 #include "shirt/MainCameraZoomable.h"
 #include "shirt/RubberBandsTool.h"
 #include "shirt/TShirtController.h"
-#include "ui/ProgressBar.h"
-#include "ui/Tutorial.h"
 #include "support/GlTest.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
+#include "ui/ProgressBar.h"
 #include "ui/SafeAreaInput.h"
+#include "ui/Tutorial.h"
 
 namespace {
 class LevelScreenTest : public LevelScene {
@@ -84,11 +85,11 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     LevelControls* controls = scene.Hud.Controls;
     Frames(1);
     ASSERT_EQ(c->CurrentLevel, content->Levels.GetLevel(0));
-    // The customer arrives by herself, with her shirt on the table.
-    LevelPhase* customer = scene.Phases[0];
-    UntilEntered(c, customer);
-    for (LevelPhase* phase : scene.Phases) EXPECT_TRUE(phase->Zoomable) << phase->name();
-    // The phases keep the camera on the workshop's own framing (never the empty one at the origin).
+    // The first level of the game skips the day banner and the customer screen: it opens on the fold,
+    // with the customer at the counter and her shirt on the table.
+    for (LevelPhase* phase : c->AllPhases) EXPECT_TRUE(phase->Zoomable) << phase->name();
+    UntilEntered(c, scene.FoldPhase);
+    // The work phases keep the camera on the workshop's own framing (never the empty one at the origin).
     const ZoomData& framing = scene.Camera->GetComponent<MainCameraZoomable>()->ZoomData;
     EXPECT_GT(glm::length(framing.Position), 1.0f);
     EXPECT_LT(glm::length(scene.Camera->transform()->position() - framing.Position), 1e-3f);
@@ -104,7 +105,7 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     EXPECT_TRUE(scene.WorkProgress->ProgressHolder->activeSelf());
     EXPECT_TRUE(scene.Tutorial->FoldAnimator->gameObject()->activeSelf());
     // The finished step shows the completed sprite; the current one its marker.
-    LevelPhaseIndicator* first = scene.Hud.Progress->Indicators.at(customer);
+    LevelPhaseIndicator* first = scene.Hud.Progress->Indicators.at(scene.Customer);
     EXPECT_EQ(first->IndicatorBackgroundImage->sprite, first->CompletedPhaseSprite);
     EXPECT_TRUE(scene.Hud.Progress->Indicators.at(scene.FoldPhase)->IsCurrent());
     Fold* fold = c->TShirtController->Fold;
@@ -126,7 +127,8 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
         Frames(30);
     }
     UntilEntered(c, scene.Phases[3]);
-    EXPECT_EQ(c->TShirtController->RubberBandsHolder->transform()->parent(), c->TShirtController->transform());
+    EXPECT_EQ(c->TShirtController->RubberBandsHolder->transform()->parent(),
+              c->TShirtController->transform());
 
     // The paint stand-in: confirm and reset slide in, with the hint.
     EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ConfirmButtonInitialXPosition);

@@ -7,9 +7,12 @@
 #include "device/HapticManager.h"
 #include "device/Music.h"
 #include "device/Sound.h"
+#include "level/FoldPhase.h"
 #include "level/LevelControls.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/Synth.h"
+#include "shirt/Fold.h"
+#include "shirt/TShirtController.h"
 #include "support/GlTest.h"
 #include "ui/InputBlocker.h"
 
@@ -29,11 +32,18 @@ TEST_F(SceneDevicesTest, TheWorkshopPlaysMusicLandsTheShirtWithASoundAndButtonsC
     ASSERT_TRUE(scene.InputBlocker);
     EXPECT_FALSE(scene.InputBlocker->BlockStatus);
 
-    // Into the fold: the shirt jumps and lands with a thud and a soft buzz.
+    // The first level opens on the fold (its arrival screens are skipped); into the bands the shirt
+    // jumps and lands with a thud and a soft buzz.
     LevelController* c = scene.LevelController;
-    for (int i = 0; i < 600 && !(c->CurrentPhaseIndex == 1 && c->GetCurrentPhase()->HasEnteredPhase); ++i)
-        Frames(1);
-    ASSERT_EQ(c->CurrentPhaseIndex, 1);
+    auto until = [&](int index) {
+        for (int i = 0; i < 600 && !(c->CurrentPhaseIndex == index && c->GetCurrentPhase()->HasEnteredPhase);
+             ++i)
+            Frames(1);
+    };
+    until(2);
+    c->TShirtController->Fold->SetFold(scene.FoldPhase->AutomoveTriggerPercent);  // dragged far enough
+    until(3);
+    ASSERT_EQ(c->CurrentPhaseIndex, 3);
     for (int i = 0; i < 120 && !Sound::Instance()->IsPlaying(GameSounds::Find("landing")); ++i) Frames(1);
     EXPECT_TRUE(Sound::Instance()->IsPlaying(GameSounds::Find("landing")));
     EXPECT_FALSE(Haptics::Recorded().empty());

@@ -4,8 +4,8 @@
 #include <regex>
 #include <set>
 
-#include "localization/GameLocalization.h"
 #include "common/TextAsset.h"
+#include "localization/GameLocalization.h"
 #include "localization/database/LocalesData.h"
 #include "localization/sources/CSVTranslationSource.h"
 #include "tests/localization/LocalizationFixture.h"
@@ -35,9 +35,9 @@ TEST(GameTranslationsTest, EveryPhraseInEveryShippedLocale) {
     for (const char* key :
          {"ad_not_ready", "bonus", "coming_soon", "day_complete_w_placeholder", "day_w_placeholder",
           "level_w_placeholder", "max", "max_level_achieved", "msg_quit_game", "msg_quit_level",
-          "msg_quit_vip_level", "no", "not_enough_money", "unlocks_at_day_w_placeholder", "yes",
-          "choose_outfit", "choose_tie", "reminder_24h_title", "reminder_24h_body", "reminder_48h_title",
-          "reminder_48h_body",
+          "msg_quit_vip_level", "no", "not_enough_money", "shop", "start", "tap_to_start", "tools",
+          "unlocks_at_day_w_placeholder", "yes", "choose_outfit", "choose_tie", "reminder_24h_title",
+          "reminder_24h_body", "reminder_48h_title", "reminder_48h_body",
           // asked for by the game's screens and scenes
           "vip_customer", "hint_fold", "hint_bands", "hint_paint", "hint_wash", "hint_unfold", "language",
           "bottles", "bands", "aquariums", "l10n_demo_title", "l10n_demo_body", "l10n_demo_progress",

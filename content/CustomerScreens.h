@@ -1,0 +1,35 @@
+#pragma once
+// The screens of a level's arrival, on a canvas of their own above the level screen: the day banner
+// with its start button, the customer screen (day label, request bubble, tap-to-start hint and start
+// button), the money pill, and the shop and tools buttons on either side of the start button (the row
+// and the bubble run from the right in right-to-left languages).
+#include "platform/core/Scene.h"
+
+class Button;
+class Canvas;
+class ClientRequest;
+class UiText;
+
+class CustomerScreens {
+public:
+    struct Screens {
+        ::Canvas* Canvas = nullptr;
+        GameObject* MoneyUI = nullptr;
+        GameObject* ShopCollectionUI = nullptr;
+        GameObject* DayStartUI = nullptr;
+        GameObject* CustomerUI = nullptr;
+        UiText* DayText = nullptr;    // on the banner
+        UiText* LevelText = nullptr;  // on the customer screen
+        ::ClientRequest* Request = nullptr;
+        UiText* TapToStartText = nullptr;
+        Button* DayStartButton = nullptr;
+        Button* StartButton = nullptr;
+        Button* ShopButton = nullptr;
+        Button* ToolsButton = nullptr;
+    };
+
+    static constexpr int MaxRequestedColors = 4;
+
+    // Everything starts hidden; the day-start and customer phases show what they need.
+    static Screens Build(Transform* parent);
+};
