@@ -260,7 +260,15 @@ bool AutoplayBot::VisitScreens(const std::string& where) {
         Wait(popup, why.empty() ? "the collections to close" : why);
         return true;
     }
-    // The settings once, early in the first level; the collections when a tool box gave a tool not seen.
+    // The entry buttons, at the start of the fold (the level screen is up then, nothing covers it): the
+    // settings once, the collections when a tool box gave a tool not seen.
+    LevelController* controller = LevelController::Instance();
+    if (!controller || !dynamic_cast<FoldPhase*>(controller->GetCurrentPhase())) return false;
+    if (foldLevel_ != CompletedLevelIds.size()) {
+        foldLevel_ = CompletedLevelIds.size();
+        foldStrokesAtStart_ = strokes_;
+    }
+    if (strokes_ > foldStrokesAtStart_) return false;
     if (settingsVisit_ == 0) {
         if (tap(buttonNamed("EnterSettings"), "settings button")) settingsVisit_ = 1;
         Wait(&settingsVisit_, why.empty() ? "the settings to open" : why);

@@ -74,5 +74,7 @@ private:
     float lastGestureTime_ = -1e9f;
     int settingsVisit_ = 0;  // 0: not yet, 1: open, 2: done
     const IDisplayableInventoryItem* collectionsTarget_ = nullptr;  // the tool to claim or select
-    float claimTapTime_ = -1;  // game time of the tap that asked for the claim advert
+    float claimTapTime_ = -1;
+    int foldStrokesAtStart_ = 0;  // strokes made when the current fold began
+    size_t foldLevel_ = static_cast<size_t>(-1);  // levels completed when it began  // game time of the tap that asked for the claim advert
 };

@@ -47,10 +47,11 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
     EXPECT_EQ(clicks, 2 * 3);  // paint, wash, unfold: one tap each (fold and bands take gestures)
     EXPECT_EQ(starts, 1);      // the second customer's start button (the first level has no customer screen)
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done");
-    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done");
-    EXPECT_EQ(lines[2].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[2];
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "autoplay: looked at the settings");  // once, in the first fold
+    EXPECT_EQ(lines[1], "autoplay: level 1 (Level_0) done");
+    EXPECT_EQ(lines[2], "autoplay: level 2 (Level_1) done");
+    EXPECT_EQ(lines[3].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[3];
     EXPECT_TRUE(problems.empty());
     // The last frame shows the next level under way, not the instant it was set up.
     EXPECT_EQ(scene.LevelController->GetCurrentLevelId(), "Level_2");
@@ -110,8 +111,8 @@ TEST_F(AutoplayTest, TapsTheDayBannersAndTheCustomersStartButtons) {
     EXPECT_TRUE(bot->Done) << (problems.empty() ? "" : problems[0]);
     EXPECT_EQ(days, 1);
     EXPECT_EQ(starts, 1);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_2) done");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "autoplay: level 1 (Level_2) done");
     std::vector<int> missions;
     for (const Json& j : ReadLines(LocalAdsSdk::AnalyticsFile))
         if (j["event"] == "missionStarted") missions.push_back(j["mission"]);
