@@ -260,32 +260,27 @@ bool AutoplayBot::VisitScreens(const std::string& where) {
         Wait(popup, why.empty() ? "the collections to close" : why);
         return true;
     }
-    // The entry buttons, at the start of the fold (the level screen is up then, nothing covers it): the
-    // settings once, the collections when a tool box gave a tool not seen.
     LevelController* controller = LevelController::Instance();
-    if (!controller || !dynamic_cast<FoldPhase*>(controller->GetCurrentPhase())) return false;
-    if (foldLevel_ != CompletedLevelIds.size()) {
-        foldLevel_ = CompletedLevelIds.size();
-        foldStrokesAtStart_ = strokes_;
-    }
-    if (strokes_ > foldStrokesAtStart_) return false;
-    if (settingsVisit_ == 0) {
-        if (tap(buttonNamed("EnterSettings"), "settings button")) settingsVisit_ = 1;
-        Wait(&settingsVisit_, why.empty() ? "the settings to open" : why);
-        return true;
-    }
+    LevelPhase* phase = controller ? controller->GetCurrentPhase() : nullptr;
+    // The collections from the customer screen's tools button, once it is out, when a tool box gave a
+    // tool not seen yet.
     auto* enter = world.FindObjectOfType<EnterToolsCollectionButton>();
-    if (const IDisplayableInventoryItem* tool = enter ? enter->FirstUnviewedTool() : nullptr) {
+    const IDisplayableInventoryItem* tool = enter ? enter->FirstUnviewedTool() : nullptr;
+    if (dynamic_cast<CustomerPhase*>(phase) && tool && enter->gameObject()->activeInHierarchy()) {
         collectionsTarget_ = tool;
         claimTapTime_ = -1;
-        if (tap(buttonNamed("EnterCollections"), "collections button")) {
+        if (tap(enter->GetComponent<Button>(), "tools button")) {
             Wait(enter, "the collections to open");
             return true;
         }
         Wait(enter, where + ", or " + why);
         return true;
     }
-    return false;
+    // The settings once, at the start of the first fold (the level screen is up then, nothing covers it).
+    if (settingsVisit_ != 0 || !dynamic_cast<FoldPhase*>(phase)) return false;
+    if (tap(buttonNamed("EnterSettings"), "settings button")) settingsVisit_ = 1;
+    Wait(&settingsVisit_, why.empty() ? "the settings to open" : why);
+    return true;
 }
 
 // In the collections: the target tool's tab, then its card (claimed, or selected); true while there is

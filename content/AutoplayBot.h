@@ -4,7 +4,8 @@
 // tapping it; in the other phases it taps the confirm button once it has slid in, settled on screen and
 // is the topmost control under its centre; the phases that pass by themselves it waits out; a question
 // popup it answers "no" (or with its only button). It opens and closes the settings once, and whenever a
-// tool box has given a tool not seen yet it opens the collections on that tool's tab and taps the tool
+// tool box has given a tool not seen yet it opens the collections from the customer screen, goes to that
+// tool's tab and taps the tool
 // (claiming it through the rewarded advert, whose stand-in it watches to the end, or selecting it). Each completed level is reported as it happens, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well

@@ -339,22 +339,15 @@ void CollectionsScreen::AddBadgeAnimator(GameObject* holder, GameObject* badge) 
     });
 }
 
-Button* CollectionsScreen::BuildEnterButton(Transform* parent, const GameContent& content, Vec2 position,
-                                            EnterToolsCollectionButton** badgeOut) {
-    Button* button = MakeButton(parent, "EnterCollections", "", Palette::Grape, {150, 150});
-    RectTransform::Of(button->gameObject())->Place({0, 1}, position, {150, 150}, Vec2(0, 1));
-    Picture(button->targetGraphic->transform(), "Icon", ItemIcons::Get("bottle_classic", 128), {0.5f, 0.5f}, {0, 0},
-            {104, 104}, Color::White());
-    UiImage* badge = Picture(button->transform(), "Badge", UiSprites::Circle(96), {1, 1}, {10, 10}, {58, 58},
+EnterToolsCollectionButton* CollectionsScreen::AttachEntryBadge(Button* button, const GameContent& content) {
+    UiImage* badge = Picture(button->transform(), "Badge", UiSprites::Circle(96), {1, 1}, {10, 10}, {64, 64},
                              Palette::Coral);
-    RectTransform* mark = MakeRect(badge->transform(), "Text", {0.5f, 0.5f}, {0, 2}, {58, 58});
-    MakeLabel(mark->transform(), "!", 44, Color::White(), TextAnchor::MiddleCenter, true)->wrap = false;
+    RectTransform* mark = MakeRect(badge->transform(), "Text", {0.5f, 0.5f}, {0, 2}, {64, 64});
+    MakeLabel(mark->transform(), "!", 46, Color::White(), TextAnchor::MiddleCenter, true)->wrap = false;
     badge->transform()->localScale = Vec3(0, 0, 1);
     AddBadgeAnimator(button->gameObject(), badge->gameObject());
     auto* enter = button->gameObject()->AddComponent<EnterToolsCollectionButton>();
     enter->ItemsAvailableAnimator = button->gameObject()->GetComponent<Animator>();
     enter->LevelSeries = &content.Levels;
-    if (badgeOut) *badgeOut = enter;
-    GameSounds::Theme(button);
-    return button;
+    return enter;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the collections popup (its own canvas above the level screen: a tab per tool kind, each a
-// scrolling grid of item cards with a bar of owned against total, and a close button) and the button
-// that opens it, with its badge.
+// scrolling grid of item cards with a bar of owned against total, and a close button) and the badge of
+// the button that opens it.
 #include "platform/core/Scene.h"
 
 class Button;
@@ -21,9 +21,9 @@ public:
     };
     // The popup, hidden; `level` is where the player stands (none: the level after the last completed).
     static Parts Build(const GameContent& content, const ILevelPosition* level, Transform* parent = nullptr);
-    // The round entry button at the top left of the level screen, `row` buttons below the first place.
-    static ::Button* BuildEnterButton(Transform* parent, const GameContent& content, Vec2 position,
-                                      EnterToolsCollectionButton** badgeOut = nullptr);
+    // Makes `button` the entry of the collections: a badge on its corner, lit while an earned tool is
+    // unseen (EnterToolsCollectionButton).
+    static EnterToolsCollectionButton* AttachEntryBadge(::Button* button, const GameContent& content);
     // A badge animator: the object pops in and pulses while the bool "Active" is on.
     static void AddBadgeAnimator(GameObject* holder, GameObject* badge);
 };

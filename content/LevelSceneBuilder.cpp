@@ -294,17 +294,19 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     };
     for (StandInPhase* phase : standIns) phase->OnCustomerArrived = vipArrives;
 
-    // The collections and the settings, opened from the top left of the level screen.
+    // The collections, opened by the tools button of the day and customer screens (with its badge), and
+    // the settings, from the top left of the level screen.
     managers->AddComponent<InventoryUpdater>()->LevelSeries = &content->Levels;
     scene.Collections = CollectionsScreen::Build(*content, controller).Popup;
     CollectionsPopup* collections = scene.Collections;
-    CollectionsScreen::BuildEnterButton(scene.Hud.Canvas->transform(), *content, {40, -390})
-        ->onClick.AddListener([collections, controller] {
-            controller->ReportToolsCollectionOpened();
-            collections->Show();
-        });
+    scene.Screens.ToolsButton->onClick.RemoveAllListeners();
+    scene.Screens.ToolsButton->onClick.AddListener([collections, controller] {
+        controller->ReportToolsCollectionOpened();
+        collections->Show();
+    });
+    CollectionsScreen::AttachEntryBadge(scene.Screens.ToolsButton, *content);
     scene.Settings = SettingsScreen::Build().Settings;
-    SettingsScreen::BuildEnterButton(scene.Hud.Canvas->transform(), scene.Settings, {40, -560});
+    SettingsScreen::BuildEnterButton(scene.Hud.Canvas->transform(), scene.Settings, {40, -390});
 
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();
