@@ -6,6 +6,7 @@
 #include "content/GameSounds.h"
 #include "content/PopupCard.h"
 #include "content/RightToLeftRow.h"
+#include "localization/localizers/ImageTransformLocalizer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -80,16 +81,24 @@ Button* SwitchRow(Transform* parent, const std::string& phrase, ToggleButton** t
     auto* switchSize = switchRect->gameObject()->AddComponent<LayoutElement>();
     switchSize->preferredWidth = 220;
     switchSize->preferredHeight = 110;
-    auto* face = switchRect->gameObject()->AddComponent<UiImage>();
+    // The face runs the other way in right-to-left languages (on is towards the reading start); the
+    // switch's own rectangle, unmirrored, takes the taps.
+    auto* hit = switchRect->gameObject()->AddComponent<UiImage>();
+    hit->color = Color(1, 1, 1, 0);
+    RectTransform* faceRect = MakeRect(switchRect->transform(), "Face", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    faceRect->Stretch();
+    auto* face = faceRect->gameObject()->AddComponent<UiImage>();
     face->color = Palette::Teal;
     face->preserveAspect = true;
-    auto* toggle = switchRect->gameObject()->AddComponent<ToggleButton>();
+    face->raycastTarget = false;
+    faceRect->gameObject()->AddComponent<Quillwerk::Localization::Localizers::ImageTransformLocalizer>();
+    auto* toggle = faceRect->gameObject()->AddComponent<ToggleButton>();
     toggle->OnImage = SwitchOn();
     toggle->OffImage = SwitchOff();
     toggle->ButtonImage = face;
     toggle->SetState(true);
     auto* button = switchRect->gameObject()->AddComponent<Button>();
-    button->targetGraphic = face;
+    button->targetGraphic = hit;
     GameSounds::Theme(button);
     *toggleOut = toggle;
     return button;
