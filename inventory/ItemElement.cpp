@@ -132,9 +132,15 @@ void ItemElement::OnClick() {
     }
     sdk.AddBreadcrumb("ZQ::ItemElement::ShopRV::Start");
     Ref<ItemElement> self(this);
-    sdk.ShowRewarded("ToolCollection", [self](bool shouldReward) {
-        // The card may have been redrawn away while the advert was on screen.
-        if (self) self->OnRewarded(shouldReward);
+    const IDisplayableInventoryItem* item = Item;
+    sdk.ShowRewarded("ToolCollection", [self, item](bool shouldReward) {
+        if (self) {
+            self->OnRewarded(shouldReward);
+            return;
+        }
+        // The card was redrawn away while the advert was on screen: the tool is still earned.
+        if (Inventory* inventory = Inventory::Instance(); inventory && shouldReward)
+            inventory->Unlock(std::vector<const IDisplayableInventoryItem*>{item});
     });
     sdk.AddBreadcrumb("ZQ::ItemElement::ShopRV::End");
 }

@@ -392,3 +392,16 @@ TEST_F(CollectionsTest, ThePopupDrawsItsTabsOnlyWhileShown) {
     EXPECT_TRUE(panel->gameObject()->activeInHierarchy());
     EXPECT_EQ(panel->Cards().size(), 6u);
 }
+
+TEST_F(CollectionsTest, AnAdvertWatchedWhileItsCardWasRedrawnStillPays) {
+    Start(1);
+    Frames(1);
+    auto* panel = MakePanel<BottleItemCollectionPanel>(bottles);
+    panel->Panel->Show(true);
+    TapCard(CardOf(panel, &boxBottle));
+    ASSERT_TRUE(sdk.pending);
+    panel->Panel->Show(true);  // the old cards go at the end of the frame
+    Frames(1);
+    std::exchange(sdk.pending, nullptr)(true);
+    EXPECT_TRUE(inventory->IsUnlocked(&boxBottle));
+}
