@@ -218,6 +218,8 @@ TEST_F(CollectionsTest, CardStatesFollowTheProgressTheToolsAndTheSelection) {
         {"a new player: the default, the tool ready from the start, two locked, two placeholders",
          -1, {}, nullptr,
          {"bottle_classic", "bottle_ready", "bottle_box", "bottle_box2", "-", "-"}, {S, C, L, L, P, P}, "1/4"},
+        {"playing the level whose box comes next: still locked", 0, {}, nullptr,
+         {"bottle_classic", "bottle_ready", "bottle_box", "bottle_box2", "-", "-"}, {S, C, L, L, P, P}, "1/4"},
         {"the first box earned, not claimed", 1, {}, nullptr,
          {"bottle_classic", "bottle_ready", "bottle_box", "bottle_box2", "-", "-"}, {S, C, C, L, P, P}, "1/4"},
         {"the first box claimed and selected", 2, {&boxBottle}, &boxBottle,
