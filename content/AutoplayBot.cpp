@@ -5,7 +5,6 @@
 
 #include "catalogue/AquariumInventoryItem.h"
 #include "catalogue/BandInventoryItem.h"
-#include "device/AdPlaceholder.h"
 #include "inventory/CollectionsPopup.h"
 #include "inventory/EnterToolsCollectionButton.h"
 #include "inventory/Inventory.h"
@@ -15,6 +14,11 @@
 #include "level/DayStartPhase.h"
 #include "level/FoldPhase.h"
 #include "level/LevelControls.h"
+#include "level/SelfiePhase.h"
+#include "level/UnfoldPhase.h"
+#include "level/WashPhase.h"
+#include "shirt/MoveTool.h"
+#include "device/AdPlaceholder.h"
 #include "level/TieRubberBandsPhase.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Format.h"
@@ -155,6 +159,17 @@ void AutoplayBot::Update() {
         Wait(popup, why.empty() ? "the question to close" : why);
         return;
     }
+    // An advert or prompt stand-in on screen: close it (the collections' claim advert once watched to its
+    // end, so that it pays).
+    if (AdPlaceholder* ad = world.FindObjectOfType<AdPlaceholder>(); ad && ad->IsPresenting()) {
+        const CollectionsPopup* collections = world.FindObjectOfType<CollectionsPopup>();
+        const bool claiming = collections && collections->Shown && collectionsTarget_;
+        if (Time::time() - lastTapTime_ >= RetapSeconds && (!claiming || ad->Remaining() <= 0) &&
+            TryTap(ad->CloseButton, "advert's close button", why))
+            lastTapTime_ = Time::time();
+        Wait(ad, why.empty() ? "the advert to close" : why);
+        return;
+    }
     LevelController* controller = LevelController::Instance();
     if (!controller || controller->CurrentPhaseIndex < 0) {
         Wait(controller, "the level to start");
@@ -194,6 +209,17 @@ void AutoplayBot::Update() {
 }
 
 bool AutoplayBot::Gesture(LevelPhase* phase, const std::string& where) {
+    if (auto* wash = dynamic_cast<WashPhase*>(phase)) return Wash(wash, where);
+    if (dynamic_cast<UnfoldPhase*>(phase) || dynamic_cast<SelfiePhase*>(phase)) {
+        Wait(phase, where + " to end after a tap on the shirt");
+        if (Input::HasPendingEvents() || Time::time() - lastGestureTime_ < RetapSeconds) return true;
+        if (Camera* camera = Camera::main(); camera && LevelController::Instance()->TShirtHolder) {
+            const Vec3 at = camera->WorldToScreenPoint(LevelController::Instance()->TShirtHolder->transform()->position());
+            Input::ScriptTap({at.x, at.y});
+            lastGestureTime_ = Time::time();
+        }
+        return true;
+    }
     const bool fold = dynamic_cast<FoldPhase*>(phase) != nullptr;
     const bool bands = dynamic_cast<TieRubberBandsPhase*>(phase) != nullptr;
     if (!fold && !bands) return false;
@@ -235,12 +261,6 @@ bool AutoplayBot::VisitScreens(const std::string& where) {
         GameObject* o = world.FindObject(name);
         return o ? o->GetComponent<Button>() : nullptr;
     };
-    // An advert on screen: watched to the end, then closed.
-    if (AdPlaceholder* advert = world.FindObjectOfType<AdPlaceholder>(); advert && advert->IsPresenting()) {
-        if (advert->Remaining() <= 0) tap(advert->CloseButton, "advert's close button");
-        Wait(advert, why.empty() ? "the advert to end" : why);
-        return true;
-    }
     if (Settings* settings = world.FindObjectOfType<Settings>(); settings && settings->Shown) {
         settingsVisit_ = 2;
         Button* close = nullptr;
@@ -328,5 +348,21 @@ bool AutoplayBot::VisitCollections() {
         if (state == ItemElement::State::Claimable) claimTapTime_ = Time::time();
     }
     Wait(popup, why.empty() ? "the tap on " + target->GetUniqueId() : why);
+    return true;
+}
+
+bool AutoplayBot::Wash(WashPhase* phase, const std::string& where) {
+    MoveTool* tool = phase->MoveTool;
+    const bool down = !tool || !tool->HasReachedEnd();
+    Wait(phase, where + (down ? " to take the shirt into the water after a swipe down" : " to end after a swipe up"));
+    if (!tool || tool->HasReachedStartingBack() || !tool->gameObject()->activeInHierarchy() ||
+        Input::HasPendingEvents() || Time::time() - lastGestureTime_ < 0.4f)
+        return true;
+    // Straight down the middle of the screen, then back up, a little further than the tool needs.
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const float reach = h * (tool->MoveDistance + 0.08f);
+    const Vec2 top(w * 0.5f, h * 0.62f), bottom(w * 0.5f, h * 0.62f - reach);
+    Input::ScriptDrag(down ? top : bottom, down ? bottom : top, 24);
+    lastGestureTime_ = Time::time();
     return true;
 }

@@ -1,12 +1,13 @@
 #pragma once
 // The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
-// would, through pointer events. It folds the shirt by dragging strokes across it and ties the bands by
-// tapping it; in the other phases it taps the confirm button once it has slid in, settled on screen and
-// is the topmost control under its centre; the phases that pass by themselves it waits out; a question
-// popup it answers "no" (or with its only button). It opens and closes the settings once, and whenever a
-// tool box has given a tool not seen yet it opens the collections from the customer screen, goes to that
-// tool's tab and taps the tool
-// (claiming it through the rewarded advert, whose stand-in it watches to the end, or selecting it). Each completed level is reported as it happens, and
+// would, through pointer events. It folds the shirt by dragging strokes across it, ties the bands by
+// tapping it, swipes it down into the basin and back up, and taps to unfold it and to take the selfie; in
+// the other phases it taps the confirm button once it has slid in, settled on screen and is the topmost
+// control under its centre; an advert or prompt stand-in it closes; the phases that pass by themselves it
+// waits out; a question popup it answers "no" (or with its only button). It opens and closes the settings
+// once, and whenever a tool box has given a tool not seen yet it opens the collections from the customer
+// screen, goes to that tool's tab and taps the tool (claiming it through the rewarded advert, or
+// selecting it). Each completed level is reported as it happens, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
 // (OnStuck).
@@ -22,6 +23,7 @@ class Button;
 struct IDisplayableInventoryItem;
 class Inventory;
 class LevelPhase;
+class WashPhase;
 
 class AutoplayBot : public Behaviour {
 public:
@@ -59,6 +61,8 @@ private:
     bool VisitCollections();
     // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
     bool Gesture(LevelPhase* phase, const std::string& where);
+    // Swipes the shirt down into the basin, then back up.
+    bool Wash(WashPhase* phase, const std::string& where);
 
     Ref<Inventory> inventory_;
     int completedToken_ = 0;

@@ -11,6 +11,7 @@
 #include "content/GameSounds.h"
 #include "content/SettingsScreen.h"
 #include "content/StandInPhase.h"
+#include "content/WashSelfiePhases.h"
 #include "content/WorkshopBackdrop.h"
 #include "device/AdPlaceholder.h"
 #include "device/AdsSdk.h"
@@ -32,6 +33,9 @@
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
+#include "level/SelfiePhase.h"
+#include "level/UnfoldPhase.h"
+#include "level/WashPhase.h"
 #include "level/LevelHud.h"
 #include "level/LevelPhaseProgress.h"
 #include "level/TieRubberBandsPhase.h"
@@ -235,6 +239,12 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
         if (std::string_view(spec.name) == "BandsPhase")
             real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "WashPhase")
+            real = scene.WashPhase = WashSelfiePhases::MakeWash(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "UnfoldPhase")
+            real = scene.UnfoldPhase = WashSelfiePhases::MakeUnfold(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "SelfiePhase")
+            real = scene.SelfiePhase = WashSelfiePhases::MakeSelfie(phaseObject, controller, scene);
         if (real) {
             real->ShowIndicator = spec.indicator;
             scene.Phases.push_back(real);
@@ -311,6 +321,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();
     scene.InputBlocker = InputBlocker::Create();
+    if (scene.SelfiePhase) scene.SelfiePhase->InputBlocker = scene.InputBlocker;
     InputBlocker* blocker = scene.InputBlocker;
     customer->FlashInputBlocker = [blocker](float in, float stay, float out) {
         blocker->Flash(in, stay, out);

@@ -22,6 +22,9 @@ class ProgressBar;
 class Settings;
 class StandInPhase;
 class TieRubberBandsPhase;
+class SelfiePhase;
+class UnfoldPhase;
+class WashPhase;
 class Tutorial;
 
 class LevelSceneBuilder {
@@ -42,6 +45,10 @@ public:
         std::vector<LevelPhase*> Phases;
         ::FoldPhase* FoldPhase = nullptr;
         TieRubberBandsPhase* BandsPhase = nullptr;
+        ::WashPhase* WashPhase = nullptr;
+        ::UnfoldPhase* UnfoldPhase = nullptr;
+        ::SelfiePhase* SelfiePhase = nullptr;
+        GameObject* EndLevelConfetti = nullptr;  // shown by the unfold, put away by the selfie
         ::Tutorial* Tutorial = nullptr;
         ProgressBar* WorkProgress = nullptr;  // the fold and band phases' bar
         CollectionsPopup* Collections = nullptr;

@@ -7,6 +7,10 @@
 
 #include "content/StandInPhase.h"
 #include "level/LevelController.h"
+#include "level/SelfiePhase.h"
+#include "level/SelfieTool.h"
+#include "shirt/Screenshot.h"
+#include "platform/render/Texture2D.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/render/FrameCapture.h"
@@ -25,6 +29,10 @@ std::string PhaseShots::PhaseClassName(const LevelPhase* phase) {
 
 std::string PhaseShots::FileName(int levelIndex, int number, const std::string& phaseClass, bool in) {
     return Text::Format("{0}-{1:D2}-{2}-{3}.png", levelIndex, number, phaseClass, in ? "in" : "out");
+}
+
+std::string PhaseShots::PictureFileName(int levelIndex, const std::string& kind) {
+    return Text::Format("{0}-{1}.png", levelIndex, kind);
 }
 
 void PhaseShots::Start() {
@@ -76,4 +84,26 @@ void PhaseShots::Shoot(LevelPhase* phase, bool in) {
         return;
     }
     Written.push_back(name);
+    if (!in) WriteSelfie(phase, level);
+}
+
+void PhaseShots::WriteSelfie(LevelPhase* phase, int level) {
+    auto* selfie = dynamic_cast<SelfiePhase*>(phase);
+    if (!selfie) return;
+    const std::pair<::Screenshot*, const char*> pictures[] = {
+        {selfie->SelfieTool ? selfie->SelfieTool->Screenshot : nullptr, "selfie"},
+        {selfie->WearScreenshot, "wear"}};
+    for (const auto& [picture, kind] : pictures) {
+        if (!picture || !picture->ScreenshotTexture) continue;
+        const std::string name = PictureFileName(level, kind);
+        const std::string path = Files::Combine(Folder, name);
+        const std::vector<uint8_t> png = picture->ScreenshotTexture->EncodeToPNG();
+        if (png.empty() || !Files::WriteBytes(path, png)) {
+            Print("dyehouse: cannot write the " + std::string(kind) + " picture " + path);
+            failed_ = true;
+            gameObject()->world().exitStatus = 1;
+            return;
+        }
+        Written.push_back(name);
+    }
 }

@@ -34,11 +34,14 @@ void MeshCollider::Refresh() const {
     uvs_.reserve(tris.size());
     order_.reserve(tris.size() / 3);
     sourceTriangle_.reserve(tris.size() / 3);
+    // Each vertex once into world space (a vertex is shared by about six triangles).
+    world_.resize(v.size());
+    for (size_t i = 0; i < v.size(); ++i) world_[i] = Vec3(m * Vec4(v[i], 1));
     for (size_t i = 0; i + 2 < tris.size(); i += 3) {
         if (tris[i] >= v.size() || tris[i + 1] >= v.size() || tris[i + 2] >= v.size()) continue;
         for (int k = 0; k < 3; ++k) {
             const uint32_t idx = tris[i + static_cast<size_t>(k)];
-            corners_.push_back(Vec3(m * Vec4(v[idx], 1)));
+            corners_.push_back(world_[idx]);
             uvs_.push_back(hasUv ? uv[idx] : Vec2(0.0f));
         }
         order_.push_back(static_cast<int>(sourceTriangle_.size()));
@@ -57,30 +60,53 @@ int MeshCollider::Build(int first, int count, int depth) const {
     Node node;
     node.first = first;
     node.count = count;
-    for (int i = 0; i < count; ++i) {
-        const int t = order_[static_cast<size_t>(first + i)];
-        for (int k = 0; k < 3; ++k) {
-            if (i == 0 && k == 0)
-                node.box.min = node.box.max = corners_[t * 3];
-            else
-                node.box.Encapsulate(corners_[t * 3 + k]);
-        }
-    }
     const int index = static_cast<int>(nodes_.size());
+    const bool leaf = count <= 4 || depth > 40;
+    if (leaf) {
+        // Leaves bound their triangles; inner nodes bound their two children (filled in below), so
+        // every corner is looked at once however deep the tree.
+        for (int i = 0; i < count; ++i) {
+            const int t = order_[static_cast<size_t>(first + i)];
+            for (int k = 0; k < 3; ++k) {
+                if (i == 0 && k == 0)
+                    node.box.min = node.box.max = corners_[t * 3];
+                else
+                    node.box.Encapsulate(corners_[t * 3 + k]);
+            }
+        }
+        nodes_.push_back(node);
+        return index;
+    }
     nodes_.push_back(node);
-    if (count <= 4 || depth > 40) return index;
-    const Vec3 extent = node.box.size();
+    // Split along the widest extent of the triangles' centres.
+    Vec3 lo = centroids_[static_cast<size_t>(order_[static_cast<size_t>(first)])], hi = lo;
+    for (int i = 1; i < count; ++i) {
+        const Vec3& c = centroids_[static_cast<size_t>(order_[static_cast<size_t>(first + i)])];
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    const Vec3 extent = hi - lo;
     const int axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : (extent.y >= extent.z ? 1 : 2);
-    const int half = count / 2;
+    // Split at the middle of the centres' extent (one pass); when that leaves a side nearly empty, as
+    // for triangles piled in one spot, at the median instead.
     auto begin = order_.begin() + first;
-    std::nth_element(begin, begin + half, begin + count,
-                     [&](int a, int b) {
-                         return centroids_[static_cast<size_t>(a)][axis] < centroids_[static_cast<size_t>(b)][axis];
-                     });
+    const float mid = (lo[axis] + hi[axis]) * 0.5f;
+    auto split = std::partition(begin, begin + count, [&](int t) { return centroids_[static_cast<size_t>(t)][axis] < mid; });
+    int half = static_cast<int>(split - begin);
+    if (half < count / 8 || half > count - count / 8) {
+        half = count / 2;
+        std::nth_element(begin, begin + half, begin + count, [&](int a, int b) {
+            return centroids_[static_cast<size_t>(a)][axis] < centroids_[static_cast<size_t>(b)][axis];
+        });
+    }
     const int left = Build(first, half, depth + 1);
     const int right = Build(first + half, count - half, depth + 1);
-    nodes_[static_cast<size_t>(index)].left = left;
-    nodes_[static_cast<size_t>(index)].right = right;
+    Node& built = nodes_[static_cast<size_t>(index)];
+    built.left = left;
+    built.right = right;
+    built.box = nodes_[static_cast<size_t>(left)].box;
+    built.box.Encapsulate(nodes_[static_cast<size_t>(right)].box.min);
+    built.box.Encapsulate(nodes_[static_cast<size_t>(right)].box.max);
     return index;
 }
 

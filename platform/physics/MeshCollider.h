@@ -43,4 +43,5 @@ private:
     mutable std::vector<Node> nodes_;
     mutable std::vector<int> sourceTriangle_;  // index of each kept triangle in the mesh
     mutable std::vector<Vec3> centroids_;      // of each kept triangle, while the tree is built
+    mutable std::vector<Vec3> world_;          // the mesh's vertices in world space, while it is built
 };

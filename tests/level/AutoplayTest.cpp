@@ -45,7 +45,7 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     ASSERT_TRUE(world().quitRequested);
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
-    EXPECT_EQ(clicks, 2 * 3);  // paint, wash, unfold: one tap each (fold and bands take gestures)
+    EXPECT_EQ(clicks, 2 * 1);  // paint: one tap (fold, bands, wash, unfold and the selfie take gestures)
     EXPECT_EQ(starts, 1);      // the second customer's start button (the first level has no customer screen)
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "autoplay: looked at the settings");  // once, in the first fold

@@ -10,7 +10,10 @@
 #include "level/FoldPhase.h"
 #include "level/LevelControls.h"
 #include "level/LevelSelect.h"
+#include "level/SelfiePhase.h"
 #include "level/TieRubberBandsPhase.h"
+#include "level/UnfoldPhase.h"
+#include "level/WashPhase.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/UiText.h"
 #include "shirt/Fold.h"
 #include "shirt/MainCameraZoomable.h"
+#include "shirt/MoveTool.h"
 #include "shirt/RubberBandsTool.h"
 #include "shirt/TShirtController.h"
 #include "support/GlTest.h"
@@ -142,12 +146,39 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     EXPECT_EQ(c->GetCurrentPhase(), scene.Phases[4]);
     EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -controls->ControlsHideDistance);
 
-    // Confirm the remaining work phases; the selfie and the end pass by themselves.
+    // The wash takes a swipe down and one back up, the unfold and the selfie a tap each; the end passes
+    // by itself.
+    bool down = false, up = false, tapped = false;
+    Vec3 at(0, 0.8f * static_cast<float>(Screen::height()), 0);
+    MoveTool* move = scene.WashPhase->MoveTool;
+    move->MouseDown = [&](bool) { return std::exchange(down, false); };
+    move->MouseUp = [&](bool) { return std::exchange(up, false); };
+    move->MousePosition = [&] { return at; };
+    scene.UnfoldPhase->TapReleased = [&] { return std::exchange(tapped, false); };
+    scene.SelfiePhase->TapReleased = scene.UnfoldPhase->TapReleased;
+    auto swipe = [&](float screens) {
+        down = true;
+        Frames(1);
+        for (int f = 0; f < 4; ++f) {
+            at.y += screens * static_cast<float>(Screen::height()) / 4;
+            Frames(1);
+        }
+        up = true;
+        Frames(1);
+    };
     for (int i = 0; i < 20 && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++i) {
         UntilEntered(c);
         LevelPhase* phase = c->GetCurrentPhase();
         if (auto* standIn = dynamic_cast<StandInPhase*>(phase); standIn && standIn->UsesControls)
             controls->ConfirmButton->Press();
+        if (phase == scene.WashPhase) {
+            EXPECT_TRUE(scene.WashPhase->AquariumController) << "the basin stands at the shirt's place";
+            swipe(-(move->MoveDistance + 0.05f));
+            EXPECT_TRUE(move->HasReachedEnd());
+            swipe(move->MoveDistance + 0.05f);
+            EXPECT_TRUE(move->HasReachedStartingBack());
+        }
+        if (phase == scene.UnfoldPhase || phase == scene.SelfiePhase) tapped = true;
         if (phase == scene.Phases.back()) {  // the end of the level does not answer the back button
             c->HandleAndroidBackButton();
             EXPECT_FALSE(scene.Popup->Shown);

@@ -207,6 +207,34 @@ TEST_F(SceneTest, TimeScaleAffectsScaledWaitsOnly) {
     EXPECT_TRUE(scaled);
 }
 
+namespace {
+// Destroys another object when it is destroyed itself (as a shirt takes its bands, held elsewhere).
+struct Owner : Behaviour {
+    GameObject* Other = nullptr;
+    void OnDestroy() override { gameObject()->world().Destroy(Other); }
+};
+}  // namespace
+
+TEST_F(SceneTest, AnObjectDestroyedFromOnDestroyGoesWithItsComponentsInTheSameFrame) {
+    auto* owner = Make<Owner>("owner");
+    auto* held = Make<Probe>("held");
+    held->id = "held";
+    auto* inside = Make<Probe>("inside", held->transform());
+    inside->id = "inside";
+    // Inactive, as what a phase holds after it has slid away.
+    held->gameObject()->SetActive(false);
+    owner->Other = held->gameObject();
+    Ref<Probe> heldRef(held), insideRef(inside);
+    Frames(1);
+    g_log.clear();
+    world().Destroy(owner->gameObject());
+    Frames(1);
+    EXPECT_FALSE(heldRef);
+    EXPECT_FALSE(insideRef);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"held.OnDestroy", "inside.OnDestroy"}));
+    EXPECT_EQ(world().ObjectCount(), 0u);
+}
+
 TEST_F(SceneTest, DestroyingAParentTakesItsChildrenOnce) {
     auto* parent = Make<Probe>("parent");
     parent->id = "parent";

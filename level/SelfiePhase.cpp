@@ -1,0 +1,76 @@
+#include "level/SelfiePhase.h"
+
+#include "common/AnimatorExtensions.h"
+#include "device/HapticPlay.h"
+#include "device/ISoundPlay.h"
+#include "level/GirlController.h"
+#include "level/LevelController.h"
+#include "level/PhaseTap.h"
+#include "level/SelfieTool.h"
+#include "platform/animation/Animator.h"
+#include "shirt/Screenshot.h"
+#include "ui/GameplayBackground.h"
+#include "ui/InputBlocker.h"
+
+void SelfiePhase::SetBannerActive(bool active) {
+    if (LevelEndAnimator) LevelEndAnimator->gameObject()->SetActive(active);
+}
+
+void SelfiePhase::Reset() {
+    SetBannerActive(false);
+    if (SelfieTool) SelfieTool->gameObject()->SetActive(false);
+    HasTriggeredEnd = false;
+}
+
+Routine SelfiePhase::OnEnter() {
+    if (SelfieTool) SelfieTool->gameObject()->SetActive(true);
+    HasTriggeredEnd = false;
+    LevelController->WearShirtOnGirl();
+    if (GirlController* girl = LevelController->GirlController.Get(); girl && PhotoBoothGirlHolder)
+        girl->transform()->SetPosition(PhotoBoothGirlHolder->transform()->position());
+    if (BeforeAwesomeHaptic) BeforeAwesomeHaptic->Play();
+    if (LevelEndAnimator) {
+        SetBannerActive(true);
+        LevelEndAnimator->SetTrigger("GameEnd");
+        co_await AnimatorExtensions::WaitForCompletion(LevelEndAnimator, 1.0f);
+    }
+    LevelController->ShowRateUsPopupIfApplicable();
+}
+
+void SelfiePhase::Update() {
+    if (!PhaseTap::First(HasEnteredPhase, HasTriggeredEnd, TapReleased)) return;
+    if (HapticPlay) HapticPlay->Play();
+    if (SoundPlay) SoundPlay->Play();
+    StartRoutine(TakePictures());
+}
+
+Routine SelfiePhase::TakePictures() {
+    if (EndLevelConfetti) EndLevelConfetti->SetActive(false);
+    LevelController->ResetTShirtModelScale();
+    if (InputBlocker) {
+        InputBlocker->Flash();
+        // The screen is white while the pictures are set up.
+        co_await WaitSeconds(InputBlocker->DefaultFlashInDuration);
+    }
+    std::vector<Routine> both;
+    both.push_back(Wear());
+    if (SelfieTool) both.push_back(SelfieTool->TakeSelfie());
+    co_await WhenAll(std::move(both));
+    LevelController->TriggerNextPhase(false, true);
+}
+
+Routine SelfiePhase::Wear() {
+    if (Background) Background->ShowWearSnapshotBG();
+    if (WearScreenshot) co_await WearScreenshot->CaptureScreenshot();
+    if (Background) Background->HideWearSnapshotBG();
+}
+
+Routine SelfiePhase::OnExit() {
+    if (SelfieTool) SelfieTool->gameObject()->SetActive(false);
+    if (GirlController* girl = LevelController->GirlController.Get()) girl->transform()->localPosition = Vec3(0.0f);
+    if (LevelEndAnimator && LevelEndAnimator->gameObject()->activeInHierarchy()) {
+        LevelEndAnimator->SetTrigger("GameEnd");
+        co_await AnimatorExtensions::WaitForCompletion(LevelEndAnimator, 1.0f);
+    }
+    SetBannerActive(false);
+}
