@@ -14,6 +14,11 @@
 #include "level/DayStartPhase.h"
 #include "level/FoldPhase.h"
 #include "level/LevelControls.h"
+#include "level/PaintPhase.h"
+#include "catalogue/Level.h"
+#include "inventory/ToolSelector.h"
+#include "platform/physics/Physics.h"
+#include "shirt/TShirtController.h"
 #include "level/SelfiePhase.h"
 #include "level/UnfoldPhase.h"
 #include "level/WashPhase.h"
@@ -183,6 +188,7 @@ void AutoplayBot::Update() {
     }
     if (VisitScreens(where)) return;
     if (Gesture(phase, where)) return;
+    if (auto* paint = dynamic_cast<PaintPhase*>(phase); paint && Pour(paint, where)) return;
     // The start button of the day banner or the customer screen, else the confirm button when it is out
     // for the player; otherwise the phase passes by itself.
     LevelControls* controls = world.FindObjectOfType<LevelControls>();
@@ -348,6 +354,90 @@ bool AutoplayBot::VisitCollections() {
         if (state == ItemElement::State::Claimable) claimTapTime_ = Time::time();
     }
     Wait(popup, why.empty() ? "the tap on " + target->GetUniqueId() : why);
+    return true;
+}
+
+std::vector<Vec2> AutoplayBot::StrokeAcrossShirt(PaintPhase* phase, size_t band, size_t bands) const {
+    LevelController* controller = LevelController::Instance();
+    // The shirt as the dye finds it: where rays straight down meet its cloth.
+    const Vec3 centre = controller->TShirtHolder->transform()->position();
+    float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
+    RaycastHit hit;
+    for (int i = -12; i <= 12; ++i)
+        for (int j = -12; j <= 12; ++j) {
+            const Vec3 from = centre + Vec3(0.15f * static_cast<float>(i), 6.0f, 0.15f * static_cast<float>(j));
+            if (!Physics::Raycast(Ray(from, Vec3(0, -1, 0)), hit, Physics::Infinity, 1 << ShirtLayers::Cloth)) continue;
+            minX = std::min(minX, hit.point.x), maxX = std::max(maxX, hit.point.x);
+            minZ = std::min(minZ, hit.point.z), maxZ = std::max(maxZ, hit.point.z);
+        }
+    std::vector<Vec2> fingers;
+    if (minX > maxX) return fingers;
+    // A band across the shirt for each colour, with a little wave, and a short hold at its start while
+    // the bottle gets going.
+    const float z = minZ + (maxZ - minZ) * (static_cast<float>(band) + 0.5f) / static_cast<float>(std::max<size_t>(bands, 1));
+    const float y = centre.y;
+    constexpr int kSteps = 40;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        const float x = glm::mix(minX + 0.15f * (maxX - minX), maxX - 0.15f * (maxX - minX), t);
+        const float wave = 0.12f * (maxZ - minZ) / static_cast<float>(std::max<size_t>(bands, 1)) * std::sin(t * 6.28f);
+        auto finger = phase->PointerToPourAt({x, y, z + wave});
+        if (!finger) return {};
+        for (int hold = 0; hold < (i == 0 ? 12 : 1); ++hold) fingers.push_back(*finger);
+    }
+    return fingers;
+}
+
+bool AutoplayBot::Pour(PaintPhase* phase, const std::string& where) {
+    LevelController* controller = LevelController::Instance();
+    ToolSelector* selector = phase->ToolSelector;
+    const Level* level = controller->CurrentLevel;
+    if (!selector || !level || !controller->TShirtController) return false;
+    if (phase->HasCompleted) return false;
+    if (paintMark_ != phase || paintLevels_ != CompletedLevelIds.size()) {
+        paintMark_ = phase;
+        paintLevels_ = CompletedLevelIds.size();
+        pouredColors_ = 0;
+        stroke_.clear();
+        strokeDown_ = false;
+    }
+    // Colours of a level that asks for none: the first one offered.
+    std::vector<const PaintToolData*> colors = level->RequiredColors;
+    if (colors.empty() && !selector->AvailableTools.empty()) colors.push_back(selector->AvailableTools.front());
+    // A stroke under way: one finger position a frame, then up.
+    if (!stroke_.empty() || strokeDown_) {
+        Wait(phase, where + " to take a stroke of dye across the shirt");
+        if (Input::HasPendingEvents()) return true;
+        if (!strokeDown_) {
+            Input::ScriptPointerDown(stroke_.front());
+            strokeDown_ = true;
+        } else if (stroke_.size() > 1) {
+            stroke_.erase(stroke_.begin());
+            Input::ScriptPointerMove(stroke_.front());
+        } else {
+            Input::ScriptPointerUp(stroke_.front());
+            stroke_.clear();
+            strokeDown_ = false;
+            ++pouredColors_;
+            lastGestureTime_ = Time::time();
+        }
+        return true;
+    }
+    if (pouredColors_ >= colors.size()) return false;
+    const PaintToolData* color = colors[pouredColors_];
+    if (selector->SelectedTool != color) {
+        std::string why;
+        Button* button = nullptr;
+        for (size_t i = 0; i < selector->AvailableTools.size() && i < selector->ButtonsForAvailableTools.size(); ++i)
+            if (selector->AvailableTools[i] == color) button = selector->ButtonsForAvailableTools[i]->Button;
+        if (Time::time() - lastTapTime_ >= 0.5f && TryTap(button, "colour button", why)) lastTapTime_ = Time::time();
+        Wait(phase, where + " to pick a colour: " + (why.empty() ? "the tap to take effect" : why));
+        return true;
+    }
+    Wait(phase, where + " to begin a stroke across the shirt");
+    if (Input::HasPendingEvents() || Time::time() - lastGestureTime_ < 0.3f) return true;
+    stroke_ = StrokeAcrossShirt(phase, pouredColors_, colors.size());
+    if (stroke_.empty()) Wait(phase, where + " to find the shirt under the bottle");
     return true;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The built-in player (`dyehouse --autoplay N`): plays N levels of the level scene the way a player
 // would, through pointer events. It folds the shirt by dragging strokes across it, ties the bands by
-// tapping it, swipes it down into the basin and back up, and taps to unfold it and to take the selfie; in
-// the other phases it taps the confirm button once it has slid in, settled on screen and is the topmost
-// control under its centre; an advert or prompt stand-in it closes; the phases that pass by themselves it
-// waits out; a question popup it answers "no" (or with its only button). It opens and closes the settings
-// once, and whenever a tool box has given a tool not seen yet it opens the collections from the customer
-// screen, goes to that tool's tab and taps the tool (claiming it through the rewarded advert, or
-// selecting it). Each completed level is reported as it happens, and
+// tapping it, pours each colour the customer asked for (picked in the colour strip) by dragging the
+// bottle across the shirt, swipes it down into the basin and back up, and taps to unfold it and to take
+// the selfie; in the other phases it taps the confirm button once it has slid in, settled on screen and
+// is the topmost control under its centre; an advert or prompt stand-in it closes; the phases that pass
+// by themselves it waits out; a question popup it answers "no" (or with its only button). It opens and
+// closes the settings once, and whenever a tool box has given a tool not seen yet it opens the
+// collections from the customer screen, goes to that tool's tab and taps the tool (claiming it through
+// the rewarded advert, or selecting it). Each completed level is reported as it happens, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
 // (OnStuck).
@@ -23,6 +24,7 @@ class Button;
 struct IDisplayableInventoryItem;
 class Inventory;
 class LevelPhase;
+class PaintPhase;
 class WashPhase;
 
 class AutoplayBot : public Behaviour {
@@ -61,6 +63,11 @@ private:
     bool VisitCollections();
     // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
     bool Gesture(LevelPhase* phase, const std::string& where);
+    // In the paint phase: picks and pours the requested colours one by one; false once all are poured
+    // (the confirm button is next) or in other phases.
+    bool Pour(PaintPhase* phase, const std::string& where);
+    // Finger positions of one stroke across the shirt, in band `band` of `bands` (nearest first).
+    std::vector<Vec2> StrokeAcrossShirt(PaintPhase* phase, size_t band, size_t bands) const;
     // Swipes the shirt down into the basin, then back up.
     bool Wash(WashPhase* phase, const std::string& where);
 
@@ -77,9 +84,12 @@ private:
     float lingerLeft_ = -1;  // 0 or more: quitting once this much game time has passed
     int strokes_ = 0;        // strokes and taps made so far (each goes another way)
     float lastGestureTime_ = -1e9f;
+    const void* paintMark_ = nullptr;  // the paint phase entry the colours below belong to
+    size_t paintLevels_ = 0;  // levels completed when that entry began
+    size_t pouredColors_ = 0;
+    std::vector<Vec2> stroke_;  // finger positions still to go, one a frame
+    bool strokeDown_ = false;
     int settingsVisit_ = 0;  // 0: not yet, 1: open, 2: done
     const IDisplayableInventoryItem* collectionsTarget_ = nullptr;  // the tool to claim or select
-    float claimTapTime_ = -1;
-    int foldStrokesAtStart_ = 0;  // strokes made when the current fold began
-    size_t foldLevel_ = static_cast<size_t>(-1);  // levels completed when it began  // game time of the tap that asked for the claim advert
+    float claimTapTime_ = -1;  // game time of the tap that asked for the claim advert
 };

@@ -153,7 +153,7 @@ GameObject* BuildDayBanner(Transform* root, CustomerScreens::Screens& s) {
     return screen->gameObject();
 }
 
-ClientRequest* BuildRequest(Transform* parent) {
+ClientRequest* MakeRequestBubble(Transform* parent) {
     RectTransform* bubble = MakeRect(parent, "ClientRequest", {0.5f, 0.5f}, {150, 430}, {560, 250});
     // The tail points down to the customer, a trail of two round puffs.
     Picture(bubble->transform(), "Puff", UiSprites::Circle(64), {0.5f, 0}, {-190, -52}, {52, 52},
@@ -204,7 +204,7 @@ GameObject* BuildCustomerScreen(Transform* root, CustomerScreens::Screens& s) {
     MakePanel(pill->transform(), "Panel", Palette::Paper, 60);
     RectTransform* textRect = MakeRect(pill->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {360, 100});
     s.LevelText = DayLabel(textRect->transform(), 64, Palette::Coral);
-    s.Request = BuildRequest(screen->transform());
+    s.Request = MakeRequestBubble(screen->transform());
     RectTransform* hintRect = MakeRect(screen->transform(), "TapToStart", {0.5f, 0}, {0, 380}, {900, 90});
     s.TapToStartText =
         Phrase(MakeLabel(hintRect->transform(), "", 54, Palette::Ink, TextAnchor::MiddleCenter, true),
@@ -221,6 +221,10 @@ GameObject* BuildCustomerScreen(Transform* root, CustomerScreens::Screens& s) {
     return screen->gameObject();
 }
 }  // namespace
+
+ClientRequest* CustomerScreens::BuildRequest(Transform* parent) {
+    return MakeRequestBubble(parent);
+}
 
 CustomerScreens::Screens CustomerScreens::Build(Transform* parent) {
     GameObject* root = GameObject::Create("CustomerScreens", parent);

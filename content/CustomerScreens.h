@@ -32,4 +32,7 @@ public:
 
     // Everything starts hidden; the day-start and customer phases show what they need.
     static Screens Build(Transform* parent);
+    // A request bubble like the customer screen's, centred 150 right and 430 up from `parent`'s centre
+    // (the paint screen shows a copy).
+    static ClientRequest* BuildRequest(Transform* parent);
 };

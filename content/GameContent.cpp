@@ -6,6 +6,7 @@
 #include "level/GirlController.h"
 #include "platform/core/Files.h"
 #include "shirt/TShirtController.h"
+#include "shirt/ToolController.h"
 
 namespace {
 std::unique_ptr<GameContent>& CurrentSlot() {
@@ -76,8 +77,12 @@ struct GameContent::Impl {
             tool->Id = e["template"].NonEmptyString();
             const auto* build = registry.FindBottle(tool->Id);
             if (!build) e["template"].Fail("no bottle tool template has this id");
-            tool->Build = *build;
             tool->Item = Item<BottleInventoryItem>(e["bottle"]);
+            tool->Build = [base = *build, item = tool->Item](Transform* parent) {
+                ToolController* instance = base ? base(parent) : nullptr;
+                if (instance) instance->BottleInventoryItem = item;
+                return instance;
+            };
             c.ToolsCollection.Tools.push_back(tool.get());
             c.tools_.push_back(std::move(tool));
         }

@@ -9,6 +9,7 @@
 #include "content/ProgressionWidget.h"
 #include "content/GameContent.h"
 #include "content/GameSounds.h"
+#include "content/PaintPhaseScene.h"
 #include "content/SettingsScreen.h"
 #include "content/StandInPhase.h"
 #include "content/WashSelfiePhases.h"
@@ -33,6 +34,8 @@
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
+#include "level/PaintPhase.h"
+#include "shirt/FluidSimulation.h"
 #include "level/SelfiePhase.h"
 #include "level/UnfoldPhase.h"
 #include "level/WashPhase.h"
@@ -44,6 +47,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiText.h"
@@ -127,7 +131,7 @@ TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* co
 }
 }  // namespace
 
-LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameContent* content) {
+LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameContent* content, int fluidTextureSize) {
     if (!content) content = GameContent::Current();
     if (!content) throw std::logic_error("the level scene needs the game content loaded first");
     ConstructionScope scope(world);
@@ -239,6 +243,25 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
         if (std::string_view(spec.name) == "BandsPhase")
             real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (std::string_view(spec.name) == "PaintPhase") {
+            scene.Paint = PaintPhaseScene::Build(phaseObject, controller, controls, scene.Camera, gameplayUi->transform());
+            // Her request again, smaller, by her head.
+            ClientRequest* request = CustomerScreens::BuildRequest(gameplayUi->transform());
+            RectTransform::Of(request->gameObject())->anchoredPosition = {-110, 430};
+            request->transform()->localScale = Vec3(0.72f);
+            scene.Paint.Phase->ClientRequest = request->gameObject();
+            scene.Paint.Phase->SetupClientRequest = [request](const Level& l) { request->Setup(l, false); };
+            scene.Paint.Simulation->TextureSize = fluidTextureSize;
+            scene.Paint.Phase->Hint = scene.Hud.Hint;
+            scene.Paint.Phase->HintPanel = scene.Hud.HintPanel;
+            SoundPlay* enter = GameSounds::MakePlayer(phaseObject->transform(), "phase_enter");
+            scene.Paint.Phase->EnterSound = [enter] { enter->Play(); };
+            real = scene.Paint.Phase;
+            // The hint only tells: a finger on it still pours.
+            auto* hintGroup = scene.Hud.HintPanel->AddComponent<CanvasGroup>();
+            hintGroup->blocksRaycasts = false;
+            hintGroup->interactable = false;
+        }
         if (std::string_view(spec.name) == "WashPhase")
             real = scene.WashPhase = WashSelfiePhases::MakeWash(phaseObject, controller, scene);
         if (std::string_view(spec.name) == "UnfoldPhase")
@@ -281,8 +304,15 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     controls->ConfirmButton->onClick.AddListener([controller] {
         if (controller->CurrentPhaseIndex < 0) return;
         if (auto* phase = dynamic_cast<StandInPhase*>(controller->GetCurrentPhase())) phase->Confirm();
+        if (auto* phase = dynamic_cast<PaintPhase*>(controller->GetCurrentPhase())) phase->CompletePainting();
     });
     controls->ResetButton->onClick.AddListener([controller, controls] {
+        // The paint phase wipes the shirt and stays; elsewhere the level starts over.
+        if (controller->CurrentPhaseIndex >= 0)
+            if (auto* phase = dynamic_cast<PaintPhase*>(controller->GetCurrentPhase())) {
+                phase->ResetPainting();
+                return;
+            }
         controls->InstantHide();
         controller->RestartLevel();
     });

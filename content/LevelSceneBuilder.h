@@ -4,6 +4,7 @@
 // with its phases, the shirt and customer holders, and the level screen's interface.
 #include "content/CustomerScreens.h"
 #include "content/LevelHudBuilder.h"
+#include "content/PaintPhaseScene.h"
 #include "platform/core/Scene.h"
 
 class Camera;
@@ -51,11 +52,13 @@ public:
         GameObject* EndLevelConfetti = nullptr;  // shown by the unfold, put away by the selfie
         ::Tutorial* Tutorial = nullptr;
         ProgressBar* WorkProgress = nullptr;  // the fold and band phases' bar
+        PaintPhaseScene::Parts Paint;
         CollectionsPopup* Collections = nullptr;
         ::Settings* Settings = nullptr;
     };
 
     // Builds the scene inside the world's construction scope (so references are wired before any
-    // creation hook runs). Needs content (GameContent::Current() by default).
-    static Scene Build(World& world, const GameContent* content = nullptr);
+    // creation hook runs). Needs content (GameContent::Current() by default). Tests make the dye
+    // simulation's textures smaller.
+    static Scene Build(World& world, const GameContent* content = nullptr, int fluidTextureSize = 512);
 };

@@ -1,5 +1,6 @@
 #include "content/TemplateRegistry.h"
 
+#include "content/BottleTemplates.h"
 #include "content/BasinTemplates.h"
 #include "content/CustomerTemplates.h"
 #include "content/ShirtTemplates.h"
@@ -9,9 +10,6 @@ TemplateRegistry TemplateRegistry::StandIns() {
     ShirtTemplates::Register(r);
     CustomerTemplates::AddAll(r);
     BasinTemplates::Register(r);
-    // Bottle tools are known by id; their models come with the tools.
-    for (const char* bottle :
-         {"tool_bottle_classic", "tool_bottle_squeeze", "tool_bottle_tall", "tool_bottle_star"})
-        r.AddBottle(bottle, {});
+    BottleTemplates::Register(r);
     return r;
 }

@@ -33,8 +33,8 @@ public:
     const Template<ToolController>* FindBottle(const std::string& id) const { return Find(bottles_, id); }
     const Template<AquariumController>* FindBasin(const std::string& id) const { return Find(basins_, id); }
 
-    // The templates the game ships with: the twelve shirts, the modelled customers, and plain stand-ins
-    // for the rest until their models exist.
+    // The templates the game ships with: the twelve shirts, the modelled customers, the four bottles,
+    // and plain stand-ins for the rest until their models exist.
     static TemplateRegistry StandIns();
 
 private:

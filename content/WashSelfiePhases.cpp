@@ -25,6 +25,7 @@
 #include "platform/ui/UiText.h"
 #include "shirt/MoveTool.h"
 #include "shirt/Screenshot.h"
+#include "shirt/Zoomable.h"
 #include "ui/GameplayBackground.h"
 #include "ui/UiTheme.h"
 
@@ -200,6 +201,11 @@ SelfiePhase* MakeSelfie(GameObject* phaseObject, LevelController* controller, Le
     GameObject* boothObject = GameObject::Create("PhotoBooth", controller->transform());
     boothObject->transform()->SetPosition(booth);
     phase->PhotoBoothGirlHolder = boothObject;
+    // The camera comes in on her at the booth, as it does when she arrives at the counter.
+    if (auto* framing = phaseObject->GetComponent<Zoomable>()) {
+        framing->HasCustomZoom = true;
+        framing->ZoomData = {booth + Vec3(0.6f, 3.3f, -6.7f), Vec3(10, -6, 0), 50};
+    }
 
     // Her wear snapshot against the studio backdrop (shown only while it is taken), and the selfie
     // she takes of herself in the workshop, a little tilted, in two sizes. The booth's origin is at her

@@ -1,5 +1,7 @@
 #include "level/SelfiePhase.h"
 
+#include "shirt/TShirtController.h"
+
 #include "common/AnimatorExtensions.h"
 #include "device/HapticPlay.h"
 #include "device/ISoundPlay.h"
@@ -26,6 +28,8 @@ Routine SelfiePhase::OnEnter() {
     if (SelfieTool) SelfieTool->gameObject()->SetActive(true);
     HasTriggeredEnd = false;
     LevelController->WearShirtOnGirl();
+    // She wears it now: the shirt leaves the table (the next level's set-up clears it for good).
+    if (::TShirtController* shirt = LevelController->TShirtController.Get()) shirt->gameObject()->SetActive(false);
     if (GirlController* girl = LevelController->GirlController.Get(); girl && PhotoBoothGirlHolder)
         girl->transform()->SetPosition(PhotoBoothGirlHolder->transform()->position());
     if (BeforeAwesomeHaptic) BeforeAwesomeHaptic->Play();

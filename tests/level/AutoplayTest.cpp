@@ -17,7 +17,7 @@ protected:
         std::string error;
         if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
         content = GameContent::Load(TemplateRegistry::StandIns());
-        scene = LevelSceneBuilder::Build(world(), content.get());
+        scene = LevelSceneBuilder::Build(world(), content.get(), 32);
         ConstructionScope scope(world());
         bot = Make<AutoplayBot>("Autoplay");
         bot->Print = [this](const std::string& line, bool problem) {
@@ -42,7 +42,7 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     scene.Hud.Controls->ConfirmButton->onClick.AddListener([&] { ++clicks; });
     scene.Screens.StartButton->onClick.AddListener([&] { ++starts; });
     RunUntilQuit(60);
-    ASSERT_TRUE(world().quitRequested);
+    ASSERT_TRUE(world().quitRequested) << bot->StuckOn << " " << (lines.empty() ? "" : lines.back());
     EXPECT_TRUE(bot->Done);
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
     EXPECT_EQ(clicks, 2 * 1);  // paint: one tap (fold, bands, wash, unfold and the selfie take gestures)

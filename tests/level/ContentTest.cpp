@@ -82,6 +82,10 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
          "/days/1/levels/2/model", "\"shirt_tee_stripez\""},
         {"levels.json", R"("reward": "dye_pink",)", R"("reward": "dye_pinq",)", "/days/0/levels/1/reward",
          "\"dye_pinq\""},
+        // A requested colour that no paint defines.
+        {"levels.json", R"("paint_yellow"
+          ])", R"("paint_yelow"
+          ])", "/days/0/levels/0/requiredColors/1", "\"paint_yelow\""},
         {"levels.json", R"("girl": "girl_tess")", R"("girl": "girl_tesz")", "/days/1/levels/0/girl",
          "\"girl_tesz\""},
         {"workshop.json", R"("girl_noor")", R"("girl_nour")", "/customers/4", "\"girl_nour\""},

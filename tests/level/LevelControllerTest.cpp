@@ -119,7 +119,10 @@ TEST_F(LevelControllerTest, EmptyPhaseListsDoNotLoopThroughLevels) {
     EXPECT_FALSE(controller->IsVip);
     EXPECT_EQ(controller->GetCurrentLevelId(), "Level_1");
     EXPECT_EQ(controller->CurrentPhaseIndex, 0);
+    // The next Build makes a new popup, which only takes over once this one is gone (a second
+    // instance destroys itself).
     world().Destroy(controller->gameObject());
+    world().Destroy(popup->gameObject());
     Frames(1);
 
     // No normal phases: the level stays unplayed and nothing is recorded as completed.

@@ -9,6 +9,8 @@
 #include "level/CustomerPhase.h"
 #include "level/FoldPhase.h"
 #include "level/LevelControls.h"
+#include "inventory/ToolSelector.h"
+#include "level/PaintPhase.h"
 #include "level/LevelSelect.h"
 #include "level/SelfiePhase.h"
 #include "level/TieRubberBandsPhase.h"
@@ -84,7 +86,7 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     std::string error;
     if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
     auto content = GameContent::Load(TemplateRegistry::StandIns());
-    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get());
+    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get(), 32);
     LevelController* c = scene.LevelController;
     LevelControls* controls = scene.Hud.Controls;
     Frames(1);
@@ -134,9 +136,11 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     EXPECT_EQ(c->TShirtController->RubberBandsHolder->transform()->parent(),
               c->TShirtController->transform());
 
-    // The paint stand-in: confirm and reset slide in, with the hint.
-    EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ConfirmButtonInitialXPosition);
-    EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, controls->ResetButtonInitialXPosition);
+    // The paint phase: the colour strip and the hint; the controls wait for the first drop of dye
+    // (PaintPhaseTest pours), the confirm button still answers.
+    ASSERT_EQ(scene.Phases[3], scene.Paint.Phase);
+    EXPECT_FALSE(scene.Paint.Selector->ButtonsForAvailableTools.empty());
+    EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ControlsHideDistance);
     EXPECT_TRUE(scene.Hud.HintPanel->activeSelf());
     // A double tap ends one phase, not two.
     controls->ConfirmButton->Press();

@@ -23,7 +23,7 @@ TEST_F(SceneDevicesTest, TheWorkshopPlaysMusicLandsTheShirtWithASoundAndButtonsC
     if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
     ASSERT_TRUE(Audio::Open());
     auto content = GameContent::Load(TemplateRegistry::StandIns());
-    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get());
+    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get(), 32);
     Haptics::ClearRecorded();
     Frames(2);
     ASSERT_TRUE(Music::Instance() && Sound::Instance() && HapticManager::Instance());

@@ -1,0 +1,130 @@
+// A frame of the paint phase at 540x960 (the workshop scene with the shirt, the bottle pouring, the dye
+// simulation's step and the level screen) against its parts, measured in turns in one run: the
+// simulation's step alone, and a frame of the same scene with the paint tool and the simulation off
+// (the workshop, the shirt, the customer and the screens, with nothing being painted).
+#include "content/GameContent.h"
+#include "content/LevelSceneBuilder.h"
+#include "level/LevelController.h"
+#include "level/PaintPhase.h"
+#include "platform/core/Files.h"
+#include "platform/core/Prefs.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Gl.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/Window.h"
+#include "shirt/FluidPaintTool.h"
+#include "shirt/FluidSimulation.h"
+#include "shirt/TShirtController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+bool EnsureWindow(benchmark::State& state) {
+    static const bool ok = [&] {
+        Window::Close();
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        Window::Options o;
+        o.width = 540;
+        o.height = 960;
+        o.vsync = false;
+        o.title = "dyehouse bench";
+        return Window::Open(o);
+    }();
+    if (!ok) state.SkipWithError("no GL context");
+    return ok;
+}
+
+template <class F>
+double MillisecondsPerFrame(int frames, F&& frame) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) frame();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / frames;
+}
+
+void BM_PaintPhaseFrame540x960(benchmark::State& state) {
+    if (!EnsureWindow(state)) return;
+    const auto dir = std::filesystem::temp_directory_path() / ("dyehouse-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    Files::SetDataFolder(dir.string());
+    Prefs::Open((dir / "settings.db").string());
+    {
+        auto content = GameContent::Load(TemplateRegistry::StandIns());
+        World world;
+        world.SetFixedStep(1.0f / 60.0f);
+        world.System<RenderPipeline>();
+        LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world, content.get());
+        LevelController* controller = scene.LevelController;
+        PaintPhase* paint = scene.Paint.Phase;
+        // Through the earlier phases to the paint phase.
+        for (int i = 0; i < 3000 && !(controller->CurrentPhaseIndex >= 0 &&
+                                     controller->GetCurrentPhase() == paint && paint->HasEnteredPhase);
+             ++i) {
+            if (controller->CurrentPhaseIndex >= 0 && controller->GetCurrentPhase() != paint &&
+                controller->GetCurrentPhase()->HasEnteredPhase)
+                controller->TriggerNextPhase(false, true);
+            world.Step();
+        }
+        if (controller->GetCurrentPhase() != paint) {
+            state.SkipWithError("the paint phase did not come");
+            return;
+        }
+        // A finger held on the shirt, circling: the dye flows all the time.
+        FluidPaintTool* tool = scene.Paint.Tool;
+        FluidSimulation* sim = scene.Paint.Simulation;
+        const Vec3 centre = controller->TShirtHolder->transform()->position();
+        float angle = 0;
+        bool press = true;
+        tool->MouseDown = [&](bool) { return std::exchange(press, false); };
+        tool->MouseUp = [](bool) { return false; };
+        tool->MousePosition = [&] {
+            const Vec3 at = centre + Vec3(0.35f * std::cos(angle), 0, 0.2f * std::sin(angle));
+            return Vec3(paint->PointerToPourAt(at).value_or(Vec2(270, 480)), 0);
+        };
+        auto paintFrame = [&] {
+            angle += 0.05f;
+            world.Step();
+        };
+        auto fluidStep = [&] {
+            sim->AddImpulse({{0.5f, 0.5f}, tool->ToolIntensityData.ImpulseRadius, tool->ToolIntensityData.ImpulseStrength});
+            sim->AddColor({{0.5f, 0.5f}, tool->ToolIntensityData.PaintRadius, tool->PaintColor});
+            sim->Step(1.0f / 60.0f);
+        };
+        auto setPainting = [&](bool on) {
+            tool->gameObject()->SetActive(on);
+            sim->SetEnabled(on);
+            if (on) press = true;
+        };
+        MillisecondsPerFrame(30, paintFrame);  // the pour under way: shaders, uploads, the stream
+        double paintMs = 0, fluidMs = 0, sceneMs = 0;
+        int rounds = 0;
+        constexpr int kFrames = 5;
+        for (auto _ : state) {
+            paintMs += MillisecondsPerFrame(kFrames, paintFrame);
+            fluidMs += MillisecondsPerFrame(kFrames, fluidStep);
+            setPainting(false);
+            world.Step();
+            sceneMs += MillisecondsPerFrame(kFrames, [&] { world.Step(); });
+            setPainting(true);
+            MillisecondsPerFrame(2, paintFrame);  // back to pouring
+            ++rounds;
+        }
+        state.counters["paint_frame_ms"] = paintMs / rounds;
+        state.counters["fluid_step_ms"] = fluidMs / rounds;
+        state.counters["scene_frame_ms"] = sceneMs / rounds;
+        state.counters["ratio"] = paintMs / (fluidMs + sceneMs);
+        state.counters["dye_colours"] = static_cast<double>(controller->TShirtController->UsedColors.size());
+    }
+    Prefs::Close();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}
+// Wall time: the GPU (a software renderer's threads here) does most of the work.
+BENCHMARK(BM_PaintPhaseFrame540x960)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+}  // namespace
