@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "catalogue/AquariumInventoryItem.h"
+#include "catalogue/BandInventoryItem.h"
+#include "inventory/CollectionsPopup.h"
+#include "inventory/EnterToolsCollectionButton.h"
 #include "inventory/Inventory.h"
 #include "album/SelfieFrame.h"
 #include "device/AdPlaceholder.h"
@@ -13,6 +17,7 @@
 #include "level/EndPhase.h"
 #include "inventory/ShopCategoryUI.h"
 #include "inventory/ShopUI.h"
+#include "inventory/ItemElement.h"
 #include "level/LevelController.h"
 #include "level/CustomerPhase.h"
 #include "level/DayStartPhase.h"
@@ -37,6 +42,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/ConfirmationPopup.h"
+#include "ui/Settings.h"
+#include "ui/TabButton.h"
+#include "ui/TabGroup.h"
 
 void AutoplayBot::Start() {
     Input::Attach(gameObject()->world());
@@ -207,6 +215,7 @@ void AutoplayBot::Update() {
         Wait(phase, where + " to begin");
         return;
     }
+    if (VisitScreens(where)) return;
     if (EndScreens(phase, where)) return;
     if (Gesture(phase, where)) return;
     if (auto* paint = dynamic_cast<PaintPhase*>(phase); paint && Pour(paint, where)) return;
@@ -271,6 +280,110 @@ bool AutoplayBot::Gesture(LevelPhase* phase, const std::string& where) {
         Input::ScriptTap(shirt + Vec2(w * 0.02f * static_cast<float>(n % 3 - 1), 0));
     }
     lastGestureTime_ = Time::time();
+    return true;
+}
+
+bool AutoplayBot::VisitScreens(const std::string& where) {
+    World& world = gameObject()->world();
+    std::string why;
+    auto tap = [&](Button* button, const std::string& what) {
+        if (Time::time() - lastTapTime_ < RetapSeconds && lastTapMark_ == button) return false;
+        if (!TryTap(button, what, why)) return false;
+        lastTapMark_ = button;
+        lastTapTime_ = Time::time();
+        return true;
+    };
+    auto buttonNamed = [&world](const char* name) -> Button* {
+        GameObject* o = world.FindObject(name);
+        return o ? o->GetComponent<Button>() : nullptr;
+    };
+    if (Settings* settings = world.FindObjectOfType<Settings>(); settings && settings->Shown) {
+        settingsVisit_ = 2;
+        Button* close = nullptr;
+        if (GameObject* root = settings->gameObject())
+            for (Button* b : root->GetComponentsInChildren<Button>())
+                if (b->name() == "Close") close = b;
+        if (tap(close, "settings' close button")) Say("autoplay: looked at the settings");
+        Wait(settings, why.empty() ? "the settings to close" : why);
+        return true;
+    }
+    if (CollectionsPopup* popup = world.FindObjectOfType<CollectionsPopup>(); popup && popup->Shown) {
+        if (VisitCollections()) return true;
+        Button* close = nullptr;
+        for (Button* b : popup->gameObject()->GetComponentsInChildren<Button>())
+            if (b->name() == "Close") close = b;
+        tap(close, "collections' close button");
+        Wait(popup, why.empty() ? "the collections to close" : why);
+        return true;
+    }
+    LevelController* controller = LevelController::Instance();
+    LevelPhase* phase = controller ? controller->GetCurrentPhase() : nullptr;
+    // The collections from the customer screen's tools button, once it is out, when a tool box gave a
+    // tool not seen yet.
+    auto* enter = world.FindObjectOfType<EnterToolsCollectionButton>();
+    const IDisplayableInventoryItem* tool = enter ? enter->FirstUnviewedTool() : nullptr;
+    if (dynamic_cast<CustomerPhase*>(phase) && tool && enter->gameObject()->activeInHierarchy()) {
+        collectionsTarget_ = tool;
+        claimTapTime_ = -1;
+        if (tap(enter->GetComponent<Button>(), "tools button")) {
+            Wait(enter, "the collections to open");
+            return true;
+        }
+        Wait(enter, where + ", or " + why);
+        return true;
+    }
+    // The settings once, at the start of the first fold (the level screen is up then, nothing covers it).
+    if (settingsVisit_ != 0 || !dynamic_cast<FoldPhase*>(phase)) return false;
+    if (tap(buttonNamed("EnterSettings"), "settings button")) settingsVisit_ = 1;
+    Wait(&settingsVisit_, why.empty() ? "the settings to open" : why);
+    return true;
+}
+
+// In the collections: the target tool's tab, then its card (claimed, or selected); true while there is
+// something to do.
+bool AutoplayBot::VisitCollections() {
+    const IDisplayableInventoryItem* target = collectionsTarget_;
+    if (!target) return false;
+    World& world = gameObject()->world();
+    std::string why;
+    auto* popup = world.FindObjectOfType<CollectionsPopup>();
+    const char* tabName = IsKind<AquariumInventoryItem>(target) ? "aquariums_tab"
+                          : IsKind<BandInventoryItem>(target)   ? "bands_tab"
+                                                                : "bottles_tab";
+    TabGroup* group = popup->TabGroup;
+    if (!group || !group->SelectedTab) {
+        Wait(popup, "the collections' tabs");
+        return true;
+    }
+    if (group->SelectedTab->name() != tabName) {
+        for (TabButton* tab : group->TabButtons)
+            if (tab->name() == tabName && Time::time() - lastTapTime_ >= RetapSeconds &&
+                TryTap(tab->Button, tabName, why))
+                lastTapTime_ = Time::time();
+        Wait(popup, why.empty() ? std::string("the ") + tabName + " to show" : why);
+        return true;
+    }
+    ItemElement* card = nullptr;
+    for (ItemElement* c : world.FindObjectsOfType<ItemElement>())
+        if (c->GetItem() == target && c->gameObject()->activeInHierarchy()) card = c;
+    const ItemElement::State state = card ? card->GetState() : ItemElement::State::Locked;
+    if (!card || state == ItemElement::State::Selected || state == ItemElement::State::Locked) {
+        if (card && state == ItemElement::State::Selected)
+            Say("autoplay: selected " + target->GetUniqueId() + " in the collections");
+        collectionsTarget_ = nullptr;
+        return false;
+    }
+    if (state == ItemElement::State::Claimable && claimTapTime_ >= 0) {
+        // Asked for the advert; without one (none ready) the bot leaves the tool for the player.
+        if (Time::time() - claimTapTime_ >= RetapSeconds) collectionsTarget_ = nullptr;
+        Wait(popup, "the claim advert to start");
+        return true;
+    }
+    if (Time::time() - lastTapTime_ >= RetapSeconds && TryTap(card->Button, "card of " + target->GetUniqueId(), why)) {
+        lastTapTime_ = Time::time();
+        if (state == ItemElement::State::Claimable) claimTapTime_ = Time::time();
+    }
+    Wait(popup, why.empty() ? "the tap on " + target->GetUniqueId() : why);
     return true;
 }
 

@@ -9,8 +9,10 @@
 // "no" (or with its only button). At the end of a level it doubles the money when a rewarded advert is
 // ready (else goes on without), claims the tool box and collects the tip jar the same way and taps the
 // item reward away; with no advert ready it skips them all; when the shop opens it buys the first upgrade
-// that money can pay for, then starts the new day. Each completed level is reported as it happens, with
-// the coins it paid, and
+// that money can pay for, then starts the new day. It opens and closes the settings once, and whenever a
+// tool box has given a tool not seen yet it opens the collections from the customer screen, goes to that
+// tool's tab and taps the tool (claiming it through the rewarded advert, or selecting it). Each completed
+// level is reported as it happens, with the coins it paid, and
 // once N levels are done it prints a summary and, a moment later, asks the world to quit. A bot that sees no
 // progress for StuckSeconds of game time on one phase says what it was waiting for and quits as well
 // (OnStuck).
@@ -23,6 +25,7 @@
 #include "platform/core/Rect.h"
 
 class Button;
+struct IDisplayableInventoryItem;
 class Inventory;
 class LevelPhase;
 class PaintPhase;
@@ -65,6 +68,9 @@ private:
     void Wait(const void* progressMark, std::string what);
     void GiveUp(std::string what, float seconds);
     void VisitShop(ShopUI& shop);
+    // The settings, the collections and the advert stand-in; false when none of them needs the bot.
+    bool VisitScreens(const std::string& where);
+    bool VisitCollections();
     // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
     bool Gesture(LevelPhase* phase, const std::string& where);
     // The selfie card, the reward screens and the tip jar: claims with an advert when one is ready,
@@ -106,4 +112,7 @@ private:
     bool strokeDown_ = false;
     bool shopVisited_ = false;   // the shop is open and was seen open
     bool boughtInShop_ = false;  // bought (or found nothing to buy) during this visit
+    int settingsVisit_ = 0;  // 0: not yet, 1: open, 2: done
+    const IDisplayableInventoryItem* collectionsTarget_ = nullptr;  // the tool to claim or select
+    float claimTapTime_ = -1;  // game time of the tap that asked for the claim advert
 };

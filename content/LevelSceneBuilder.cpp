@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/BehaviourRunDelayedExt.h"
+#include "content/CollectionsScreen.h"
 #include "content/CustomerScreens.h"
 #include "content/ProgressionWidget.h"
 #include "content/GameContent.h"
@@ -12,6 +13,7 @@
 #include "content/GameSounds.h"
 #include "content/PaintPhaseScene.h"
 #include "content/ShopScreenBuilder.h"
+#include "content/SettingsScreen.h"
 #include "content/StandInPhase.h"
 #include "content/WashSelfiePhases.h"
 #include "content/WorkshopBackdrop.h"
@@ -23,9 +25,11 @@
 #include "device/NotificationsManager.h"
 #include "device/SoundPlay.h"
 #include "device/VibratePermission.h"
+#include "inventory/CollectionsPopup.h"
 #include "inventory/Economy.h"
 #include "inventory/MoneyHolder.h"
 #include "inventory/ShopUI.h"
+#include "inventory/InventoryUpdater.h"
 #include "inventory/TovanInventory.h"
 #include "level/DayEndPhase.h"
 #include "level/DayProgressBar.h"
@@ -75,6 +79,7 @@
 #include "ui/ProgressBar.h"
 #include "ui/ItemIcons.h"
 #include "ui/SpriteFlyier.h"
+#include "ui/Settings.h"
 #include "ui/Tutorial.h"
 #include "ui/UiTheme.h"
 
@@ -450,6 +455,20 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         return controller->CurrentPhaseIndex >= 0 && controller->GetCurrentPhase() == day;
     };
     ShopScreenBuilder::WireEnterButton(screens.ShopButton, shopUi);
+
+    // The collections, opened by the tools button of the day and customer screens (with its badge), and
+    // the settings, from the top left of the level screen.
+    managers->AddComponent<InventoryUpdater>()->LevelSeries = &content->Levels;
+    scene.Collections = CollectionsScreen::Build(*content, controller).Popup;
+    CollectionsPopup* collections = scene.Collections;
+    scene.Screens.ToolsButton->onClick.RemoveAllListeners();
+    scene.Screens.ToolsButton->onClick.AddListener([collections, controller] {
+        controller->ReportToolsCollectionOpened();
+        collections->Show();
+    });
+    CollectionsScreen::AttachEntryBadge(scene.Screens.ToolsButton, *content);
+    scene.Settings = SettingsScreen::Build().Settings;
+    SettingsScreen::BuildEnterButton(scene.Hud.Canvas->transform(), scene.Settings, {40, -390});
 
     scene.Popup = ConfirmationPopup::Create();
     scene.Toast = AutoDisposeMessage::Create();

@@ -14,6 +14,7 @@ class EndPhase;
 class MoneyHolder;
 class SelfieFrame;
 class SelfieTool;
+class CollectionsPopup;
 class ConfirmationPopup;
 class AutoDisposeMessage;
 class Economy;
@@ -25,6 +26,7 @@ class DayStartPhase;
 class FoldPhase;
 class LevelPhase;
 class ProgressBar;
+class Settings;
 class StandInPhase;
 class ShopUI;
 class TieRubberBandsPhase;
@@ -65,6 +67,8 @@ public:
         ::SelfieTool* SelfieTool = nullptr;
         PaintPhaseScene::Parts Paint;
         ::ShopUI* Shop = nullptr;
+        CollectionsPopup* Collections = nullptr;
+        ::Settings* Settings = nullptr;
     };
 
     // Builds the scene inside the world's construction scope (so references are wired before any

@@ -1,12 +1,15 @@
 #include "content/RightToLeftRow.h"
 
 #include "localization/LocalizationService.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 
 void RightToLeftRow::Awake() {
-    if (!Row) Row = GetComponent<HorizontalOrVerticalLayoutGroup>();
+    if (!Row && !Grid) Row = GetComponent<HorizontalOrVerticalLayoutGroup>();
 }
 
 void RightToLeftRow::Update() {
-    if (Row) Row->reverseArrangement = Quillwerk::Localization::LocalizationService::CurrentLocale().IsRTL();
+    const bool rtl = Quillwerk::Localization::LocalizationService::CurrentLocale().IsRTL();
+    if (Row) Row->reverseArrangement = rtl;
+    if (Grid) Grid->startCorner = rtl ? GridLayoutGroup::Corner::UpperRight : GridLayoutGroup::Corner::UpperLeft;
 }

@@ -49,18 +49,19 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     EXPECT_EQ(Prefs::GetInt(Inventory::KeyLastCompletedLevel, -1), 1);
     EXPECT_EQ(clicks, 2 * 1);  // paint: one tap (fold, bands, wash, unfold and the selfie take gestures)
     EXPECT_EQ(starts, 1);      // the second customer's start button (the first level has no customer screen)
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "autoplay: looked at the settings");  // once, in the first fold
     // Each level's line says what it paid: with an advert ready the money is doubled (20 + 5 per level
     // for the three stars of a shirt in every colour asked for).
-    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done, 40 coins awarded");
-    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 50 coins awarded");
-    EXPECT_NE(lines[2].find(", 90 coins awarded"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[1], "autoplay: level 1 (Level_0) done, 40 coins awarded");
+    EXPECT_EQ(lines[2], "autoplay: level 2 (Level_1) done, 50 coins awarded");
+    EXPECT_NE(lines[3].find(", 90 coins awarded"), std::string::npos) << lines[3];
     EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 90);
     int doubled = 0;
     for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) doubled += j["placement"] == "DoubleCoinsReward";
     EXPECT_EQ(doubled, 2);
     EXPECT_EQ(CompletedLevelStorage::Instance()->Levels.size(), 2u);
-    EXPECT_EQ(lines[2].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[3];
     EXPECT_TRUE(problems.empty());
     // The last frame shows the next level under way, not the instant it was set up.
     EXPECT_EQ(scene.LevelController->GetCurrentLevelId(), "Level_2");
@@ -117,9 +118,10 @@ TEST_F(AutoplayTest, WithoutAdvertsItSkipsEveryOfferAndStillFinishes) {
     const int startingMoney = scene.Inventory->GetCurrentMoney();
     RunUntilQuit(60);
     ASSERT_TRUE(bot->Done) << (problems.empty() ? "" : problems[0]);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "autoplay: level 1 (Level_0) done, 20 coins awarded");
-    EXPECT_EQ(lines[1], "autoplay: level 2 (Level_1) done, 25 coins awarded");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "autoplay: looked at the settings");
+    EXPECT_EQ(lines[1], "autoplay: level 1 (Level_0) done, 20 coins awarded");
+    EXPECT_EQ(lines[2], "autoplay: level 2 (Level_1) done, 25 coins awarded");
     EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 45);
     EXPECT_TRUE(problems.empty());
 }
@@ -133,8 +135,8 @@ TEST_F(AutoplayTest, TapsTheDayBannersAndTheCustomersStartButtons) {
     EXPECT_TRUE(bot->Done) << (problems.empty() ? "" : problems[0]);
     EXPECT_EQ(days, 1);
     EXPECT_EQ(starts, 1);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].rfind("autoplay: level 1 (Level_2) done, ", 0), 0u) << lines[0];
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].rfind("autoplay: level 1 (Level_2) done, ", 0), 0u) << lines[1];
     std::vector<int> missions;
     for (const Json& j : ReadLines(LocalAdsSdk::AnalyticsFile))
         if (j["event"] == "missionStarted") missions.push_back(j["mission"]);

@@ -41,7 +41,8 @@ TEST(GameTranslationsTest, EveryPhraseInEveryShippedLocale) {
           // asked for by the game's screens and scenes
           "vip_customer", "hint_fold", "hint_bands", "hint_paint", "hint_wash", "hint_unfold", "language",
           "bottles", "bands", "aquariums", "l10n_demo_title", "l10n_demo_body", "l10n_demo_progress",
-          "l10n_demo_switch"})
+          "l10n_demo_switch", "collections", "claim", "new_item", "continue", "settings", "haptics", "music",
+          "sounds", "privacy_settings", "terms_of_use", "privacy_policy"})
         EXPECT_EQ(table.count(key), 1u) << key;
     for (const auto& [phrase, byLocale] : table) {
         std::set<std::string> locales;

@@ -1,0 +1,49 @@
+#include "inventory/EnterToolsCollectionButton.h"
+
+#include <algorithm>
+
+#include "catalogue/LevelSeries.h"
+#include "inventory/Economy.h"
+#include "inventory/Inventory.h"
+#include "platform/animation/Animator.h"
+
+void EnterToolsCollectionButton::Start() {
+    if (Inventory* inventory = Inventory::Instance()) {
+        unlocked_ = inventory->OnItemUnlocked.AddListener([this](const std::string&) { ReEvaluateUpgradeIcon(); });
+        viewed_ = inventory->OnItemViewed.AddListener([this](const std::string&) { ReEvaluateUpgradeIcon(); });
+        completed_ = inventory->OnLevelCompleted.AddListener([this](int) { ReEvaluateUpgradeIcon(); });
+    }
+    ReEvaluateUpgradeIcon();
+}
+
+void EnterToolsCollectionButton::OnEnable() {
+    if (Inventory::Instance()) ReEvaluateUpgradeIcon();
+}
+
+void EnterToolsCollectionButton::OnDestroy() {
+    if (Inventory* inventory = Inventory::Instance()) {
+        inventory->OnItemUnlocked.RemoveListener(unlocked_);
+        inventory->OnItemViewed.RemoveListener(viewed_);
+        inventory->OnLevelCompleted.RemoveListener(completed_);
+    }
+}
+
+const IDisplayableInventoryItem* EnterToolsCollectionButton::FirstUnviewedTool() const {
+    Inventory* inventory = Inventory::Instance();
+    Economy* economy = Economy::Instance();
+    if (!inventory || !economy || !economy->Settings || !LevelSeries) return nullptr;
+    const auto& levels = LevelSeries->GetLevels();
+    const int next = LevelSeries->GetGlobalNextLevelIndex(Inventory::ReadLastCompletedLevelLevelIndex());
+    const int played = std::min(next, static_cast<int>(levels.size()));
+    int boxes = 0;
+    for (int i = 0; i < played; ++i) {
+        if (!levels[static_cast<size_t>(i)]->ToolBoxAfterLevel) continue;
+        const IDisplayableInventoryItem* reward = economy->GetBoxRewardForIndex(boxes++);
+        if (reward && !inventory->IsViewed(reward)) return reward;
+    }
+    return nullptr;
+}
+
+void EnterToolsCollectionButton::ReEvaluateUpgradeIcon() {
+    if (ItemsAvailableAnimator) ItemsAvailableAnimator->SetBool("Active", HasUnviewedTool());
+}
