@@ -97,6 +97,8 @@ std::string ReadAll(const fs::path& p) {
 // (the kill came mid-write) but every line before it is whole; a JSON file parses whole.
 std::vector<std::string> TornFiles(const fs::path& folder) {
     std::vector<std::string> problems;
+    // A kill before the game made its data folder leaves nothing to tear.
+    if (!fs::exists(folder)) return problems;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file()) continue;
         std::string name = entry.path().filename().string();
