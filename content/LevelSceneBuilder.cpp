@@ -222,14 +222,14 @@ void BuildBannerStrip() {
     strip->pivot = {0.5f, 0.5f};
     strip->sizeDelta = {0, 0};
     auto* image = strip->gameObject()->AddComponent<UiImage>();
-    image->color = UiTheme::Palette::Cream;
+    image->color = UiTheme::Darker(UiTheme::Palette::Ink, 0.1f);
     image->raycastTarget = false;
     RectTransform* edge = UiTheme::MakeRect(strip->transform(), "Edge", {0.5f, 1}, {0, 0}, {0, 6});
     edge->anchorMin = {0, 1};
     edge->anchorMax = {1, 1};
     edge->sizeDelta = {0, 6};
     auto* line = edge->gameObject()->AddComponent<UiImage>();
-    line->color = UiTheme::Palette::Track;
+    line->color = UiTheme::Palette::Grape;
     line->raycastTarget = false;
     strip->gameObject()->SetActive(false);  // shown at the first banner report
     root->AddComponent<BackgroundController>()->backgroundImage = strip->gameObject();
