@@ -7,6 +7,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
+#include "bench/BenchWindow.h"
 #include "platform/render/Window.h"
 #include "shirt/FluidSimulation.h"
 
@@ -21,18 +22,6 @@ namespace {
 // The passes the method needs for one default frame with one impulse and one splat: velocity advection,
 // the impulse, the splat, divergence, 50 Jacobi iterations, the gradient and colour advection.
 constexpr int kFloorPasses = 1 + 1 + 1 + 1 + 50 + 1 + 1;
-
-bool EnsureContext() {
-    static const bool ok = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Window::Options options;
-        options.width = 64;
-        options.height = 64;
-        options.title = "dyehouse bench";
-        return Window::Open(options);
-    }();
-    return ok;
-}
 
 struct Fluid {
     World world;
@@ -85,10 +74,7 @@ double SecondsPerFrame(F& f, int frames) {
 
 // Step and floor measured in turns within one process; the counters carry both and their ratio.
 void BM_FluidStepVersusCopyFloor(benchmark::State& state) {
-    if (!EnsureContext()) {
-        state.SkipWithError("no GL context");
-        return;
-    }
+    if (!BenchWindow(state)) return;
     const int size = static_cast<int>(state.range(0));
     Fluid fluid(size);
     CopyFloor floor(size), unchained(size);
@@ -131,10 +117,7 @@ BENCHMARK(BM_FluidStepVersusCopyFloor)->Arg(512)->Unit(benchmark::kMillisecond)-
 // The step alone at 256, 512 and 1024: the cost per texel must not grow with the size (on a software
 // renderer it falls, as every pass has a large fixed cost).
 void BM_FluidStep(benchmark::State& state) {
-    if (!EnsureContext()) {
-        state.SkipWithError("no GL context");
-        return;
-    }
+    if (!BenchWindow(state)) return;
     const int size = static_cast<int>(state.range(0));
     Fluid fluid(size);
     fluid.Frame();

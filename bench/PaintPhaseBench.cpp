@@ -2,6 +2,7 @@
 // simulation's step and the level screen) against its parts, measured in turns in one run: the
 // simulation's step alone, and a frame of the same scene with the paint tool and the simulation off
 // (the workshop, the shirt, the customer and the screens, with nothing being painted).
+#include "bench/BenchWindow.h"
 #include "content/GameContent.h"
 #include "content/LevelSceneBuilder.h"
 #include "level/LevelController.h"
@@ -25,20 +26,6 @@
 #include <unistd.h>
 
 namespace {
-bool EnsureWindow(benchmark::State& state) {
-    static const bool ok = [&] {
-        Window::Close();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Window::Options o;
-        o.width = 540;
-        o.height = 960;
-        o.vsync = false;
-        o.title = "dyehouse bench";
-        return Window::Open(o);
-    }();
-    if (!ok) state.SkipWithError("no GL context");
-    return ok;
-}
 
 template <class F>
 double MillisecondsPerFrame(int frames, F&& frame) {
@@ -49,7 +36,7 @@ double MillisecondsPerFrame(int frames, F&& frame) {
 }
 
 void BM_PaintPhaseFrame540x960(benchmark::State& state) {
-    if (!EnsureWindow(state)) return;
+    if (!BenchWindow(state, 540, 960)) return;
     const auto dir = std::filesystem::temp_directory_path() / ("dyehouse-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     Files::SetDataFolder(dir.string());

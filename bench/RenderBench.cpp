@@ -1,5 +1,6 @@
 // Rendering and physics figures: one frame of the render-demo scene at 1080x1920 (simulation, drawing
 // and the GPU finishing it), and one ray cast against a 10,000-triangle mesh collider.
+#include "bench/BenchWindow.h"
 #include "platform/render/Graphics.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/RenderDemo.h"
@@ -13,30 +14,10 @@
 #include <random>
 
 namespace {
-// The window at 1080x1920 with the given anti-aliasing (re-opened when that changes).
-bool EnsureWindow(benchmark::State& state, int samples) {
-    static int open = -1;
-    if (open != samples) {
-        Window::Close();
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Window::Options o;
-        o.width = 1080;
-        o.height = 1920;
-        o.vsync = false;
-        o.samples = samples;
-        std::string error;
-        if (!Window::Open(o, &error)) {
-            state.SkipWithError(("no GL context: " + error).c_str());
-            return false;
-        }
-        open = samples;
-    }
-    return true;
-}
 
 // Argument: multisample anti-aliasing samples of the window (the game asks for 4).
 void BM_RenderDemoFrame1080x1920(benchmark::State& state) {
-    if (!EnsureWindow(state, static_cast<int>(state.range(0)))) return;
+    if (!BenchWindow(state, 1080, 1920, static_cast<int>(state.range(0)))) return;
     World world;
     world.System<RenderPipeline>();
     {

@@ -1,6 +1,7 @@
 // The shirt on the table: bending the tee's cloth for one frame (each tie, half and fully folded), baking
 // the collider the dye lands on (and the first ray after it, which builds the collider's tree), and one
 // drop of dye on the fully folded tee, through every layer under the pour point.
+#include "bench/BenchWindow.h"
 #include "content/ShirtTemplates.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/MeshCollider.h"
@@ -17,18 +18,6 @@
 #include <cstdlib>
 
 namespace {
-bool ShirtContext() {
-    static const bool ok = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        Window::Options options;
-        options.width = 64;
-        options.height = 64;
-        options.title = "dyehouse shirt bench";
-        return Window::Open(options);
-    }();
-    return ok;
-}
-
 struct Table {
     World world;
     TShirtController* shirt = nullptr;
@@ -56,7 +45,7 @@ struct Table {
 };
 
 void BM_ShirtFoldStep(benchmark::State& state) {
-    if (!ShirtContext()) return state.SkipWithError("no GL context");
+    if (!BenchWindow(state)) return;
     const auto tie = static_cast<ShirtTie>(state.range(0));
     Table table(tie, static_cast<float>(state.range(1)) / 100.0f);
     // Driven by hand, a hair's width apart each frame, so every frame bends the cloth afresh.
@@ -75,7 +64,7 @@ BENCHMARK(BM_ShirtFoldStep)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ShirtColliderBake(benchmark::State& state) {
-    if (!ShirtContext()) return state.SkipWithError("no GL context");
+    if (!BenchWindow(state)) return;
     Table table(ShirtTie::Stripes, 1.0f);
     const bool withFirstRay = state.range(0) != 0;
     RaycastHit hit;
@@ -90,7 +79,7 @@ void BM_ShirtColliderBake(benchmark::State& state) {
 BENCHMARK(BM_ShirtColliderBake)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_DropOnFoldedShirt(benchmark::State& state) {
-    if (!ShirtContext()) return state.SkipWithError("no GL context");
+    if (!BenchWindow(state)) return;
     const auto tie = static_cast<ShirtTie>(state.range(0));
     Table table(tie, 1.0f);
     const Bounds box = table.shirt->Fold->MeshCollider->worldBounds();
