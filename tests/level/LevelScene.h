@@ -1,6 +1,7 @@
 #pragma once
 // A small level scene for tests: a controller with test phases, shirt and customer holders, the progress
 // strip, the game inventory, the economy, the popup and the SDK stand-in.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -147,7 +148,9 @@ protected:
             phases.push_back(obj->AddComponent<TestPhase>());
             controller->Phases.push_back(phases.back());
         }
-        for (int i = phaseCount - vipCount; i < phaseCount; ++i) controller->VipPhases.push_back(phases[i]);
+        // The VIP list: the last `vipCount` phases (all of them when there are fewer).
+        for (int i = std::max(0, phaseCount - vipCount); i < phaseCount; ++i)
+            controller->VipPhases.push_back(phases[i]);
         economy->LevelController = controller;
         economy->Settings = &economySettings;
         economy->LevelSeries = series;
