@@ -58,7 +58,7 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     EXPECT_NE(lines[3].find(", 90 coins awarded"), std::string::npos) << lines[3];
     EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 90);
     int doubled = 0;
-    for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) doubled += j["placement"] == "DoubleCoinsReward";
+    for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) doubled += j.value("placement", "") == "DoubleCoinsReward";
     EXPECT_EQ(doubled, 2);
     EXPECT_EQ(CompletedLevelStorage::Instance()->Levels.size(), 2u);
     EXPECT_EQ(lines[3].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[3];
@@ -155,7 +155,7 @@ TEST_F(AutoplayTest, TakesTheVipJobChoosesHerShirtAndOpensHerGiftBox) {
     EXPECT_FALSE(c->IsVip);
     EXPECT_EQ(c->GetCurrentGlobalLevelIndex(), 4);
     int vipAdverts = 0;
-    for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) vipAdverts += j["placement"] == "Vip";
+    for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) vipAdverts += j.value("placement", "") == "Vip";
     EXPECT_EQ(vipAdverts, 1);
     // Her shirt is in the album as a VIP entry, and she paid her bonus (one step for every VIP level
     // before hers).
