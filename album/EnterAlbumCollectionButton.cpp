@@ -6,27 +6,6 @@
 
 #include <algorithm>
 
-void EnterAlbumCollectionButton::Start() {
-    if (Inventory* inventory = Inventory::Instance()) {
-        unlocked_ = inventory->OnItemUnlocked.AddListener([this](const std::string&) { Evaluate(); });
-        viewed_ = inventory->OnItemViewed.AddListener([this](const std::string&) { Evaluate(); });
-        completed_ = inventory->OnLevelCompleted.AddListener([this](int) { Evaluate(); });
-    }
-    Evaluate();
-}
-
-void EnterAlbumCollectionButton::OnEnable() {
-    if (Inventory::Instance()) Evaluate();
-}
-
-void EnterAlbumCollectionButton::OnDestroy() {
-    if (Inventory* inventory = Inventory::Instance()) {
-        inventory->OnItemUnlocked.RemoveListener(unlocked_);
-        inventory->OnItemViewed.RemoveListener(viewed_);
-        inventory->OnLevelCompleted.RemoveListener(completed_);
-    }
-}
-
 bool EnterAlbumCollectionButton::HasUnviewedReward() const {
     Inventory* inventory = Inventory::Instance();
     if (!inventory || !LevelSeries) return false;

@@ -8,7 +8,9 @@
 #include "platform/ui/UiText.h"
 #include "ui/TabPanel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 void LevelsItemCollectionPanel::Awake() {
     if (Panel) {
@@ -54,7 +56,11 @@ void LevelsItemCollectionPanel::DrawCollection() {
     const int visibleRows = TotalItemHeight > 0 ? static_cast<int>(std::ceil(viewHeight / TotalItemHeight)) : 1;
     const size_t wanted = static_cast<size_t>(RowItemCount * (visibleRows + 2 * RowsOutsideDrawArea));
     while (Cells.size() < wanted && ItemTemplate) Cells.push_back(ItemTemplate(Grid->transform()));
-    for (LevelsItemElement* cell : Cells) cell->Setup(nullptr);
+    std::vector<std::shared_ptr<StoredLevel>> shown;
+    for (LevelsItemElement* cell : Cells) {
+        if (cell->CurrentLevel) shown.push_back(cell->CurrentLevel);
+        cell->Setup(nullptr);
+    }
 
     FirstItemIndex = 0;
     auto* grid = Grid->GetComponent<RectTransform>();
@@ -66,15 +72,28 @@ void LevelsItemCollectionPanel::DrawCollection() {
     const int cellRows = (static_cast<int>(Cells.size()) + RowItemCount - 1) / RowItemCount;
     grid->sizeDelta.y = TotalItemHeight * cellRows - VerticalGap + TopPadding + BottomPadding;
     SetCellData();
+    UnloadUnshown(shown);
     PositionChanged();
 }
 
 void LevelsItemCollectionPanel::SetCellData() {
     CompletedLevelStorage* storage = CompletedLevelStorage::Instance();
+    std::vector<std::shared_ptr<StoredLevel>> left;
     for (size_t i = 0; i < Cells.size(); ++i) {
         const int index = FirstItemIndex + static_cast<int>(i);
-        Cells[i]->Setup(storage && index < StoredCount() ? storage->Levels[static_cast<size_t>(index)] : nullptr);
+        auto level = storage && index < StoredCount() ? storage->Levels[static_cast<size_t>(index)] : nullptr;
+        if (Cells[i]->CurrentLevel && Cells[i]->CurrentLevel != level) left.push_back(Cells[i]->CurrentLevel);
+        Cells[i]->Setup(level);
     }
+    UnloadUnshown(left);
+}
+
+// An entry that no card shows any more lets its pictures go (they are read again if it scrolls back), so
+// the album holds the pictures of its cards however far it is scrolled.
+void LevelsItemCollectionPanel::UnloadUnshown(const std::vector<std::shared_ptr<StoredLevel>>& levels) const {
+    for (const auto& level : levels)
+        if (std::none_of(Cells.begin(), Cells.end(), [&](LevelsItemElement* c) { return c->CurrentLevel == level; }))
+            level->Unload();
 }
 
 void LevelsItemCollectionPanel::MoveRow(bool firstToEnd) {
@@ -93,10 +112,11 @@ void LevelsItemCollectionPanel::PositionChanged() {
     auto* grid = Grid->GetComponent<RectTransform>();
     // The grid's top below the viewport's top: the content's scroll plus the grid's own offset in it.
     auto y = [&] { return Content->anchoredPosition.y + grid->anchoredPosition.y; };
-    if (y() > TopPadding + TotalItemHeight * RowsOutsideDrawArea &&
-        FirstItemIndex + static_cast<int>(Cells.size()) < StoredCount())
+    // Row by row until the cards cover the view again: a long frame or a jump can scroll past several.
+    while (y() > TopPadding + TotalItemHeight * RowsOutsideDrawArea &&
+           FirstItemIndex + static_cast<int>(Cells.size()) < StoredCount())
         MoveRow(true);
-    if (y() < TopPadding + TotalItemHeight * (RowsOutsideDrawArea - 1) && FirstItemIndex > 0) MoveRow(false);
+    while (y() < TopPadding + TotalItemHeight * (RowsOutsideDrawArea - 1) && FirstItemIndex > 0) MoveRow(false);
 }
 
 void LevelsItemCollectionPanel::Hide() {

@@ -1,16 +1,19 @@
 #pragma once
 // The album tab: every stored shirt as a card in a scrolling grid. Only the cards that fit on screen plus
 // a few rows above and below exist; as the view scrolls, a row that leaves at one end is moved to the
-// other with the next entries, and the grid moves by one row so the cards stay put on screen.
+// other with the next entries, and the grid moves by one row so the cards stay put on screen. Only the
+// entries on the cards keep their pictures loaded, so memory does not grow with the album either.
 #include "platform/core/Scene.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class GridLayoutGroup;
 class LevelsItemElement;
 class RectTransform;
 class ScrollRect;
+class StoredLevel;
 class TabPanel;
 class UiText;
 
@@ -40,5 +43,6 @@ public:
 private:
     int StoredCount() const;
     void MoveRow(bool firstToEnd);
+    void UnloadUnshown(const std::vector<std::shared_ptr<StoredLevel>>& levels) const;
     int showToken_ = -1, hideToken_ = -1, scrollToken_ = -1;
 };

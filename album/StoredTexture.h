@@ -35,8 +35,11 @@ public:
     // Decodes the bytes into a new texture with a sprite over all of it. False (and Failed) when the
     // bytes are no picture.
     bool Load(const std::vector<uint8_t>& bytes);
+    // Drops the texture; during a read, the bytes that arrive are dropped too, unless another load asks
+    // for the picture before they do.
     void Unload();
 
 private:
     void Fail(const std::string& why);
+    bool dropRead_ = false;
 };

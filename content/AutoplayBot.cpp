@@ -31,6 +31,12 @@
 #include "level/SelfiePhase.h"
 #include "level/UnfoldPhase.h"
 #include "level/WashPhase.h"
+#include "level/VipCustomerPhase.h"
+#include "level/VipOutiftChoicePhase.h"
+#include "level/VipRewardsPhase.h"
+#include "inventory/OutfitSelector.h"
+#include "inventory/TieSelector.h"
+#include "inventory/TovanInventory.h"
 #include "shirt/MoveTool.h"
 #include "level/TieRubberBandsPhase.h"
 #include "platform/render/Camera.h"
@@ -217,6 +223,7 @@ void AutoplayBot::Update() {
     }
     if (VisitScreens(where)) return;
     if (EndScreens(phase, where)) return;
+    if (VipCustomer(phase, where)) return;
     if (Gesture(phase, where)) return;
     if (auto* paint = dynamic_cast<PaintPhase*>(phase); paint && Pour(paint, where)) return;
     // The start button of the day banner or the customer screen, else the confirm button when it is out
@@ -539,6 +546,18 @@ bool AutoplayBot::EndScreens(LevelPhase* phase, const std::string& where) {
                    phase, where + " to end after a tap on the card");
         return true;
     }
+    if (auto* vip = dynamic_cast<VipRewardsPhase*>(phase)) {
+        if (vip->Claimed) {
+            Wait(phase, where + " to pay the VIP bonus");
+            return true;
+        }
+        if (!looked(vip)) {
+            Wait(phase, where + " to be looked at");
+            return true;
+        }
+        TapAndWait(vip->GiftBoxButton, "gift box", phase, where + " to open after a tap on the gift box");
+        return true;
+    }
     if (auto* dayEnd = dynamic_cast<DayEndPhase*>(phase)) {
         if (!dayEnd->ControlUsed && !looked(dayEnd)) {
             Wait(phase, where + " to be looked at");
@@ -550,6 +569,38 @@ bool AutoplayBot::EndScreens(LevelPhase* phase, const std::string& where) {
         }
         TapAndWait(advert ? dayEnd->WatchButton : dayEnd->SkipButton, advert ? "tip jar's button" : "skip text",
                    phase, where + " to end after a tap on the tip jar");
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayBot::VipCustomer(LevelPhase* phase, const std::string& where) {
+    if (auto* vip = dynamic_cast<VipCustomerPhase*>(phase)) {
+        const bool advert = AdsSdk::Instance().IsRewardedAdReady();
+        TapAndWait(advert ? vip->StartButton : vip->SkipButton, advert ? "VIP job's start button" : "VIP skip text", phase,
+                   where + " to end after a tap on her offer");
+        return true;
+    }
+    auto* choice = dynamic_cast<VipOutiftChoicePhase*>(phase);
+    if (!choice || !choice->OutfitSelector || !choice->TieSelector) return false;
+    // An outfit first, then a tie pattern that makes a shirt with it (each other time a different one);
+    // the confirm button after each is the usual one.
+    const auto& outfits = choice->OutfitSelector->ButtonsForAvailableItems;
+    const auto& ties = choice->TieSelector->ButtonsForAvailableItems;
+    if (!choice->Outfit && !outfits.empty()) {
+        const size_t pick = CompletedLevelIds.size() % outfits.size();
+        TapAndWait(outfits[pick]->Button, "outfit card", phase, where + " to take the outfit");
+        return true;
+    }
+    if (choice->Outfit && !choice->Tie && !ties.empty()) {
+        const TovanInventory* inventory = TovanInventory::TieInstance();
+        size_t pick = 0;
+        for (size_t i = 0; i < ties.size(); ++i)
+            if (inventory && inventory->GetTShirtControllerForOutfitAndTie(choice->Outfit, choice->TieSelector->AvailableItems[i])) {
+                pick = i;
+                break;
+            }
+        TapAndWait(ties[pick]->Button, "tie pattern card", phase, where + " to take the tie pattern");
         return true;
     }
     return false;

@@ -8,7 +8,8 @@
 // closes once it has run; the phases that pass by themselves it waits out; a question popup it answers
 // "no" (or with its only button). At the end of a level it doubles the money when a rewarded advert is
 // ready (else goes on without), claims the tool box and collects the tip jar the same way and taps the
-// item reward away; with no advert ready it skips them all; when the shop opens it buys the first upgrade
+// item reward away; it takes the VIP customer's job through the advert, picks an outfit and a tie pattern
+// that make a shirt, and opens her gift box; with no advert ready it skips them all; when the shop opens it buys the first upgrade
 // that money can pay for, then starts the new day. It opens and closes the settings once, and whenever a
 // tool box has given a tool not seen yet it opens the collections from the customer screen, goes to that
 // tool's tab and taps the tool (claiming it through the rewarded advert, or selecting it). Each completed
@@ -71,6 +72,9 @@ private:
     // The settings, the collections and the advert stand-in; false when none of them needs the bot.
     bool VisitScreens(const std::string& where);
     bool VisitCollections();
+    // The VIP customer's offer (taken when an advert is ready, else skipped) and her choice of outfit
+    // and tie pattern; false in other phases and once the choice waits for the confirm button.
+    bool VipCustomer(LevelPhase* phase, const std::string& where);
     // Drags across the shirt in the fold phase and taps it in the band phase; false in other phases.
     bool Gesture(LevelPhase* phase, const std::string& where);
     // The selfie card, the reward screens and the tip jar: claims with an advert when one is ready,

@@ -1,4 +1,5 @@
 #include "content/CollectionsScreen.h"
+#include "content/ScreenParts.h"
 
 #include <cmath>
 #include <utility>
@@ -42,16 +43,6 @@ namespace {
 constexpr Vec2 kCell{280, 330};
 
 using PopupCard::Localized;
-
-UiImage* Picture(Transform* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vec2 anchor,
-                 Vec2 position, Vec2 size, Color color) {
-    RectTransform* r = MakeRect(parent, name, anchor, position, size);
-    auto* image = r->gameObject()->AddComponent<UiImage>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
 
 // Gives an image the colour that goes with the sprite it shows (the cards' and tabs' backgrounds are
 // sprites, switched by their components).
@@ -134,9 +125,9 @@ ItemElement* MakeCard(Transform* parent) {
                     {sprites.disabled, Color::FromHex(0xE4DDEE)},
                     {sprites.selected, Color::FromHex(0xFFF3C4)}};
 
-    Picture(face->transform(), "IconBacking", UiSprites::Circle(200), {0.5f, 0.5f}, {0, 24}, {200, 200},
+    ScreenParts::Picture(face->transform(), "IconBacking", {0.5f, 0.5f}, {0, 24}, {200, 200}, UiSprites::Circle(200),
             Color::FromHex(0xDED5EC));
-    card->ItemImage = Picture(face->transform(), "Icon", nullptr, {0.5f, 0.5f}, {0, 24}, {170, 170}, Color::White());
+    card->ItemImage = ScreenParts::Picture(face->transform(), "Icon", {0.5f, 0.5f}, {0, 24}, {170, 170}, nullptr, Color::White());
     card->ItemImage->preserveAspect = true;
     card->IconGrayscaleEffect = card->ItemImage->gameObject()->AddComponent<GreyOutEffect>();
     card->IconGrayscaleEffect->amount = 0.85f;
@@ -167,7 +158,7 @@ ItemElement* MakeCard(Transform* parent) {
         const float edge = std::min({d1, d2, d3}) - 4;
         return inside ? -std::max(std::min({d1, d2, d3}), 0.0f) - 4 : edge;
     });
-    Picture(rv->transform(), "Play", play, {0.5f, 0.5f}, {0, 0}, {44, 44}, Color::White());
+    ScreenParts::Picture(rv->transform(), "Play", {0.5f, 0.5f}, {0, 0}, {44, 44}, play, Color::White());
     RectTransform* claimRect = MakeRect(rv->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {150, 60});
     UiText* claim = MakeLabel(claimRect->transform(), "", 36, Color::White(), TextAnchor::MiddleCenter, true);
     claim->wrap = false;
@@ -205,7 +196,7 @@ ItemElement* MakeCard(Transform* parent) {
     auto* stars = burst->gameObject()->AddComponent<StarBurst>();
     for (int i = 0; i < 8; ++i)
         stars->Stars.push_back(
-            Picture(burst->transform(), "Star", HudSprites::Star(64), {0.5f, 0.5f}, {0, 0}, {56, 56}, Palette::Sun));
+            ScreenParts::Picture(burst->transform(), "Star", {0.5f, 0.5f}, {0, 0}, {56, 56}, HudSprites::Star(64), Palette::Sun));
     card->ClaimBurst = burst->gameObject();
     card->ClaimSound = GameSounds::MakePlayer(o->transform(), "claim");
     card->ThemedButtonData = &CardPunch();
@@ -340,7 +331,7 @@ void CollectionsScreen::AddBadgeAnimator(GameObject* holder, GameObject* badge) 
 }
 
 EnterToolsCollectionButton* CollectionsScreen::AttachEntryBadge(Button* button, const GameContent& content) {
-    UiImage* badge = Picture(button->transform(), "Badge", UiSprites::Circle(96), {1, 1}, {10, 10}, {64, 64},
+    UiImage* badge = ScreenParts::Picture(button->transform(), "Badge", {1, 1}, {10, 10}, {64, 64}, UiSprites::Circle(96),
                              Palette::Coral);
     RectTransform* mark = MakeRect(badge->transform(), "Text", {0.5f, 0.5f}, {0, 2}, {64, 64});
     MakeLabel(mark->transform(), "!", 46, Color::White(), TextAnchor::MiddleCenter, true)->wrap = false;

@@ -1,4 +1,5 @@
 #include "content/CustomerScreens.h"
+#include "content/ScreenParts.h"
 
 #include "content/HudSprites.h"
 #include "content/MoneyDisplay.h"
@@ -25,16 +26,6 @@
 using namespace UiTheme;
 
 namespace {
-UiImage* Picture(Transform* parent, const char* name, std::shared_ptr<Sprite> sprite, Vec2 anchor,
-                 Vec2 position, Vec2 size, Color color) {
-    RectTransform* r = MakeRect(parent, name, anchor, position, size);
-    auto* image = r->gameObject()->AddComponent<UiImage>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
 // A label that shows the translation of its phrase in the current language.
 UiText* Phrase(UiText* label, const char* key) {
     label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = key;
@@ -81,7 +72,7 @@ Button* SideButton(Transform* parent, const char* name, const char* key, Color c
     Button* button = MakeButton(parent, name, "", color, size);
     Fixed(button->gameObject(), size);
     Transform* face = button->targetGraphic->transform();
-    Picture(face, "Icon", std::move(icon), {0.5f, 0.5f}, {0, 22}, {96, 96}, Color::White());
+    ScreenParts::Picture(face, "Icon", {0.5f, 0.5f}, {0, 22}, {96, 96}, std::move(icon), Color::White());
     RectTransform* labelRect = MakeRect(face, "Caption", {0.5f, 0}, {0, 14}, {200, 52});
     UiText* label = Phrase(
         MakeLabel(labelRect->transform(), "", 34, Color::White(), TextAnchor::MiddleCenter, true), key);
@@ -104,8 +95,8 @@ UiText* DayLabel(Transform* parent, float size, Color color) {
 GameObject* BuildMoney(Transform* root) {
     RectTransform* pill = MakeRect(root, "MoneyUI", {1, 1}, {-36, -60}, {300, 104});
     MakePanel(pill->transform(), "Panel", Palette::Paper, 52);
-    Picture(pill->transform(), "Coin", UiSprites::Circle(96), {0, 0.5f}, {14, 0}, {76, 76}, Palette::Sun);
-    Picture(pill->transform(), "Star", HudSprites::Star(96), {0, 0.5f}, {28, 0}, {48, 48}, Color::White());
+    ScreenParts::Picture(pill->transform(), "Coin", {0, 0.5f}, {14, 0}, {76, 76}, UiSprites::Circle(96), Palette::Sun);
+    ScreenParts::Picture(pill->transform(), "Star", {0, 0.5f}, {28, 0}, {48, 48}, HudSprites::Star(96), Color::White());
     RectTransform* amountRect = MakeRect(pill->transform(), "Amount", {0.5f, 0.5f}, {0, 0}, {0, 0});
     amountRect->Stretch();
     amountRect->SetOffsetMin({100, 0});
@@ -141,7 +132,7 @@ GameObject* BuildDayBanner(Transform* root, CustomerScreens::Screens& s) {
     }
     MakePanel(banner->transform(), "Ribbon", Palette::Coral, 60);
     for (float x : {-300.0f, 300.0f})
-        Picture(banner->transform(), "Star", HudSprites::Star(128), {0.5f, 0.5f}, {x, 0}, {96, 96},
+        ScreenParts::Picture(banner->transform(), "Star", {0.5f, 0.5f}, {x, 0}, {96, 96}, HudSprites::Star(128),
                 Palette::Sun);
     RectTransform* textRect = MakeRect(banner->transform(), "DayText", {0.5f, 0.5f}, {0, 0}, {520, 200});
     s.DayText = DayLabel(textRect->transform(), 130, Color::White());
@@ -156,9 +147,9 @@ GameObject* BuildDayBanner(Transform* root, CustomerScreens::Screens& s) {
 ClientRequest* MakeRequestBubble(Transform* parent) {
     RectTransform* bubble = MakeRect(parent, "ClientRequest", {0.5f, 0.5f}, {150, 430}, {560, 250});
     // The tail points down to the customer, a trail of two round puffs.
-    Picture(bubble->transform(), "Puff", UiSprites::Circle(64), {0.5f, 0}, {-190, -52}, {52, 52},
+    ScreenParts::Picture(bubble->transform(), "Puff", {0.5f, 0}, {-190, -52}, {52, 52}, UiSprites::Circle(64),
             Palette::Paper);
-    Picture(bubble->transform(), "Puff", UiSprites::Circle(64), {0.5f, 0}, {-236, -96}, {30, 30},
+    ScreenParts::Picture(bubble->transform(), "Puff", {0.5f, 0}, {-236, -96}, {30, 30}, UiSprites::Circle(64),
             Palette::Paper);
     MakePanel(bubble->transform(), "Panel", Palette::Paper, 70);
     RectTransform* row = MakeRect(bubble->transform(), "Row", {0.5f, 0.5f}, {0, 0}, {520, 210});
@@ -172,7 +163,7 @@ ClientRequest* MakeRequestBubble(Transform* parent) {
     plateImage->color = Palette::Track;
     plateImage->raycastTarget = false;
     request->OutfitImage =
-        Picture(plate->transform(), "Outfit", nullptr, {0.5f, 0.5f}, {0, 0}, {130, 130}, Color::White());
+        ScreenParts::Picture(plate->transform(), "Outfit", {0.5f, 0.5f}, {0, 0}, {130, 130}, nullptr, Color::White());
     // A little shadow gives the white garment an edge on the pale plate.
     auto* edge = request->OutfitImage->gameObject()->AddComponent<Shadow>();
     edge->effectColor = Color(0.42f, 0.36f, 0.55f, 0.55f);
@@ -189,7 +180,7 @@ ClientRequest* MakeRequestBubble(Transform* parent) {
         rim->effectColor = Color(1, 1, 1, 1);
         rim->effectDistance = {4, 4};
         rim->outline = true;
-        Picture(swatch->transform(), "Shine", UiSprites::Circle(32), {0.5f, 0.5f}, {-14, 14}, {18, 18},
+        ScreenParts::Picture(swatch->transform(), "Shine", {0.5f, 0.5f}, {-14, 14}, {18, 18}, UiSprites::Circle(32),
                 Color(1, 1, 1, 0.7f));
         request->ColorImages.push_back(image);
     }

@@ -6,6 +6,7 @@
 #include "content/GameSounds.h"
 #include "content/HudSprites.h"
 #include "content/ProgressionWidget.h"
+#include "content/ScreenParts.h"
 #include "catalogue/LevelSeries.h"
 #include "inventory/ProgressionController.h"
 #include "device/HapticPlay.h"
@@ -40,72 +41,11 @@
 #include "ui/UiTheme.h"
 
 using namespace UiTheme;
+using namespace ScreenParts;
 
 namespace {
 constexpr int kCanvasOrder = 500;        // above the level screen and the hints, below the album
 constexpr int kRewardCanvasOrder = 700;  // above the album, below the popup and the toast
-
-GameObject* OwnCanvas(Transform* parent, const std::string& name, int order) {
-    GameObject* root = GameObject::Create(name, parent);
-    root->AddComponent<Canvas>()->sortingOrder = order;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
-    return root;
-}
-
-void Localized(UiText* label, const std::string& phrase) {
-    label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = phrase;
-}
-
-UiImage* Picture(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-               std::shared_ptr<Sprite> sprite, Color color) {
-    RectTransform* r = MakeRect(parent, name, anchor, position, size);
-    auto* image = r->gameObject()->AddComponent<UiImage>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-UiText* Label(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
-              Color color, const std::string& phrase = "") {
-    RectTransform* r = MakeRect(parent, name, anchor, position, size);
-    UiText* text = MakeLabel(r->transform(), "", fontSize, color, TextAnchor::MiddleCenter, true);
-    if (!phrase.empty()) Localized(text, phrase);
-    return text;
-}
-
-// A one-shot pop: hidden (scale 0) until the trigger, then it springs to full size and stays; the trigger
-// again pops it once more.
-std::shared_ptr<AnimatorController> PopController(const std::string& trigger) {
-    static std::map<std::string, std::shared_ptr<AnimatorController>> controllers;
-    auto& c = controllers[trigger];
-    if (c) return c;
-    c = std::make_shared<AnimatorController>();
-    c->AddTrigger(trigger);
-    auto still = [](const char* name, float value) {
-        auto clip = std::make_shared<AnimationClip>(name, 0.1f, true);
-        clip->AddTrack("pop", {{0, value}, {0.1f, value}});
-        return clip;
-    };
-    auto pop = std::make_shared<AnimationClip>("Pop", 0.42f);
-    pop->AddTrack("pop", {{0, 0}, {0.22f, 1.3f}, {0.42f, 1}});
-    c->AddState("Off", still("Off", 0));
-    c->AddState("Pop", pop);
-    c->AddState("On", still("On", 1));
-    c->AddTransition("Off", "Pop").When(trigger);
-    c->AddTransition("On", "Pop").When(trigger);
-    c->AddTransition("Pop", "On").AfterExitTime(1.0f);
-    return c;
-}
-
-Animator* PopAnimator(GameObject* target, const std::string& trigger) {
-    auto* animator = target->AddComponent<Animator>();
-    animator->controller = PopController(trigger);
-    Transform* t = target->transform();
-    animator->Bind("pop", [t](float f) { t->localScale = Vec3(std::max(f, 0.0001f)); });
-    return animator;
-}
 
 // A grey star with a golden one over it that pops in on "Star".
 Animator* Star(Transform* parent, const std::string& name, Vec2 position, float size, Vec2 anchor = {0.5f, 0.5f}) {
@@ -114,87 +54,6 @@ Animator* Star(Transform* parent, const std::string& name, Vec2 position, float 
     UiImage* gold = Picture(base->transform(), "Gold", {0.5f, 0.5f}, {0, 0}, {size, size}, HudSprites::Star(160),
                           Palette::Sun);
     return PopAnimator(gold->gameObject(), SelfieFrame::StarTrigger);
-}
-
-// A white pill with an icon and a number.
-UiText* Pill(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-             std::shared_ptr<Sprite> icon, Color iconColor, GameObject** holder) {
-    RectTransform* root = MakeRect(parent, name, anchor, position, size);
-    MakePanel(root->transform(), "Panel", Palette::Paper, static_cast<int>(size.y * 0.5f));
-    const float iconSize = size.y - 22;
-    RectTransform* iconRect = MakeRect(root->transform(), "Icon", {0, 0.5f}, {14, 0}, {iconSize, iconSize});
-    iconRect->pivot = {0, 0.5f};
-    auto* image = iconRect->gameObject()->AddComponent<UiImage>();
-    image->sprite = std::move(icon);
-    image->color = iconColor;
-    image->raycastTarget = false;
-    RectTransform* textRect = MakeRect(root->transform(), "Amount", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    textRect->Stretch();
-    textRect->SetOffsetMin({iconSize + 20, 0});
-    textRect->SetOffsetMax({-24, 0});
-    UiText* text = MakeLabel(textRect->transform(), "0", size.y * 0.55f, Palette::Ink, TextAnchor::MiddleCenter, true);
-    if (holder) *holder = root->gameObject();
-    return text;
-}
-
-// A themed button with a translated label, placed like MakeRect.
-Button* PhraseButton(Transform* parent, const std::string& name, const std::string& phrase, Color color,
-                     Vec2 anchor, Vec2 position, Vec2 size) {
-    Button* button = MakeButton(parent, name, "", color, size);
-    RectTransform::Of(button->gameObject())->Place(anchor, position, size);
-    Localized(button->gameObject()->GetComponentInChildren<UiText>(), phrase);
-    GameSounds::Theme(button);
-    return button;
-}
-
-// The play mark of an advert on a button's face, left of its label.
-void AdvertMark(Button* button) {
-    Transform* face = button->targetGraphic->transform();
-    RectTransform* disc = MakeRect(face, "Advert", {0, 0.5f}, {34, 0}, {84, 84});
-    disc->pivot = {0, 0.5f};
-    auto* circle = disc->gameObject()->AddComponent<UiImage>();
-    circle->sprite = UiSprites::Circle(96);
-    circle->color = Color(1, 1, 1, 0.9f);
-    circle->raycastTarget = false;
-    Picture(disc->transform(), "Play", {0.5f, 0.5f}, {5, 0}, {44, 44}, HintSprites::Arrow(64, 'r'), Palette::Ink);
-}
-
-// A text that is a button (a quiet way out: "No, thanks"); its object is the skip loader's.
-Button* SkipText(Transform* parent, const std::string& phrase, Vec2 position, UiText** label) {
-    RectTransform* r = MakeRect(parent, "Skip", {0.5f, 0}, position, {520, 110});
-    auto* hit = r->gameObject()->AddComponent<UiImage>();
-    hit->color = Color(1, 1, 1, 0);
-    UiText* text = MakeLabel(r->transform(), "", 48, Color::White(), TextAnchor::MiddleCenter, true);
-    Localized(text, phrase);
-    auto* shadow = text->gameObject()->AddComponent<Shadow>();
-    shadow->effectColor = Color(0.1f, 0.05f, 0.2f, 0.6f);
-    shadow->effectDistance = {0, -3};
-    auto* button = r->gameObject()->AddComponent<Button>();
-    button->targetGraphic = text;
-    GameSounds::Theme(button);
-    if (label) *label = text;
-    return button;
-}
-
-SkipRVLoader* Loader(GameObject* owner, Button* skip, UiText* text, float delay) {
-    auto* loader = owner->AddComponent<SkipRVLoader>();
-    loader->SkipTextGO = skip->gameObject();
-    loader->SkipText = text;
-    loader->DelayBeforeShowingSkipRV = delay;
-    return loader;
-}
-
-HapticPlay* Haptic(GameObject* owner, HapticType type) {
-    auto* haptic = owner->AddComponent<HapticPlay>();
-    haptic->Haptic = type;
-    return haptic;
-}
-
-// A dim full-screen backdrop with a soft sunburst behind the centre.
-void Backdrop(Transform* root, float dim) {
-    RectTransform* back = MakeRect(root, "Backdrop", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    back->Stretch();
-    back->gameObject()->AddComponent<UiImage>()->color = Color(0.14f, 0.1f, 0.2f, dim);
 }
 
 // The common body of the two reward screens: title pill, a glow, the icon popping in, the animation.

@@ -14,7 +14,7 @@
 #include "content/PaintPhaseScene.h"
 #include "content/ShopScreenBuilder.h"
 #include "content/SettingsScreen.h"
-#include "content/StandInPhase.h"
+#include "content/VipScreens.h"
 #include "content/WashSelfiePhases.h"
 #include "content/WorkshopBackdrop.h"
 #include "device/AdPlaceholder.h"
@@ -47,6 +47,10 @@
 #include "shirt/FluidSimulation.h"
 #include "level/SelfiePhase.h"
 #include "level/UnfoldPhase.h"
+#include "level/VipCustomerPhase.h"
+#include "level/VipOutiftChoicePhase.h"
+#include "level/VipRewardsPhase.h"
+#include "ui/GameplayBackground.h"
 #include "level/WashPhase.h"
 #include "level/LevelHud.h"
 #include "level/LevelPhaseProgress.h"
@@ -84,23 +88,15 @@
 #include "ui/UiTheme.h"
 
 namespace {
-struct PhaseSpec {
-    const char* name;
-    const char* hint;
-    bool indicator;
-    float autoSeconds;  // below 0: the player confirms
-    bool reset;
-};
+// The work phases every level plays, the VIP customer's arrival and choice before them and her rewards
+// after them on a VIP level; a normal level's end and day end follow (MakeEndPhases).
+constexpr const char* kPhases[] = {"VipCustomerPhase", "VipOutiftChoicePhase", "FoldPhase", "BandsPhase",
+                                   "PaintPhase", "WashPhase", "UnfoldPhase", "SelfiePhase", "VipRewardsPhase"};
 
-// The phases of a level in order after the customer's arrival (the VIP customer's arrival first): the
-// shirt is folded, banded, dyed, washed and unfolded, and the selfie; a normal level's end and day end
-// follow (MakeEndPhases), a VIP level ends with the stand-in of its rewards.
-constexpr PhaseSpec kPhases[] = {
-    {"VipCustomerPhase", "", true, 1.8f, false},  {"FoldPhase", "hint_fold", true, -1, false},
-    {"BandsPhase", "hint_bands", true, -1, true}, {"PaintPhase", "hint_paint", true, -1, true},
-    {"WashPhase", "hint_wash", true, -1, false},  {"UnfoldPhase", "hint_unfold", true, -1, false},
-    {"SelfiePhase", "selfie", true, 1.2f, false}, {"VipRewardsPhase", "", false, 0.8f, false},
-};
+// An item's icon as the screens show it.
+std::shared_ptr<Sprite> IconPicture(const ItemIcon& icon) {
+    return ItemIcons::Get(icon.Sprite, 256);
+}
 
 // The customer screen frames her at the counter, a little from the right.
 ZoomData CustomerFraming() {
@@ -152,7 +148,6 @@ void MakeEndPhases(GameObject* level, LevelController* controller, LevelSceneBui
                    HapticManager* haptics) {
     level->AddComponent<CompletedLevelStorage>();  // the album the end of each level adds to
     scene.Money = MoneyHolder::Create(scene.Hud.Canvas->transform(), {1, 1}, {-20, -64}, {220, 86});
-    auto icons = [](const ItemIcon& icon) { return ItemIcons::Get(icon.Sprite, 256); };
 
     GameObject* endObject = GameObject::Create("EndPhase", level->transform());
     endObject->AddComponent<Zoomable>();
@@ -162,8 +157,8 @@ void MakeEndPhases(GameObject* level, LevelController* controller, LevelSceneBui
     coins->Haptics = haptics;
     end->MoneySpriteFlyer = coins;
     end->MoneyUI = scene.Money->gameObject();
-    end->RewardScreen = EndScreensBuilder::BuildRewardScreen(nullptr, icons);
-    end->ToolBoxRewardScreen = EndScreensBuilder::BuildToolBoxScreen(nullptr, icons);
+    end->RewardScreen = EndScreensBuilder::BuildRewardScreen(nullptr, IconPicture);
+    end->ToolBoxRewardScreen = EndScreensBuilder::BuildToolBoxScreen(nullptr, IconPicture);
     end->MoneyCountingSound = GameSounds::MakePlayer(endObject->transform(), "money_count");
     end->MoneyParticlesSound = GameSounds::MakePlayer(endObject->transform(), "money_particles");
     end->SelfieTool = scene.SelfieTool;
@@ -196,7 +191,8 @@ void MakeEndPhases(GameObject* level, LevelController* controller, LevelSceneBui
     controller->OnPhaseEntered.AddListener([days, controller, arrival](LevelPhase* phase) {
         const bool show = arrival(phase) && controller->CurrentDay && !controller->CurrentDay->DontShowDayUI;
         days->gameObject()->SetActive(show);
-        if (!show) return;
+        // The VIP customer counts the level just served herself.
+        if (!show || phase->name() == "VipCustomerPhase") return;
         const int index = controller->GetCurrentGlobalLevelIndex();
         days->StartRoutine(days->Refresh(controller->GetCurrentLevelInDayIndex(), controller->LevelSeries->GetDayIndex(index),
                                          static_cast<int>(controller->CurrentDay->Levels.size()), true));
@@ -340,16 +336,39 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     scene.WorkProgress->Haptics = haptics;
     scene.Tutorial = Tutorial::Create();
     scene.Tutorial->Target = controller->TShirtHolder->transform();
-    std::vector<StandInPhase*> standIns;
-    for (const PhaseSpec& spec : kPhases) {
-        GameObject* phaseObject = GameObject::Create(spec.name, level->transform());
+    VipCustomerPhase* vipCustomer = nullptr;
+    VipRewardsPhase* vipRewards = nullptr;
+    for (const char* name : kPhases) {
+        const std::string_view spec(name);
+        GameObject* phaseObject = GameObject::Create(name, level->transform());
         phaseObject->AddComponent<Zoomable>();
-        LevelPhase* real = nullptr;
-        if (std::string_view(spec.name) == "FoldPhase")
-            real = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
-        if (std::string_view(spec.name) == "BandsPhase")
-            real = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
-        if (std::string_view(spec.name) == "PaintPhase") {
+        LevelPhase* phase = nullptr;
+        bool vipOnly = false;
+        if (spec == "VipCustomerPhase") {
+            phaseObject->GetComponent<Zoomable>()->HasCustomZoom = true;
+            phaseObject->GetComponent<Zoomable>()->ZoomData = CustomerFraming();
+            phase = vipCustomer = phaseObject->AddComponent<VipCustomerPhase>();
+            vipCustomer->GameplayUI = gameplayUi->gameObject();
+            vipCustomer->MoneyHolder = screens.MoneyUI;
+            vipCustomer->GirlHolder = controller->GirlHolder;
+            VipScreens::BuildCustomerScreen(nullptr, vipCustomer);
+            vipCustomer->InstantEnterTransition = true;  // she walks in over the last customer's leaving
+            vipCustomer->DontJump = true;
+            vipCustomer->SkipWhenRestart = true;
+            vipOnly = true;
+        }
+        if (spec == "VipOutiftChoicePhase") {
+            auto* choice = phaseObject->AddComponent<VipOutiftChoicePhase>();
+            VipScreens::BuildOutfitChoice(scene.Hud.Canvas->transform(), gameplayUi->transform(), choice, controls, IconPicture,
+                                         &content->Outfits, &content->Ties);
+            choice->DontJump = true;  // the table is empty until the two choices merge into her shirt
+            scene.VipChoice = choice;
+            phase = choice;
+            vipOnly = true;
+        }
+        if (spec == "FoldPhase") phase = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
+        if (spec == "BandsPhase") phase = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (spec == "PaintPhase") {
             scene.Paint = PaintPhaseScene::Build(phaseObject, controller, controls, scene.Camera, gameplayUi->transform());
             // Her request again, smaller, by her head.
             ClientRequest* request = CustomerScreens::BuildRequest(gameplayUi->transform());
@@ -362,55 +381,40 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             scene.Paint.Phase->HintPanel = scene.Hud.HintPanel;
             SoundPlay* enter = GameSounds::MakePlayer(phaseObject->transform(), "phase_enter");
             scene.Paint.Phase->EnterSound = [enter] { enter->Play(); };
-            real = scene.Paint.Phase;
+            phase = scene.Paint.Phase;
             // The hint only tells: a finger on it still pours.
             auto* hintGroup = scene.Hud.HintPanel->AddComponent<CanvasGroup>();
             hintGroup->blocksRaycasts = false;
             hintGroup->interactable = false;
         }
-        if (std::string_view(spec.name) == "WashPhase")
-            real = scene.WashPhase = WashSelfiePhases::MakeWash(phaseObject, controller, scene);
-        if (std::string_view(spec.name) == "UnfoldPhase")
-            real = scene.UnfoldPhase = WashSelfiePhases::MakeUnfold(phaseObject, controller, scene);
-        if (std::string_view(spec.name) == "SelfiePhase")
-            real = scene.SelfiePhase = WashSelfiePhases::MakeSelfie(phaseObject, controller, scene);
-        if (real) {
-            real->ShowIndicator = spec.indicator;
-            scene.Phases.push_back(real);
-            controller->Phases.push_back(real);
-            controller->VipPhases.push_back(real);
-            continue;
+        if (spec == "WashPhase") phase = scene.WashPhase = WashSelfiePhases::MakeWash(phaseObject, controller, scene);
+        if (spec == "UnfoldPhase") phase = scene.UnfoldPhase = WashSelfiePhases::MakeUnfold(phaseObject, controller, scene);
+        if (spec == "SelfiePhase") phase = scene.SelfiePhase = WashSelfiePhases::MakeSelfie(phaseObject, controller, scene);
+        if (spec == "VipRewardsPhase") {
+            phase = vipRewards = phaseObject->AddComponent<VipRewardsPhase>();
+            vipOnly = true;
         }
-        auto* phase = phaseObject->AddComponent<StandInPhase>();
-        phase->HintKey = spec.hint;
-        phase->ShowIndicator = spec.indicator;
-        phase->AutoAdvanceSeconds = spec.autoSeconds;
-        phase->UsesControls = spec.autoSeconds < 0;
-        phase->ShowsReset = spec.reset;
-        phase->Controls = controls;
-        phase->Hint = scene.Hud.Hint;
-        phase->HintPanel = scene.Hud.HintPanel;
-        standIns.push_back(phase);
-        if (spec.autoSeconds < 0) {
-            SoundPlay* enter = GameSounds::MakePlayer(phaseObject->transform(), "phase_enter");
-            phase->EnterSound = [enter] { enter->Play(); };
-        }
+        phase->ShowIndicator = spec != "VipRewardsPhase";
         scene.Phases.push_back(phase);
-        const bool vipOnly = phase == standIns.front() || std::string_view(spec.name) == "VipRewardsPhase";
         if (!vipOnly) controller->Phases.push_back(phase);
         controller->VipPhases.push_back(phase);
     }
-    // The VIP customer's arrival stands in for its phase: she walks in by herself.
-    standIns.front()->BringsCustomer = true;
-    standIns.front()->QuitsGame = true;
-    standIns.front()->InstantEnterTransition = true;
-    standIns.back()->HandlesBackButton = false;  // the VIP rewards, as the end of a normal level
     scene.SelfieTool = scene.SelfiePhase->SelfieTool;
     MakeEndPhases(level, controller, scene, haptics);
+    scene.VipCustomer = vipCustomer;
+    scene.VipRewards = vipRewards;
+    // Her own curtain behind the counter marks a VIP job from her arrival to her rewards.
+    const Vec3 counter = controller->GirlHolder->transform()->position();
+    GameplayBackground* vipBackdrop = VipScreens::BuildBackdrop(level->transform(), counter + Vec3(0.3f, 2.2f, 1.6f));
+    vipCustomer->Background = vipRewards->Background = vipBackdrop;
+    vipCustomer->DayProgressBar = scene.DayProgress;
+    VipScreens::BuildRewardsScreen(nullptr, vipRewards, scene.Money);
+    vipRewards->SelfieTool = scene.SelfieTool;
+    vipRewards->WearScreenshot = scene.SelfiePhase->WearScreenshot;
+    vipRewards->PaintedTexture = scene.EndPhase->PaintedTexture;
 
     controls->ConfirmButton->onClick.AddListener([controller] {
         if (controller->CurrentPhaseIndex < 0) return;
-        if (auto* phase = dynamic_cast<StandInPhase*>(controller->GetCurrentPhase())) phase->Confirm();
         if (auto* phase = dynamic_cast<PaintPhase*>(controller->GetCurrentPhase())) phase->CompletePainting();
     });
     controls->ResetButton->onClick.AddListener([controller, controls] {
@@ -430,16 +434,6 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     back->BackButtonAction.AddListener([controller] {
         if (controller->CurrentPhaseIndex >= 0) controller->HandleAndroidBackButton();
     });
-
-    GameObject* holder = controller->GirlHolder;
-    GameObject* gameplay = gameplayUi->gameObject();
-    auto vipArrives = [holder, gameplay](GirlController* girl) {
-        holder->SetActive(true);
-        gameplay->SetActive(true);
-        girl->SetPose(GirlPose::WalkIn);
-        BehaviourRunDelayedExt::RunDelayed(girl, 1.8f, [girl] { girl->StartIdleAnimSequence(true); });
-    };
-    for (StandInPhase* phase : standIns) phase->OnCustomerArrived = vipArrives;
 
     // The shop: its models in the room and its screen, opened by the day start and by the shop button
     // of the arrival screens.
@@ -476,6 +470,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     shopUi->InputBlocker = scene.InputBlocker;
     if (scene.SelfiePhase) scene.SelfiePhase->InputBlocker = scene.InputBlocker;
     InputBlocker* blocker = scene.InputBlocker;
+    vipCustomer->InputBlocker = blocker;
     customer->FlashInputBlocker = [blocker](float in, float stay, float out) {
         blocker->Flash(in, stay, out);
     };

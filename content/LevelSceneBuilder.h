@@ -27,7 +27,9 @@ class FoldPhase;
 class LevelPhase;
 class ProgressBar;
 class Settings;
-class StandInPhase;
+class VipCustomerPhase;
+class VipOutiftChoicePhase;
+class VipRewardsPhase;
 class ShopUI;
 class TieRubberBandsPhase;
 class SelfiePhase;
@@ -49,8 +51,12 @@ public:
         CustomerScreens::Screens Screens;
         ::DayStartPhase* DayStart = nullptr;
         ::CustomerPhase* Customer = nullptr;
-        // The VIP customer's (stand-in) arrival, then the work phases of every level.
+        // The VIP customer's arrival and choice, the work phases of every level, the VIP rewards, the
+        // end of a level and of a day.
         std::vector<LevelPhase*> Phases;
+        ::VipCustomerPhase* VipCustomer = nullptr;
+        ::VipOutiftChoicePhase* VipChoice = nullptr;
+        ::VipRewardsPhase* VipRewards = nullptr;
         ::FoldPhase* FoldPhase = nullptr;
         TieRubberBandsPhase* BandsPhase = nullptr;
         ::WashPhase* WashPhase = nullptr;

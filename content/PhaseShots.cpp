@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <typeinfo>
 
-#include "content/StandInPhase.h"
 #include "level/LevelController.h"
 #include "level/SelfiePhase.h"
 #include "level/SelfieTool.h"
@@ -17,7 +16,6 @@
 #include "platform/render/RenderPipeline.h"
 
 std::string PhaseShots::PhaseClassName(const LevelPhase* phase) {
-    if (dynamic_cast<const StandInPhase*>(phase)) return phase->name();
     const char* raw = typeid(*phase).name();
     int status = 0;
     char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/GameSounds.h"
+#include "content/ScreenParts.h"
 #include "content/WorkshopBackdrop.h"
 #include "device/HapticPlay.h"
 #include "device/SoundPlay.h"
@@ -29,13 +30,9 @@
 #include "ui/GameplayBackground.h"
 #include "ui/UiTheme.h"
 
-namespace {
-HapticPlay* Haptic(GameObject* owner, HapticType type) {
-    auto* haptic = owner->AddComponent<HapticPlay>();
-    haptic->Haptic = type;
-    return haptic;
-}
+using ScreenParts::Haptic;
 
+namespace {
 // One burst of paper dots in two colours from a corner of the shirt, thrown up and inwards.
 void ConfettiCannon(Transform* parent, const char* name, Vec3 at, float yaw, Color a, Color b) {
     GameObject* obj = GameObject::Create(name, parent);

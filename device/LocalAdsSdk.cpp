@@ -78,9 +78,10 @@ void LocalAdsSdk::Append(const char* file, OrderedJson line) {
     const bool isAnalytics = std::string_view(file) == AnalyticsFile;
     LogFile& log = Open(isBreadcrumb ? breadcrumbs_ : isAnalytics ? analytics_ : ads_, path);
 
-    if (isAnalytics && !log.rotated && log.bytes > 0 && log.bytes + text.size() + 1 > AnalyticsRotateBytes) {
+    if (!isBreadcrumb && !log.rotated && log.bytes > 0 && log.bytes + text.size() + 1 > RotateBytes) {
         // Only once a session: a second time would throw away this session's first lines.
-        if (Files::Rename(path, Files::Combine(Files::DataFolder(), AnalyticsRotatedFile))) {
+        const char* aside = isAnalytics ? AnalyticsRotatedFile : AdsRotatedFile;
+        if (Files::Rename(path, Files::Combine(Files::DataFolder(), aside))) {
             log.lines = 0;
             log.bytes = 0;
         }

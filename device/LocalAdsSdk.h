@@ -5,8 +5,9 @@
 //   privacy calls to "ads.jsonl" in the data folder, one JSON object per line, in call order.
 // - The breadcrumbs are a ring, like a crash reporter's: the file keeps the last BreadcrumbLines lines
 //   (it is rewritten with them, through a temporary file and a rename, when it reaches twice that).
-//   analytics.jsonl moves to "analytics.jsonl.1" (replacing the older one) when it reaches
-//   AnalyticsRotateBytes, at most once a session, so that no line of the current session is lost.
+//   analytics.jsonl and ads.jsonl move to "analytics.jsonl.1" and "ads.jsonl.1" (replacing the older
+//   one) when they reach RotateBytes, at most once a session, so that no line of the current session
+//   is lost.
 //   A line torn by a crash at the end of a file is dropped before the next line is appended; no file
 //   has a torn line but possibly its last.
 // - Adverts: with Mode Ready a rewarded advert is always ready and pays when watched to the end; Never has
@@ -54,7 +55,7 @@ public:
     // Not owned; null shows nothing and finishes adverts at once.
     AdPlaceholderPresenter* Presenter = nullptr;
     size_t BreadcrumbLines = 300;
-    std::uintmax_t AnalyticsRotateBytes = 1 << 20;
+    std::uintmax_t RotateBytes = 1 << 20;
 
     bool IsCoreInitialized() override;
     void AddBreadcrumb(const std::string& breadcrumb) override;
@@ -73,6 +74,7 @@ public:
     static constexpr const char* AnalyticsFile = "analytics.jsonl";
     static constexpr const char* AnalyticsRotatedFile = "analytics.jsonl.1";
     static constexpr const char* AdsFile = "ads.jsonl";
+    static constexpr const char* AdsRotatedFile = "ads.jsonl.1";
 
 private:
     // What this session knows of one of its log files.

@@ -7,27 +7,6 @@
 #include "inventory/Inventory.h"
 #include "platform/animation/Animator.h"
 
-void EnterToolsCollectionButton::Start() {
-    if (Inventory* inventory = Inventory::Instance()) {
-        unlocked_ = inventory->OnItemUnlocked.AddListener([this](const std::string&) { ReEvaluateUpgradeIcon(); });
-        viewed_ = inventory->OnItemViewed.AddListener([this](const std::string&) { ReEvaluateUpgradeIcon(); });
-        completed_ = inventory->OnLevelCompleted.AddListener([this](int) { ReEvaluateUpgradeIcon(); });
-    }
-    ReEvaluateUpgradeIcon();
-}
-
-void EnterToolsCollectionButton::OnEnable() {
-    if (Inventory::Instance()) ReEvaluateUpgradeIcon();
-}
-
-void EnterToolsCollectionButton::OnDestroy() {
-    if (Inventory* inventory = Inventory::Instance()) {
-        inventory->OnItemUnlocked.RemoveListener(unlocked_);
-        inventory->OnItemViewed.RemoveListener(viewed_);
-        inventory->OnLevelCompleted.RemoveListener(completed_);
-    }
-}
-
 const IDisplayableInventoryItem* EnterToolsCollectionButton::FirstUnviewedTool() const {
     Inventory* inventory = Inventory::Instance();
     Economy* economy = Economy::Instance();

@@ -2,25 +2,22 @@
 // The badge on the button that opens the collections: on while a tool box already earned holds a tool
 // the player has not looked at yet.
 #include "catalogue/IDisplayableInventoryItem.h"
-#include "platform/core/Scene.h"
+#include "inventory/InventoryListener.h"
 
 class Animator;
 class LevelSeries;
 
-class EnterToolsCollectionButton : public Behaviour {
+class EnterToolsCollectionButton : public InventoryListener {
 public:
     Animator* ItemsAvailableAnimator = nullptr;  // bool "Active"
     const ::LevelSeries* LevelSeries = nullptr;
 
-    void Start() override;
-    void OnEnable() override;
-    void OnDestroy() override;
     void ReEvaluateUpgradeIcon();
     // What ReEvaluateUpgradeIcon sets "Active" to.
     bool HasUnviewedTool() const { return FirstUnviewedTool() != nullptr; }
     // The first tool of an earned box that the player has not seen, or none.
     const IDisplayableInventoryItem* FirstUnviewedTool() const;
 
-private:
-    int unlocked_ = -1, viewed_ = -1, completed_ = -1;
+protected:
+    void OnInventoryChanged() override { ReEvaluateUpgradeIcon(); }
 };

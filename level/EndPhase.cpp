@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "album/CompletedLevelStorage.h"
 #include "album/SelfieFrame.h"
 #include "device/AdsSdk.h"
 #include "device/ISoundPlay.h"
@@ -11,6 +10,7 @@
 #include "inventory/RvSingleRewardScreen.h"
 #include "inventory/SingleRewardScreen.h"
 #include "inventory/TovanInventory.h"
+#include "level/AlbumPhoto.h"
 #include "level/LevelController.h"
 #include "level/SelfieTool.h"
 #include "platform/core/Format.h"
@@ -30,20 +30,6 @@ void Breadcrumb(const std::string& text) {
 
 const char* FlagText(bool flag) {
     return flag ? "True" : "False";
-}
-
-// Stands in for a picture the scene could not give, so the album entry still has all three.
-const Texture2D& BlankPicture() {
-    static const std::shared_ptr<Texture2D> blank = [] {
-        auto t = std::make_shared<Texture2D>(8, 8, TextureFormat::RGB24);
-        t->Fill(Color::White());
-        return t;
-    }();
-    return *blank;
-}
-
-const Texture2D& OrBlank(const std::shared_ptr<Texture2D>& picture) {
-    return picture ? *picture : BlankPicture();
 }
 
 // The level's reward item, unlocked as it is paid.
@@ -147,22 +133,7 @@ void EndPhase::OnNextLevel(int moneyToAward, bool rvModified) {
 }
 
 void EndPhase::SavePhotoForAlbum() {
-    CompletedLevelStorage* storage = CompletedLevelStorage::Instance();
-    if (!storage) {
-        Debug::LogError("EndPhase: no album storage in the scene; the shirt is not kept");
-        return;
-    }
-    std::string outfit, tie;
-    if (::TShirtController* shirt = LevelController->TShirtController.Get()) {
-        if (shirt->OutfitInventoryItem) outfit = shirt->OutfitInventoryItem->GetUniqueId();
-        if (shirt->TieInventoryItem) tie = shirt->TieInventoryItem->GetUniqueId();
-    }
-    const std::shared_ptr<Texture2D> painted = PaintedTexture ? PaintedTexture() : nullptr;
-    const std::shared_ptr<Texture2D> wear = WearScreenshot ? WearScreenshot->ScreenshotTexture : nullptr;
-    const std::shared_ptr<Texture2D> selfie =
-        SelfieTool && SelfieTool->SmallScreenshot ? SelfieTool->SmallScreenshot->ScreenshotTexture : nullptr;
-    storage->SaveNewLevel(LevelController->GetCurrentLevelId(), outfit, tie, OrBlank(painted), OrBlank(wear),
-                          OrBlank(selfie), SelfieTool ? SelfieTool->Likes : 0, LevelController->IsVip);
+    AlbumPhoto::Save(*LevelController, PaintedTexture, WearScreenshot, SelfieTool);
 }
 
 // The money text counts from the single to the multiplied amount while it shakes.

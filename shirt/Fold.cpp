@@ -1,5 +1,7 @@
 #include "shirt/Fold.h"
 
+#include <memory>
+
 #include "platform/animation/Animator.h"
 #include "platform/core/Tween.h"
 #include "platform/physics/MeshCollider.h"
@@ -26,15 +28,18 @@ Routine Fold::AnimateFold(float fillPercent, float animatedFillDuration) {
 }
 
 void Fold::SetMeshCollider() {
-    if (!Renderer || !MeshCollider) return;
-    Transform* t = transform();
-    const Vec3 local = t->localScale;
-    const Vec3 world = t->lossyScale();
-    auto safe = [](float l, float w) { return w != 0 ? l / w : l; };
-    t->localScale = Vec3(safe(local.x, world.x), safe(local.y, world.y), safe(local.z, world.z));
+    if (Renderer && MeshCollider) BakeCollider(transform(), *Renderer, *MeshCollider);
+}
+
+void Fold::BakeCollider(Transform* scaled, SkinnedMeshRenderer& renderer, ::MeshCollider& collider) {
+    const Vec3 local = scaled->localScale;
+    const Vec3 world = scaled->lossyScale();
+    // A zero world scale (a band squashed flat) keeps that axis as it is instead of dividing by zero.
+    auto unit = [](float l, float w) { return w != 0 ? l / w : l; };
+    scaled->localScale = Vec3(unit(local.x, world.x), unit(local.y, world.y), unit(local.z, world.z));
     auto baked = std::make_shared<Mesh>();
-    Renderer->BakeMesh(*baked);
+    renderer.BakeMesh(*baked);
     baked->name = "Baked " + baked->name;
-    MeshCollider->SetSharedMesh(std::move(baked));
-    t->localScale = local;
+    collider.SetSharedMesh(std::move(baked));
+    scaled->localScale = local;
 }

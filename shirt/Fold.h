@@ -22,6 +22,10 @@ public:
     Routine AnimateFold(float fillPercent, float animatedFillDuration);
     // Bakes the mesh in its current pose into a new mesh for the collider, at unit world scale.
     void SetMeshCollider();
+    // Bakes a skinned mesh in its current pose into a new mesh ("Baked <name>") for the collider, at unit
+    // world scale (the collider applies the transform's scale again), leaving the scale as it was. Also
+    // serves the rubber bands.
+    static void BakeCollider(Transform* scaled, SkinnedMeshRenderer& renderer, ::MeshCollider& collider);
 
     // When first active: "Progress" := 0, then SetMeshCollider().
     void Awake() override;

@@ -1,12 +1,11 @@
 #include "shirt/RubberBandsTool.h"
 
-#include <memory>
-
 #include "common/AnimatorExtensions.h"
 #include "device/ISoundPlay.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "shirt/Fold.h"
 #include "shirt/TShirtController.h"
 #include "ui/ProgressBar.h"
 
@@ -67,18 +66,6 @@ void RubberBandsTool::BakeBandColliders(TShirtController& shirt) {
         if (!band) continue;
         auto* renderer = band->gameObject()->GetComponentInChildren<SkinnedMeshRenderer>(true);
         auto* collider = band->gameObject()->GetComponentInChildren<MeshCollider>(true);
-        if (renderer && collider) BakeCollider(band->transform(), *renderer, *collider);
+        if (renderer && collider) Fold::BakeCollider(band->transform(), *renderer, *collider);
     }
-}
-
-void RubberBandsTool::BakeCollider(Transform* scaled, SkinnedMeshRenderer& renderer, MeshCollider& collider) {
-    const Vec3 local = scaled->localScale;
-    const Vec3 world = scaled->lossyScale();
-    // A zero world scale (a band squashed flat) keeps that axis as it is instead of dividing by zero.
-    auto unit = [](float l, float w) { return w != 0 ? l / w : l; };
-    scaled->localScale = Vec3(unit(local.x, world.x), unit(local.y, world.y), unit(local.z, world.z));
-    auto mesh = std::make_shared<Mesh>();
-    renderer.BakeMesh(*mesh);
-    collider.SetSharedMesh(std::move(mesh));
-    scaled->localScale = local;
 }

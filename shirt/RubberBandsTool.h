@@ -9,9 +9,7 @@
 #include "shirt/BaseTool.h"
 
 class ISoundPlay;
-class MeshCollider;
 class ProgressBar;
-class SkinnedMeshRenderer;
 
 class RubberBandsTool : public BaseTool {
 public:
@@ -28,10 +26,6 @@ public:
 
     void Update() override;
     void Reset() override;
-
-    // Bakes a skinned mesh in its current pose into the collider at unit world scale (the collider applies
-    // the transform's scale again), leaving the transform's scale as it was.
-    static void BakeCollider(Transform* scaled, SkinnedMeshRenderer& renderer, MeshCollider& collider);
 
 private:
     Routine Tie(int index);

@@ -1,7 +1,7 @@
-// The game itself: the level scene in the workshop (played by the built-in bot with --autoplay N). Four
+// The game itself: the level scene in the workshop (played by the built-in bot with --autoplay N). Five
 // more scenes start it in a state worth looking at: with the back button pressed in the first phase (the
 // quit-game question) or in a work phase (the leave-level question), with the advert-not-ready toast,
-// and with the developer level menu open.
+// with the developer level menu open, and with the first VIP customer of the catalogue.
 #include <cstdio>
 
 #include "app/AppRegistry.h"
@@ -85,3 +85,20 @@ static RegisterScene levelSelect("level-select", "the workshop with the develope
                                      auto scene = LevelSceneBuilder::Build(world);
                                      scene.Hud.Select->DevMenu->SetActive(true);
                                  });
+
+static RegisterScene gameVip("game-vip", "the workshop with the first VIP customer of the catalogue (--autoplay plays her)",
+                             [](World& world, const AppOptions& options) {
+                                 auto scene = LevelSceneBuilder::Build(world);
+                                 LevelController* controller = scene.LevelController;
+                                 WhenEntered([controller] {
+                                     const auto& levels = controller->LevelSeries->GetLevels();
+                                     for (size_t i = 0; i < levels.size(); ++i)
+                                         if (levels[i]->VipClientAfterLevel) {
+                                             controller->SetupLevel(static_cast<int>(i), true, false);
+                                             return;
+                                         }
+                                     std::fprintf(stderr, "game-vip: no level of the catalogue has a VIP customer\n");
+                                 });
+                                 StartAutoplay(options);
+                                 StartShots(options);
+                             });

@@ -27,14 +27,12 @@ void main() {
 #pragma fragment
 uniform vec4 _Color;
 uniform float _Style;
-uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientColor;
 in vec3 vWorld;
 in vec3 vLocal;
 in vec3 vNormal;
 out vec4 fragColor;
+
+#include "lighting.glsl"
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 float Noise(vec2 p) {
@@ -49,9 +47,8 @@ float Fbm(vec2 p) {
 }
 
 void main() {
-    vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    vec3 toCamera = normalize(uCameraPosition - vWorld);
-    if (dot(n, toCamera) < 0.0) n = -n;
+    vec3 toCamera = ToCamera(vWorld);
+    vec3 n = FacingNormal(vNormal, toCamera);
     // Along the surface: horizontal faces by x and z, walls by their run and the height.
     vec2 s = abs(n.y) > 0.7 ? vLocal.xz : vec2(vLocal.x + vLocal.z, vLocal.y);
 

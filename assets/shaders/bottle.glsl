@@ -8,29 +8,25 @@
 #pragma default _Gloss 0.6
 
 #pragma vertex
-#include "bottle_vertex.glsl"
+#include "lit_vertex.glsl"
 
 #pragma fragment
 uniform vec4 _Color;
 uniform float _Gloss;
-uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientColor;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 out vec4 fragColor;
 
+#include "lighting.glsl"
+
 void main() {
-    vec3 n = normalize(vNormal);
-    if (dot(n, uCameraPosition - vWorld) < 0.0) n = -n;
-    vec3 toCamera = normalize(uCameraPosition - vWorld);
-    float diffuse = max(dot(n, uLightDirection), 0.0);
+    vec3 toCamera = ToCamera(vWorld);
+    vec3 n = FacingNormal(vNormal, toCamera);
     vec3 halfway = normalize(uLightDirection + toCamera);
     float highlight = pow(max(dot(n, halfway), 0.0), 40.0) * _Gloss;
-    float rim = pow(1.0 - max(dot(n, toCamera), 0.0), 3.0) * 0.2;
+    float rim = Rim(n, toCamera, 3.0, 0.2);
     vec4 albedo = vColor * _Color;
-    vec3 lit = albedo.rgb * (uAmbientColor + uLightColor * diffuse) + vec3(highlight + rim);
+    vec3 lit = albedo.rgb * Light(n) + vec3(highlight + rim);
     fragColor = vec4(lit, clamp(albedo.a + highlight, 0.0, 1.0));
 }

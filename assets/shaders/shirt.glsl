@@ -8,37 +8,19 @@
 #pragma default _KnitScale 150 190 0 0
 
 #pragma vertex
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-in vec3 aPosition;
-in vec3 aNormal;
-in vec2 aTexCoord;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aTexCoord;
-    gl_Position = uViewProjection * world;
-}
+#include "lit_vertex.glsl"
 
 #pragma fragment
 uniform sampler2D _MainTex;
 uniform sampler2D _OverlayMap;
 uniform float _OverlayOpacity;
 uniform vec4 _KnitScale;
-uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientColor;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 out vec4 fragColor;
+
+#include "lighting.glsl"
 
 // 1 on a stitch's raised loop, 0 in the groove between stitches.
 float Knit(vec2 uv) {
@@ -54,9 +36,8 @@ float Knit(vec2 uv) {
 }
 
 void main() {
-    vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    vec3 toCamera = normalize(uCameraPosition - vWorld);
-    if (dot(n, toCamera) < 0.0) n = -n;
+    vec3 toCamera = ToCamera(vWorld);
+    vec3 n = FacingNormal(vNormal, toCamera);
 
     float knit = Knit(vUv);
     vec3 dye = texture(_MainTex, vUv).rgb;
@@ -75,7 +56,7 @@ void main() {
     // Soft light that wraps round the folds; cotton scatters, so even the shade stays light and warm.
     float wrap = clamp((dot(n, normalize(uLightDirection)) + 0.5) / 1.5, 0.0, 1.0);
     vec3 light = uAmbientColor * vec3(1.1, 1.07, 1.0) + uLightColor * wrap * 0.7;
-    float sheen = pow(1.0 - max(dot(n, toCamera), 0.0), 2.5) * 0.08;
+    float sheen = Rim(n, toCamera, 2.5, 0.08);
     vec3 lit = cloth * light * vec3(1.0, 0.99, 0.97) + sheen * vec3(1.0, 0.98, 0.95);
     fragColor = vec4(lit, 1.0);
 }

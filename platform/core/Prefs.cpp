@@ -8,7 +8,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <unordered_map>
 
 #include "platform/core/Files.h"
@@ -214,9 +213,7 @@ Connection LoadForWriting(Store& s) {
 // already moved aside in the same second keeps its name: the next one gets a counter.
 bool MoveAside(Store& s, const std::string& why) {
     const std::string& path = s.path;
-    const std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    std::string aside = base;
-    for (int n = 2; Files::Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    const std::string aside = Files::AsideName(path);
     if (!Files::Rename(path, aside)) return false;
     Files::Rename(path + "-wal", aside + "-wal");
     Files::Rename(path + "-shm", aside + "-shm");

@@ -18,6 +18,7 @@
 #include "support/GlTest.h"
 #include "ui/TabPanel.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -150,6 +151,42 @@ TEST_F(AlbumScreensTest, AHundredEntriesScrollThroughTwentyFourCards) {
     tab->Show(false);
     EXPECT_EQ(panel->FirstItemIndex, 0);
     EXPECT_FLOAT_EQ(panel->Content->anchoredPosition.y, 0);
+}
+
+// Scrolled to the end a row at a time, then in one jump back to the top and to the end: the card objects
+// stay those that fit plus the rows outside, and only the entries on them keep their pictures.
+TEST_F(AlbumScreensTest, ScrollingTheWholeAlbumKeepsTheCardsAndOnlyTheirPictures) {
+    Store(40, true);
+    tab->Show(false);
+    auto cardObjects = [&] { return world().FindObjectsOfType<LevelsItemElement>(true).size(); };
+    auto onCards = [&](const std::shared_ptr<StoredLevel>& level) {
+        return std::any_of(panel->Cells.begin(), panel->Cells.end(),
+                           [&](LevelsItemElement* c) { return c->CurrentLevel == level; });
+    };
+    auto checkPictures = [&] {
+        Wait([&] {
+            return std::none_of(storage->Levels.begin(), storage->Levels.end(),
+                                [](const auto& l) { return l->ThumbnailTexture.Loader != nullptr; });
+        });
+        for (const auto& level : storage->Levels)
+            EXPECT_EQ(level->ThumbnailTexture.Loaded, onCards(level)) << level->UID;
+    };
+    const float end = panel->Content->sizeDelta.y - 4 * 110 + 10;
+    for (float y = 0; y < end; y += 37) {
+        panel->Content->anchoredPosition.y = y;
+        panel->PositionChanged();
+        Frames(1);
+        ASSERT_EQ(cardObjects(), 24u);
+    }
+    checkPictures();
+    for (float y : {0.0f, end}) {
+        panel->Content->anchoredPosition.y = y;
+        panel->PositionChanged();
+        EXPECT_EQ(cardObjects(), 24u);
+        EXPECT_TRUE(onCards(storage->Levels[y == 0 ? 0 : 39]));
+    }
+    EXPECT_EQ(panel->FirstItemIndex, 40 - 24 + 2);  // the last row holds one entry
+    checkPictures();
 }
 
 TEST_F(AlbumScreensTest, CardsShowTheirOwnPicturesFlipAndReloadAfterHiding) {

@@ -4,6 +4,7 @@
 #include "platform/render/Texture2D.h"
 #include "support/GlTest.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -105,6 +106,41 @@ TEST_F(AlbumTest, LoadAsyncReadsOnceOnAWorkerAndAMissingPictureFailsAlone) {
     FramesWhile([&] { return gone.IsRunning(); });
     EXPECT_FALSE(storage->Levels[0]->SelfieTexture.Loaded);
     EXPECT_TRUE(storage->Levels[0]->SelfieTexture.Failed);
+    EXPECT_TRUE(picture.Loaded);
+}
+
+// Pictures whose bytes arrive together are decoded one per frame, so a screenful of cards never stalls
+// a frame; a picture unloaded while its bytes are on the way drops them, unless a load asks again.
+TEST_F(AlbumTest, LoadsDecodeOnePerFrameAndAnUnloadDropsTheirRead) {
+    auto* storage = Storage();
+    for (const char* uid : {"Level_0", "Level_1", "Level_2"})
+        storage->SaveNewLevel(uid, "tee", "spiral", *painted, *wear, *selfie, 1, false);
+    struct Screen : Behaviour {};
+    auto* owner = Make<Screen>("Screen");
+    std::vector<StoredTexture*> pictures;
+    for (const auto& level : storage->Levels) {
+        pictures.push_back(&level->ThumbnailTexture);
+        owner->StartRoutine(level->ThumbnailTexture.LoadAsync());
+    }
+    auto loaded = [&] { return std::count_if(pictures.begin(), pictures.end(), [](auto* p) { return p->Loaded; }); };
+    for (int i = 0; i < 5000 && !std::all_of(pictures.begin(), pictures.end(),
+                                             [](auto* p) { return p->Loader->IsDone(); }); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int frame = 1; frame <= 3; ++frame) {
+        Frames(1);
+        EXPECT_EQ(loaded(), frame);
+    }
+
+    StoredTexture& picture = storage->Levels[0]->PaintedTexture;
+    auto dropped = owner->StartRoutine(picture.LoadAsync());
+    picture.Unload();
+    FramesWhile([&] { return dropped.IsRunning(); });
+    EXPECT_FALSE(picture.Loaded);
+    EXPECT_FALSE(picture.Loader);
+    auto first = owner->StartRoutine(picture.LoadAsync());
+    picture.Unload();
+    auto second = owner->StartRoutine(picture.LoadAsync());  // scrolled back before the bytes came
+    FramesWhile([&] { return first.IsRunning() || second.IsRunning(); });
     EXPECT_TRUE(picture.Loaded);
 }
 

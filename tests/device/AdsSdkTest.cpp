@@ -90,33 +90,51 @@ TEST_F(AdsSdkTest, BreadcrumbsKeepTheLastLinesAcrossSessions) {
     }
 }
 
-TEST_F(AdsSdkTest, AnalyticsRotateAtTheLimitAndKeepEveryLineOfTheSession) {
-    auto missions = [&](const char* file) {
-        std::vector<int> out;
-        for (const Json& j : Lines(file)) out.push_back(j["mission"]);
-        return out;
+TEST_F(AdsSdkTest, AnalyticsAndAdvertCallsRotateAtTheLimitAndKeepEveryLineOfTheSession) {
+    // Each log with what writes one numbered line to it and how the number reads back.
+    struct Log {
+        const char* file;
+        const char* aside;
+        std::function<void(LocalAdsSdk&, int)> write;
+        std::function<int(const Json&)> number;
+    } logs[] = {
+        {LocalAdsSdk::AnalyticsFile, LocalAdsSdk::AnalyticsRotatedFile,
+         [](LocalAdsSdk& sdk, int i) { sdk.MissionStarted(i, {}); }, [](const Json& j) { return j["mission"].get<int>(); }},
+        {LocalAdsSdk::AdsFile, LocalAdsSdk::AdsRotatedFile,
+         [](LocalAdsSdk& sdk, int i) { sdk.ShowInterstitial("p" + std::to_string(i), [] {}); },
+         [](const Json& j) { return std::stoi(j["placement"].get<std::string>().substr(1)); }},
     };
-    std::vector<int> session;
-    {
-        LocalAdsSdk sdk;
-        sdk.AnalyticsRotateBytes = 400;  // about eight lines
-        for (int i = 1; i <= 30; ++i) {
-            sdk.MissionStarted(i, {});
-            session.push_back(i);
+    for (const Log& log : logs) {
+        SCOPED_TRACE(log.file);
+        auto numbers = [&](const char* file) {
+            std::vector<int> out;
+            for (const Json& j : Lines(file)) out.push_back(log.number(j));
+            return out;
+        };
+        std::vector<int> session;
+        {
+            LocalAdsSdk sdk;
+            sdk.Mode = AdsMode::Never;  // an interstitial is one line, not shown
+            sdk.RotateBytes = 400;      // about eight lines
+            for (int i = 1; i <= 30; ++i) {
+                log.write(sdk, i);
+                session.push_back(i);
+            }
+            // One rotation; the rest of the session grows past the limit rather than lose its first lines.
+            std::vector<int> all = numbers(log.aside);
+            EXPECT_FALSE(all.empty());
+            for (int m : numbers(log.file)) all.push_back(m);
+            EXPECT_EQ(all, session);
         }
-        // One rotation; the rest of the session grows past the limit rather than lose its first lines.
-        std::vector<int> all = missions(LocalAdsSdk::AnalyticsRotatedFile);
-        EXPECT_FALSE(all.empty());
-        for (int m : missions(LocalAdsSdk::AnalyticsFile)) all.push_back(m);
-        EXPECT_EQ(all, session);
+        LocalAdsSdk next;
+        next.Mode = AdsMode::Never;
+        next.RotateBytes = 400;
+        log.write(next, 31);
+        EXPECT_EQ(numbers(log.file), std::vector<int>{31});
+        std::vector<int> previous = numbers(log.aside);
+        EXPECT_EQ(previous.back(), 30);
+        EXPECT_GT(previous.size(), 8u);
     }
-    LocalAdsSdk next;
-    next.AnalyticsRotateBytes = 400;
-    next.MissionStarted(31, {});
-    EXPECT_EQ(missions(LocalAdsSdk::AnalyticsFile), std::vector<int>{31});
-    std::vector<int> previous = missions(LocalAdsSdk::AnalyticsRotatedFile);
-    EXPECT_EQ(previous.back(), 30);
-    EXPECT_GT(previous.size(), 8u);
 }
 
 TEST_F(AdsSdkTest, ALineTornByACrashIsDroppedBeforeTheNextIsAppended) {

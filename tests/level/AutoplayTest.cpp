@@ -142,3 +142,34 @@ TEST_F(AutoplayTest, TapsTheDayBannersAndTheCustomersStartButtons) {
         if (j["event"] == "missionStarted") missions.push_back(j["mission"]);
     EXPECT_EQ(missions, std::vector<int>{3});
 }
+
+TEST_F(AutoplayTest, TakesTheVipJobChoosesHerShirtAndOpensHerGiftBox) {
+    // Straight into the VIP customer of the level that calls for her (as her level's end would).
+    LevelController* c = scene.LevelController;
+    for (int i = 0; i < 600 && (c->CurrentPhaseIndex < 0 || !c->GetCurrentPhase()->HasEnteredPhase); ++i) Frames(1);
+    ASSERT_TRUE(content->Levels.GetLevel(3)->VipClientAfterLevel);
+    c->SetupLevel(3, true, false);
+    const int startingMoney = scene.Inventory->GetCurrentMoney();
+    for (int i = 0; i < 240 * 60 && bot->CompletedLevelIds.empty() && bot->StuckOn.empty(); ++i) Frames(1);
+    ASSERT_EQ(bot->CompletedLevelIds, std::vector<std::string>{"Level_3_VIP"}) << bot->StuckOn;
+    EXPECT_FALSE(c->IsVip);
+    EXPECT_EQ(c->GetCurrentGlobalLevelIndex(), 4);
+    int vipAdverts = 0;
+    for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) vipAdverts += j["placement"] == "Vip";
+    EXPECT_EQ(vipAdverts, 1);
+    // Her shirt is in the album as a VIP entry, and she paid her bonus (one step for every VIP level
+    // before hers).
+    ASSERT_EQ(CompletedLevelStorage::Instance()->Levels.size(), 1u);
+    EXPECT_EQ(CompletedLevelStorage::Instance()->Levels[0]->UID, "Level_3_VIP");
+    EXPECT_TRUE(CompletedLevelStorage::Instance()->Levels[0]->Vip);
+    int vipBefore = 0;
+    for (int i = 0; i < 3; ++i) vipBefore += content->Levels.GetLevel(i)->VipClientAfterLevel;
+    const int bonus = scene.Economy->Settings->GetVipReward(vipBefore);
+    EXPECT_EQ(bot->MoneyAwarded, bonus);
+    EXPECT_EQ(scene.Inventory->GetCurrentMoney() + bot->MoneySpent, startingMoney + bonus);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        Text::Format("autoplay: level 1 (Level_3_VIP) done, {0} coins awarded", bonus)),
+              lines.end())
+        << Text::Join(lines, "\n");
+    EXPECT_TRUE(problems.empty());
+}

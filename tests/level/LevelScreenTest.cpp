@@ -5,7 +5,6 @@
 #include "content/GameContent.h"
 #include "content/LevelHudBuilder.h"
 #include "content/LevelSceneBuilder.h"
-#include "content/StandInPhase.h"
 #include "level/CustomerPhase.h"
 #include "level/EndPhase.h"
 #include "level/SelfieTool.h"
@@ -34,6 +33,7 @@
 #include "support/GlTest.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
+#include "content/PhaseShots.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/ProgressBar.h"
 #include "ui/SafeAreaInput.h"
@@ -93,6 +93,21 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     LevelControls* controls = scene.Hud.Controls;
     Frames(1);
     ASSERT_EQ(c->CurrentLevel, content->Levels.GetLevel(0));
+    // A normal level and its VIP variant play these phases in this order; the VIP's selfie stands before
+    // her rewards, which keep it in the album.
+    auto classes = [](const std::vector<LevelPhase*>& list) {
+        std::vector<std::string> out;
+        for (const LevelPhase* phase : list) out.push_back(PhaseShots::PhaseClassName(phase));
+        return out;
+    };
+    EXPECT_EQ(classes(c->Phases),
+              (std::vector<std::string>{"DayStartPhase", "CustomerPhase", "FoldPhase", "TieRubberBandsPhase",
+                                        "PaintPhase", "WashPhase", "UnfoldPhase", "SelfiePhase", "EndPhase",
+                                        "DayEndPhase"}));
+    EXPECT_EQ(classes(c->VipPhases),
+              (std::vector<std::string>{"VipCustomerPhase", "VipOutiftChoicePhase", "FoldPhase",
+                                        "TieRubberBandsPhase", "PaintPhase", "WashPhase", "UnfoldPhase",
+                                        "SelfiePhase", "VipRewardsPhase"}));
     // The first level of the game skips the day banner and the customer screen: it opens on the fold,
     // with the customer at the counter and her shirt on the table.
     for (LevelPhase* phase : c->AllPhases) EXPECT_TRUE(phase->Zoomable) << phase->name();
@@ -107,7 +122,7 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     ASSERT_TRUE(c->TShirtController);
 
     // The fold: no confirm button, the bar and the hand instead; past the trigger it folds by itself.
-    ASSERT_EQ(scene.Phases[1], scene.FoldPhase);
+    ASSERT_EQ(scene.Phases[2], scene.FoldPhase);
     UntilEntered(c, scene.FoldPhase);
     EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ControlsHideDistance);
     EXPECT_TRUE(scene.WorkProgress->ProgressHolder->activeSelf());
@@ -134,22 +149,21 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
         tap = false;
         Frames(30);
     }
-    UntilEntered(c, scene.Phases[3]);
+    UntilEntered(c, scene.Paint.Phase);
     EXPECT_EQ(c->TShirtController->RubberBandsHolder->transform()->parent(),
               c->TShirtController->transform());
 
     // The paint phase: the colour strip and the hint; the controls wait for the first drop of dye
     // (PaintPhaseTest pours), the confirm button still answers.
-    ASSERT_EQ(scene.Phases[3], scene.Paint.Phase);
     EXPECT_FALSE(scene.Paint.Selector->ButtonsForAvailableTools.empty());
     EXPECT_FLOAT_EQ(controls->ConfirmButtonRect->anchoredPosition.x, controls->ControlsHideDistance);
     EXPECT_TRUE(scene.Hud.HintPanel->activeSelf());
     // A double tap ends one phase, not two.
     controls->ConfirmButton->Press();
     controls->ConfirmButton->Press();
-    UntilEntered(c, scene.Phases[4]);
+    UntilEntered(c, scene.WashPhase);
     Frames(60);
-    EXPECT_EQ(c->GetCurrentPhase(), scene.Phases[4]);
+    EXPECT_EQ(c->GetCurrentPhase(), scene.WashPhase);
     EXPECT_FLOAT_EQ(controls->ResetButtonRect->anchoredPosition.x, -controls->ControlsHideDistance);
 
     // The wash takes a swipe down and one back up, the unfold and the selfie a tap each; the end's card
@@ -175,8 +189,6 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     for (int i = 0; i < 20 && Prefs::GetInt("zadnjo_nivo", -1) < 0; ++i) {
         UntilEntered(c);
         LevelPhase* phase = c->GetCurrentPhase();
-        if (auto* standIn = dynamic_cast<StandInPhase*>(phase); standIn && standIn->UsesControls)
-            controls->ConfirmButton->Press();
         if (phase == scene.WashPhase) {
             EXPECT_TRUE(scene.WashPhase->AquariumController) << "the basin stands at the shirt's place";
             swipe(-(move->MoveDistance + 0.05f));

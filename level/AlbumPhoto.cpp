@@ -1,0 +1,45 @@
+#include "level/AlbumPhoto.h"
+
+#include "album/CompletedLevelStorage.h"
+#include "level/LevelController.h"
+#include "level/SelfieTool.h"
+#include "platform/core/Log.h"
+#include "platform/render/Texture2D.h"
+#include "shirt/Screenshot.h"
+#include "shirt/TShirtController.h"
+
+namespace {
+const Texture2D& BlankPicture() {
+    static const std::shared_ptr<Texture2D> blank = [] {
+        auto t = std::make_shared<Texture2D>(8, 8, TextureFormat::RGB24);
+        t->Fill(Color::White());
+        return t;
+    }();
+    return *blank;
+}
+
+const Texture2D& OrBlank(const std::shared_ptr<Texture2D>& picture) {
+    return picture ? *picture : BlankPicture();
+}
+}  // namespace
+
+void AlbumPhoto::Save(const LevelController& controller,
+                      const std::function<std::shared_ptr<Texture2D>()>& paintedTexture,
+                      const Screenshot* wearScreenshot, const SelfieTool* selfieTool) {
+    CompletedLevelStorage* storage = CompletedLevelStorage::Instance();
+    if (!storage) {
+        Debug::LogError("no album storage in the scene; the shirt is not kept");
+        return;
+    }
+    std::string outfit, tie;
+    if (const TShirtController* shirt = controller.TShirtController.Get()) {
+        if (shirt->OutfitInventoryItem) outfit = shirt->OutfitInventoryItem->GetUniqueId();
+        if (shirt->TieInventoryItem) tie = shirt->TieInventoryItem->GetUniqueId();
+    }
+    const std::shared_ptr<Texture2D> painted = paintedTexture ? paintedTexture() : nullptr;
+    const std::shared_ptr<Texture2D> wear = wearScreenshot ? wearScreenshot->ScreenshotTexture : nullptr;
+    const std::shared_ptr<Texture2D> selfie =
+        selfieTool && selfieTool->SmallScreenshot ? selfieTool->SmallScreenshot->ScreenshotTexture : nullptr;
+    storage->SaveNewLevel(controller.GetCurrentLevelId(), outfit, tie, OrBlank(painted), OrBlank(wear),
+                          OrBlank(selfie), selfieTool ? selfieTool->Likes : 0, controller.IsVip);
+}

@@ -1,0 +1,118 @@
+#include "level/VipCustomerPhase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "device/AdsSdk.h"
+#include "device/ISoundPlay.h"
+#include "device/Phrases.h"
+#include "inventory/Economy.h"
+#include "inventory/SkipRVLoader.h"
+#include "level/DayProgressBar.h"
+#include "level/LevelController.h"
+#include "platform/core/Format.h"
+#include "platform/ui/GreyOutEffect.h"
+#include "platform/ui/UiText.h"
+#include "ui/AutoDisposeMessage.h"
+#include "ui/GameplayBackground.h"
+#include "ui/InputBlocker.h"
+
+namespace {
+void Breadcrumb(const std::string& text) {
+    AdsSdk::Instance().AddBreadcrumb(text);
+}
+
+void SetActive(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+int Channel(float value) {
+    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+}  // namespace
+
+std::string VipCustomerPhase::BonusText(Color color, int amount) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X", Channel(color.r), Channel(color.g), Channel(color.b));
+    // The translation is text, never a format: braces in it stay as they are.
+    return Phrases::Get("bonus") + Text::Format(" <color=#{0}>${1}</color>", std::string(hex), amount);
+}
+
+void VipCustomerPhase::Reset() {
+    controlUsed_ = false;
+    SetActive(VipUI, false);
+    if (Background) Background->Hide();
+    SetActive(GirlHolder, false);
+    if (SkipRVLoader) SkipRVLoader->Hide();
+}
+
+Routine VipCustomerPhase::DoBeforeWalkOut() {
+    controlUsed_ = false;
+    for (GameObject* o : {GameplayUI, StartGameVIPHolder, VIPTitleHolder}) SetActive(o, false);
+    for (GameObject* o : {MoneyHolder, GirlHolder, VipUI}) SetActive(o, true);
+    if (Background) {
+        Background->Hide();
+        Background->ChangeToVipBG();
+    }
+    co_await NextFrame{};
+}
+
+Routine VipCustomerPhase::DoAfterWalkIn() {
+    for (GameObject* o : {StartGameVIPHolder, VIPTitleHolder}) SetActive(o, true);
+    if (StartButtonUnavailable) StartButtonUnavailable->SetEnabled(!AdsSdk::Instance().IsRewardedAdReady());
+    if (StartVipTextBonus)
+        StartVipTextBonus->text = BonusText(TextBonusColor, Economy::Instance() ? Economy::Instance()->GetVipReward() : 0);
+    if (SkipRVLoader) SkipRVLoader->StartRoutine(SkipRVLoader->ShowLoading());
+    // The level just played counts as served.
+    const ::LevelController& c = *LevelController;
+    if (DayProgressBar && c.CurrentDay)
+        DayProgressBar->StartRoutine(DayProgressBar->Refresh(
+            c.GetCurrentLevelInDayIndex() + 1, c.LevelSeries->GetDayIndex(c.GetCurrentGlobalLevelIndex()),
+            static_cast<int>(c.CurrentDay->Levels.size()), false));
+    co_await NextFrame{};
+    if (VipEnterSound) VipEnterSound->Play();
+}
+
+Routine VipCustomerPhase::OnExit() {
+    if (InputBlocker) InputBlocker->Flash(0.1f, 0.2f, 0.8f);
+    SetActive(GameplayUI, true);
+    SetActive(VipUI, false);
+    SetActive(MoneyHolder, false);
+    if (Background) Background->Show();
+    co_await NextFrame{};
+}
+
+bool VipCustomerPhase::IsServing() const {
+    return !controlUsed_ && HasEnteredPhase && LevelController && LevelController->CurrentPhaseIndex >= 0 &&
+           LevelController->GetCurrentPhase() == this;
+}
+
+void VipCustomerPhase::StartServingVip() {
+    if (!IsServing()) return;
+    Breadcrumb("ZQ::VipCustomerPhase::StartServingVip::Start");
+    IAdsSdk& sdk = AdsSdk::Instance();
+    if (!sdk.IsRewardedAdReady()) {
+        AutoDisposeMessage::ShowPhrase("ad_not_ready");
+        return;
+    }
+    controlUsed_ = true;
+    Ref<VipCustomerPhase> self(this);
+    sdk.ShowRewarded(VipPlacement, [self](bool shouldReward) {
+        if (!self) return;
+        const std::string flag = shouldReward ? "True" : "False";
+        Breadcrumb("ZQ::VipCustomerPhase::RewardRV::Start_" + flag);
+        if (shouldReward)
+            self->LevelController->TriggerNextPhase(false, true);
+        else
+            self->LevelController->LoadNextLevel(false);
+        Breadcrumb("ZQ::VipCustomerPhase::RewardRV::End_" + flag);
+    });
+    Breadcrumb("ZQ::VipCustomerPhase::StartServingVip::End");
+}
+
+void VipCustomerPhase::SkipVip() {
+    if (!IsServing()) return;
+    controlUsed_ = true;
+    LevelController->LoadNextLevel(false);
+}
