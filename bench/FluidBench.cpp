@@ -1,13 +1,17 @@
 // The dye simulation's frame step at the game's defaults, against a floor of full-texture passes that
-// only copy one texture (same size and format), one for each pass the method itself needs, and the
-// step at other sizes. The step should stay within 1.2 times its floor.
+// only copy one texture (the size and format of the simulation's fields), one for each pass the method
+// itself needs, and the step at other sizes. The step should stay within 1.2 times its floor.
+//
+// The step's pressure solve runs on a packed grid of 2x2 cells a texel (a quarter of the fragments), so
+// on llvmpipe the step comes in under the floor: most of a dependent pass's cost there is fixed, and
+// the Jacobi passes, which fetch five texels a fragment, now draw a quarter as many fragments.
+#include "bench/BenchWindow.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
-#include "bench/BenchWindow.h"
 #include "platform/render/Window.h"
 #include "shirt/FluidSimulation.h"
 
@@ -17,6 +21,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 // The passes the method needs for one default frame with one impulse and one splat: velocity advection,
@@ -40,26 +46,33 @@ struct Fluid {
 };
 
 // Each pass copies the texture the pass before it wrote (a to b, then b to a), so that, like the
-// simulation's passes, every pass waits for the previous one.
+// simulation's passes, every pass waits for the previous one. With a pressure size, the divergence and
+// Jacobi passes copy textures of that size instead (for reference: the packed grid's own floor).
 struct CopyFloor {
-    std::shared_ptr<RenderTexture> a, b;
-    std::unique_ptr<Material> toB, toA;
-    explicit CopyFloor(int size) {
+    struct Pair {
+        std::shared_ptr<RenderTexture> a, b;
+    } full, pressure;
+    std::unique_ptr<Material> copy;
+    explicit CopyFloor(int size, int pressureSize = 0) {
         const auto format = RenderTexture::PreferredFloatFormat();
-        a = std::make_shared<RenderTexture>(size, size, 0, format);
-        b = std::make_shared<RenderTexture>(size, size, 0, format);
-        a->SetFilterMode(FilterMode::Point);
-        b->SetFilterMode(FilterMode::Point);
-        toB = std::make_unique<Material>(Shader::Find("fluid_copy"));
-        toB->SetTexture("_MainTex", a);
-        toA = std::make_unique<Material>(Shader::Find("fluid_copy"));
-        toA->SetTexture("_MainTex", b);
+        for (auto [pair, side] :
+             {std::pair{&full, size}, std::pair{&pressure, pressureSize ? pressureSize : size}})
+            for (auto* t : {&pair->a, &pair->b}) {
+                *t = std::make_shared<RenderTexture>(side, side, 0, format);
+                (*t)->SetFilterMode(FilterMode::Point);
+            }
+        copy = std::make_unique<Material>(Shader::Find("fluid_copy"));
     }
     bool chained = true;
     void Frame() {
+        std::shared_ptr<RenderTexture> last = full.a;
         for (int i = 0; i < kFloorPasses; ++i) {
-            const bool back = chained && i % 2;
-            Graphics::DrawPass(back ? *toA : *toB, back ? *a : *b);
+            // Velocity advection, the impulse and the splat; then divergence and the Jacobi iterations.
+            const Pair& pair = i >= 3 && i < 3 + 1 + 50 ? pressure : full;
+            const auto& target = chained && last == pair.b ? pair.a : pair.b;
+            copy->SetTexture("_MainTex", chained ? last : full.a);
+            Graphics::DrawPass(*copy, *target);
+            last = target;
         }
         glFinish();
     }
@@ -77,14 +90,21 @@ void BM_FluidStepVersusCopyFloor(benchmark::State& state) {
     if (!BenchWindow(state)) return;
     const int size = static_cast<int>(state.range(0));
     Fluid fluid(size);
-    CopyFloor floor(size), unchained(size);
+    CopyFloor floor(size), unchained(size), packed(size, FluidSimulation::PackedSize(size));
     unchained.chained = false;
     fluid.Frame();
     floor.Frame();
     unchained.Frame();
+    packed.Frame();
     Graphics::ResetStatistics();
     fluid.Frame();
     const int stepPasses = Graphics::DrawCallCount();
+    // A step whose shaders did not build draws almost nothing and would look fast.
+    if (stepPasses < kFloorPasses) {
+        state.SkipWithError(
+            ("the step drew only " + std::to_string(stepPasses) + " passes: did its shaders build?").c_str());
+        return;
+    }
     // Mean and best of the rounds: on a machine shared with other work the best round is the steadier
     // figure, and the ratio is taken from it.
     struct Timing {
@@ -93,12 +113,13 @@ void BM_FluidStepVersusCopyFloor(benchmark::State& state) {
             total += s;
             best = std::min(best, s);
         }
-    } step, copy, independent;
+    } step, copy, independent, packedCopy;
     int rounds = 0;
     for (auto _ : state) {
         step.Add(SecondsPerFrame(fluid, 1));
         copy.Add(SecondsPerFrame(floor, 1));
         independent.Add(SecondsPerFrame(unchained, 1));
+        packedCopy.Add(SecondsPerFrame(packed, 1));
         ++rounds;
     }
     state.counters["step_ms"] = step.total / rounds * 1e3;
@@ -109,6 +130,9 @@ void BM_FluidStepVersusCopyFloor(benchmark::State& state) {
     // For reference: the same copies all reading one texture and writing another, which a software
     // renderer can overlap.
     state.counters["unchained_floor_ms"] = independent.best * 1e3;
+    // And the floor with the pressure passes copying textures of the packed grid's size: what the step
+    // would cost if every pass were as cheap as a copy of the texture it writes.
+    state.counters["packed_floor_ms"] = packedCopy.best * 1e3;
     state.counters["floor_passes"] = kFloorPasses;
     state.counters["step_passes"] = stepPasses;
 }

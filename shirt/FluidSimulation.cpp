@@ -47,7 +47,8 @@ void FluidSimulation::Awake() {
                                                                              : RenderTextureFormat::RGBA32F;
     for (int slot = 0; slot < TEXTURE_COUNT; ++slot) {
         if (slot == VELOCITY_LINEAR) continue;
-        auto texture = std::make_shared<RenderTexture>(TextureSize, TextureSize, 0, format);
+        const int side = IsPacked(static_cast<TextureType>(slot)) ? PackedSize(TextureSize) : TextureSize;
+        auto texture = std::make_shared<RenderTexture>(side, side, 0, format);
         // Filtered: the two velocity textures (the impulse pass samples whichever is current) and the two
         // colour textures (the shirt shows COLOR; a splat samples whichever is current).
         const bool filtered =

@@ -12,6 +12,11 @@
 // matters for the shirt's view and the impulse and splat passes: every other read of a field is by
 // texel, so a field reads the same from either of its textures.
 //
+// The pressure solve runs on a packed grid: the divergence and pressure textures hold a 2x2 block of
+// cells in each texel, a quarter of the texels of the other fields, and every Jacobi fragment updates
+// four cells. Each cell is computed exactly as on an unpacked grid (same neighbours, same clamping at
+// the edges, same arithmetic), so the fields come out the same to the bit.
+//
 // The colour texture is white where no dye has landed.
 //
 // The paint tool queues colour splats and velocity impulses; the next frame step consumes all of them,
@@ -87,6 +92,13 @@ public:
 
     void AddImpulse(const VelocityImpulse& impulse) { Impulses.push(impulse); }
     void AddColor(const ColorSplat& splat) { Splats.push(splat); }
+    // The slots of the pressure solve (DIVERGENCE, PRESSURE, PRESSURE_BUFFER) hold a packed grid: each
+    // texel a 2x2 block of cells (channels r, g, b, a: the block's lower-left, lower-right, upper-left
+    // and upper-right cell), so their textures are PackedSize(TextureSize) a side.
+    static bool IsPacked(TextureType slot) {
+        return slot == DIVERGENCE || slot == PRESSURE || slot == PRESSURE_BUFFER;
+    }
+    static int PackedSize(int cells) { return (cells + 1) / 2; }
     // The colour texture: the same object for the component's whole life.
     std::shared_ptr<RenderTexture> GetFluidTexture() const { return Textures[COLOR]; }
 

@@ -38,3 +38,18 @@ Neighbours Around(sampler2D field) {
     n.t = TexelAt(field, ivec2(0, 1));
     return n;
 }
+
+// The pressure solve works on a packed grid: each texel of the divergence and pressure textures holds a
+// 2x2 block of cells, so those textures are half the side of the others (rounded up; on an odd side the
+// last column and row of blocks hold one cell each, the rest is padding). The channels of the block
+// whose lower-left cell is (x, y): r (x, y), g (x + 1, y), b (x, y + 1), a (x + 1, y + 1).
+
+// The cell of packed `field` at this full-size fragment, moved by `offset` cells and clamped at the
+// edges of a grid of `cells` cells a side: the value an unpacked field would give at TexelAt.
+float CellAt(sampler2D field, ivec2 offset, int cells) {
+    ivec2 cell = clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), ivec2(cells - 1));
+    vec4 block = texelFetch(field, cell >> 1, 0);
+    ivec2 odd = cell & 1;
+    if (odd.y == 0) return odd.x == 0 ? block.r : block.g;
+    return odd.x == 0 ? block.b : block.a;
+}

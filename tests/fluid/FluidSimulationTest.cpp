@@ -34,48 +34,131 @@ bool SameBits(const Field& a, const Field& b) {
            std::memcmp(a.Texels.data(), b.Texels.data(), a.Texels.size() * sizeof(Color)) == 0;
 }
 
-// The frame step done the plain way: every pass draws into its field's buffer, which is then copied
-// back, and the materials read the slots SetMaterialProperties gave them. The simulation swaps
-// textures instead and must come to exactly the same fields.
-void CopyBackStep(FluidSimulation& f, float dt) {
-    auto& t = f.Textures;
-    auto drawInto = [&](Material& m, TextureType buffer, TextureType field) {
-        Graphics::DrawPass(m, *t[buffer]);
-        Graphics::CopyTexture(*t[buffer], *t[field]);  // VELOCITY_LINEAR is VELOCITY's own texture
-    };
-    if (f.AdvectVelocity) {
-        f.AdvectVelocityMat->SetFloat("_Timestep", dt);
-        drawInto(*f.AdvectVelocityMat, VELOCITY_BUFFER, VELOCITY);
-    }
-    for (; !f.Impulses.empty(); f.Impulses.pop()) {
-        const VelocityImpulse& i = f.Impulses.front();
-        f.AddVelocity->SetVector("_Center", {i.ImpulseCenter, 0, 0});
-        f.AddVelocity->SetFloat("_Radius", i.ImpulseRadius);
-        f.AddVelocity->SetFloat("_Random", Time::time());
-        f.AddVelocity->SetFloat("_Strength", i.ImpulseStrength);
-        drawInto(*f.AddVelocity, VELOCITY_BUFFER, VELOCITY);
-    }
-    for (; !f.Splats.empty(); f.Splats.pop()) {
-        const ColorSplat& s = f.Splats.front();
-        f.AddSplat->SetVector("_Center", {s.SplatCenter, 0, 0});
-        f.AddSplat->SetFloat("_Radius", s.SplatRadius);
-        f.AddSplat->SetFloat("_Random", Time::time());
-        f.AddSplat->SetVector("_Color", s.SplatColor.ToVec4());
-        drawInto(*f.AddSplat, COLOR_BUFFER, COLOR);
-    }
-    if (f.ApplyPreassure) {
-        f.Divergence->SetFloat("_Timestep", dt);
-        Graphics::DrawPass(*f.Divergence, *t[DIVERGENCE]);
-        if (f.ClearPreassureEachStep) Graphics::DrawPass(*f.Clear, *t[PRESSURE]);
-        for (int i = 0; i < f.PoisonIterations; ++i) drawInto(*f.Jacobi, PRESSURE_BUFFER, PRESSURE);
-        f.Gradient->SetFloat("_Timestep", dt);
-        drawInto(*f.Gradient, VELOCITY_BUFFER, VELOCITY);
-    }
-    if (f.AdvectColor) {
-        f.AdvectColorMat->SetFloat("_Timestep", dt);
-        drawInto(*f.AdvectColorMat, COLOR_BUFFER, COLOR);
-    }
+// The pressure solve's passes texel by texel on full-size fields, as they were before the grid was
+// packed: the reference the packed passes must match to the bit.
+constexpr const char* kPlainDivergence = R"(#include "fluid_common.glsl"
+uniform sampler2D _Velocity;
+uniform float _Epsilon;
+uniform float _Rdx;
+uniform float _Density;
+uniform float _Timestep;
+void main() {
+    Neighbours v = Around(_Velocity);
+    float toGrid = SafeTimestep(_Timestep) / _Epsilon;
+    float divergence = 0.5 * _Rdx * _Density * toGrid * ((v.r.x - v.l.x) + (v.t.y - v.b.y));
+    fragColor = vec4(divergence, 0.0, 0.0, 1.0);
 }
+)";
+constexpr const char* kPlainJacobi = R"(#include "fluid_common.glsl"
+uniform sampler2D _Pressure;
+uniform sampler2D _Divergence;
+uniform float _Alpha;
+uniform float _Beta;
+in vec2 vUv;
+void main() {
+    float l = textureOffset(_Pressure, vUv, ivec2(-1, 0)).x;
+    float r = textureOffset(_Pressure, vUv, ivec2(1, 0)).x;
+    float b = textureOffset(_Pressure, vUv, ivec2(0, -1)).x;
+    float t = textureOffset(_Pressure, vUv, ivec2(0, 1)).x;
+    float divergence = texture(_Divergence, vUv).x;
+    fragColor = vec4((l + r + b + t + _Alpha * divergence) * _Beta, 0.0, 0.0, 1.0);
+}
+)";
+constexpr const char* kPlainGradient = R"(#include "fluid_common.glsl"
+uniform sampler2D _Pressure;
+uniform sampler2D _Velocity;
+uniform float _Epsilon;
+uniform float _Rdx;
+uniform float _Density;
+uniform float _Timestep;
+void main() {
+    Neighbours p = Around(_Pressure);
+    vec4 velocity = TexelAt(_Velocity, ivec2(0));
+    float scale = 0.5 * _Epsilon / (SafeTimestep(_Timestep) * max(_Rdx * _Density, 1e-6));
+    velocity.xy -= scale * vec2(p.r.x - p.l.x, p.t.x - p.b.x);
+    fragColor = velocity;
+}
+)";
+
+// The frame step done the plain way: every pass draws into its field's buffer, which is then copied
+// back, the other materials read the slots SetMaterialProperties gave them, and the pressure solve
+// runs on full-size divergence and pressure textures of its own. The simulation swaps textures and
+// packs the pressure grid instead, and must come to exactly the same fields.
+struct PlainStep {
+    std::shared_ptr<RenderTexture> divergence, pressure, pressureBuffer;
+    std::shared_ptr<Material> div, jacobi, gradient;
+
+    explicit PlainStep(FluidSimulation& f) {
+        for (auto* t : {&divergence, &pressure, &pressureBuffer}) {
+            *t = std::make_shared<RenderTexture>(f.TextureSize, f.TextureSize, 0,
+                                                 f.Textures[VELOCITY]->Format());
+            (*t)->SetFilterMode(FilterMode::Point);
+            (*t)->SetWrapMode(WrapMode::Clamp);
+            (*t)->Create();
+            Graphics::DrawPass(*f.Clear, **t);
+        }
+        auto make = [](const char* name, const char* source) {
+            std::string error;
+            auto shader = Shader::FromSource(name, source, &error);
+            EXPECT_TRUE(shader) << error;
+            return std::make_shared<Material>(shader);
+        };
+        div = make("plain_divergence.glsl", kPlainDivergence);
+        jacobi = make("plain_jacobi.glsl", kPlainJacobi);
+        gradient = make("plain_gradient.glsl", kPlainGradient);
+        for (Material* m : {div.get(), gradient.get()}) {
+            m->SetFloat("_Density", f.Density);
+            m->SetFloat("_Epsilon", f.Epsilon);
+            m->SetFloat("_Rdx", f.Rdx);
+            m->SetTexture("_Velocity", f.Textures[VELOCITY]);
+        }
+        jacobi->SetFloat("_Alpha", f.Alpha);
+        jacobi->SetFloat("_Beta", f.Beta);
+        jacobi->SetTexture("_Divergence", divergence);
+        jacobi->SetTexture("_Pressure", pressure);
+        gradient->SetTexture("_Pressure", pressure);
+    }
+
+    void Step(FluidSimulation& f, float dt) {
+        auto& t = f.Textures;
+        auto drawInto = [&](Material& m, RenderTexture& buffer, RenderTexture& field) {
+            Graphics::DrawPass(m, buffer);
+            Graphics::CopyTexture(buffer, field);  // VELOCITY_LINEAR is VELOCITY's own texture
+        };
+        if (f.AdvectVelocity) {
+            f.AdvectVelocityMat->SetFloat("_Timestep", dt);
+            drawInto(*f.AdvectVelocityMat, *t[VELOCITY_BUFFER], *t[VELOCITY]);
+        }
+        for (; !f.Impulses.empty(); f.Impulses.pop()) {
+            const VelocityImpulse& i = f.Impulses.front();
+            f.AddVelocity->SetVector("_Center", {i.ImpulseCenter, 0, 0});
+            f.AddVelocity->SetFloat("_Radius", i.ImpulseRadius);
+            f.AddVelocity->SetFloat("_Random", Time::time());
+            f.AddVelocity->SetFloat("_Strength", i.ImpulseStrength);
+            drawInto(*f.AddVelocity, *t[VELOCITY_BUFFER], *t[VELOCITY]);
+        }
+        for (; !f.Splats.empty(); f.Splats.pop()) {
+            const ColorSplat& s = f.Splats.front();
+            f.AddSplat->SetVector("_Center", {s.SplatCenter, 0, 0});
+            f.AddSplat->SetFloat("_Radius", s.SplatRadius);
+            f.AddSplat->SetFloat("_Random", Time::time());
+            f.AddSplat->SetVector("_Color", s.SplatColor.ToVec4());
+            drawInto(*f.AddSplat, *t[COLOR_BUFFER], *t[COLOR]);
+        }
+        if (f.ApplyPreassure) {
+            div->SetFloat("_Timestep", dt);
+            Graphics::DrawPass(*div, *divergence);
+            if (f.ClearPreassureEachStep) Graphics::DrawPass(*f.Clear, *pressure);
+            for (int i = 0; i < f.PoisonIterations; ++i) drawInto(*jacobi, *pressureBuffer, *pressure);
+            gradient->SetFloat("_Timestep", dt);
+            drawInto(*gradient, *t[VELOCITY_BUFFER], *t[VELOCITY]);
+        }
+        if (f.AdvectColor) {
+            f.AdvectColorMat->SetFloat("_Timestep", dt);
+            drawInto(*f.AdvectColorMat, *t[COLOR_BUFFER], *t[COLOR]);
+        }
+    }
+};
 
 // How far the dye reaches from `center` along +x, in texture coordinates.
 float DyeReach(const Field& colour, Vec2 center) {
@@ -96,8 +179,10 @@ TEST_F(FluidTest, SetUpMakesEightTexturesWithTheirFilteringAndAWhiteCanvas) {
         SCOPED_TRACE(slot);
         const auto& t = fluid->Textures[slot];
         ASSERT_TRUE(t && t->IsCreated());
-        EXPECT_EQ(t->Width(), 16);
-        EXPECT_EQ(t->Height(), 16);
+        // The pressure solve's fields hold 2x2 cells a texel.
+        const int side = FluidSimulation::IsPacked(static_cast<TextureType>(slot)) ? 8 : 16;
+        EXPECT_EQ(t->Width(), side);
+        EXPECT_EQ(t->Height(), side);
         EXPECT_EQ(t->DepthBits(), 0);
         EXPECT_EQ(t->Format(), RenderTexture::SupportsFormat(RenderTextureFormat::RGBA16F)
                                    ? RenderTextureFormat::RGBA16F
@@ -294,33 +379,47 @@ TEST_F(FluidTest, WithoutFloatTargetsDropsAreStampedLargerAndImpulsesDiscarded) 
     EXPECT_EQ(Read(*fallback, COLOR).Texels, stamped.Texels);
 }
 
-TEST_F(FluidTest, SwappingTexturesGivesExactlyTheFieldsOfCopyingBack) {
+TEST_F(FluidTest, SwappingTexturesOnAPackedPressureGridGivesExactlyTheFieldsOfThePlainStep) {
     // Dyeing with the game's settings, without colour advection (an odd number of colour passes in
-    // some frames) and with pressure carried over; two drops in some frames, none in others.
-    const std::function<void(FluidSimulation&)> configs[] = {
-        [](FluidSimulation& f) { f.UseClothSettings(); },
-        [](FluidSimulation& f) { f.AdvectColor = false; },
-        [](FluidSimulation& f) { f.ClearPreassureEachStep = false; },
+    // some frames), with pressure carried over, and on an odd side (the last blocks of the packed grid
+    // half full); two drops in some frames, none in others.
+    struct Config {
+        int size;
+        std::function<void(FluidSimulation&)> configure;
+    } configs[] = {
+        {32, [](FluidSimulation& f) { f.UseClothSettings(); }},
+        {32, [](FluidSimulation& f) { f.AdvectColor = false; }},
+        {32, [](FluidSimulation& f) { f.ClearPreassureEachStep = false; }},
+        {31, [](FluidSimulation& f) { f.ClearPreassureEachStep = false; }},
     };
     for (size_t c = 0; c < std::size(configs); ++c) {
         SCOPED_TRACE(c);
-        FluidSimulation* fluid = MakeFluid(32, configs[c]);
-        FluidSimulation* reference = MakeFluid(32, configs[c]);
+        FluidSimulation* fluid = MakeFluid(configs[c].size, configs[c].configure);
+        FluidSimulation* reference = MakeFluid(configs[c].size, configs[c].configure);
+        PlainStep plain(*reference);
+        // Only the steps below: the frames between them just move the clock on.
+        for (FluidSimulation* f : {fluid, reference}) f->SetEnabled(false);
         const auto colour = fluid->GetFluidTexture();
         for (int frame = 0; frame < 6; ++frame) {
             for (FluidSimulation* f : {fluid, reference}) {
                 if (frame < 4) {
-                    f->AddImpulse({{0.4f + 0.05f * frame, 0.5f}, 0.2f, 0.8f});
-                    f->AddColor({{0.4f + 0.05f * frame, 0.5f}, 0.12f, kRed});
+                    // The last drop reaches the edge, where the packed grid clamps by hand.
+                    const float x = frame == 3 ? 0.9f : 0.4f + 0.05f * frame;
+                    f->AddImpulse({{x, 0.5f}, 0.2f, 0.8f});
+                    f->AddColor({{x, 0.5f}, 0.12f, kRed});
                 }
                 if (frame % 2) f->AddColor({{0.6f, 0.3f}, 0.1f, kBlue});
             }
             const float dt = frame == 3 ? 0.05f : kDt;
             fluid->Step(dt);
-            CopyBackStep(*reference, dt);
-            for (TextureType slot : {COLOR, VELOCITY, PRESSURE})
+            plain.Step(*reference, dt);
+            for (TextureType slot : {COLOR, VELOCITY})
                 ASSERT_TRUE(SameBits(Read(*fluid, slot), Read(*reference, slot)))
                     << "frame " << frame << " slot " << slot;
+            const Field pressure = ReadCells(*fluid, PRESSURE);
+            ASSERT_FALSE(IsZero(pressure));
+            ASSERT_TRUE(SameBits(pressure, {reference->TextureSize, Graphics::ReadColors(*plain.pressure)}))
+                << "frame " << frame << " pressure";
             Frames(1);
         }
         EXPECT_EQ(fluid->GetFluidTexture(), colour);

@@ -28,7 +28,21 @@ struct Field {
 };
 
 inline Field Read(FluidSimulation& fluid, TextureType slot) {
-    return {fluid.TextureSize, Graphics::ReadColors(*fluid.Textures[slot])};
+    return {fluid.Textures[slot]->Width(), Graphics::ReadColors(*fluid.Textures[slot])};
+}
+
+// The cells of a slot of the pressure solve's packed grid, laid out as an unpacked field of the same
+// grid would hold them: the cell in red, then 0, 0, 1.
+inline Field ReadCells(FluidSimulation& fluid, TextureType slot) {
+    const Field packed = Read(fluid, slot);
+    Field cells{fluid.TextureSize, {}};
+    for (int y = 0; y < cells.Size; ++y)
+        for (int x = 0; x < cells.Size; ++x) {
+            const Color& block = packed.At(x / 2, y / 2);
+            const float channels[] = {block.r, block.g, block.b, block.a};
+            cells.Texels.push_back({channels[x % 2 + 2 * (y % 2)], 0, 0, 1});
+        }
+    return cells;
 }
 
 // Largest |divergence| of a velocity field by central differences (clamped at the edges), in texels
