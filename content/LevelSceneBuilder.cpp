@@ -325,6 +325,10 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         controller->Phases.push_back(phase);
     }
     day->InstantEnterTransition = true;  // the banner takes over the screen at once
+    // Each level shows its own time of day through the workshop's window.
+    if (GameObject* window = world.FindObject(WorkshopBackdrop::WindowViewName))
+        if (auto* view = window->GetComponent<GameplayBackground>())
+            day->Screens.ChangeBackground = [view](int levelIndex) { view->ChangeBG(levelIndex); };
     screens.DayStartButton->onClick.AddListener([day] { day->StartDay(); });
     screens.StartButton->onClick.AddListener([customer] { customer->StartServingCustomer(); });
     for (Button* b : {screens.DayStartButton, screens.StartButton, screens.ShopButton, screens.ToolsButton})

@@ -1,11 +1,15 @@
 #include "content/WorkshopBackdrop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "ui/GameplayBackground.h"
 
 MeshRenderer* WorkshopBackdrop::Prop(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh,
                                     Color color, Vec3 at, Vec3 euler, bool flat) {
@@ -51,6 +55,65 @@ std::shared_ptr<Texture2D> WallTexture() {
     return t;
 }
 
+// The times of day the window shows, in turn: morning, noon, afternoon, sunset.
+constexpr int kTimesOfDay = 4;
+
+float Smooth(float edge0, float edge1, float x) {
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
+}
+
+// The sky over the rooftops at one time of day: a gradient, the sun, a few clouds, a row of houses.
+std::shared_ptr<Sprite> WindowView(int time) {
+    struct Look {
+        Color top, horizon, sun, cloud, roofs;
+        Vec2 sunAt;
+        float sunSize;
+    };
+    static const Look looks[kTimesOfDay] = {
+        {Color::FromHex(0x8fc9f2), Color::FromHex(0xffe1cf), Color::FromHex(0xfff3b0), Color::FromHex(0xffffff),
+         Color::FromHex(0x9fb6c9), {0.22f, 0.3f}, 0.09f},
+        {Color::FromHex(0x4fa8ec), Color::FromHex(0xbfe6ff), Color::FromHex(0xfffbe0), Color::FromHex(0xffffff),
+         Color::FromHex(0x86a5bd), {0.78f, 0.78f}, 0.08f},
+        {Color::FromHex(0x5d95d6), Color::FromHex(0xffd59a), Color::FromHex(0xffe08a), Color::FromHex(0xfff1dc),
+         Color::FromHex(0x8a8fae), {0.7f, 0.45f}, 0.09f},
+        {Color::FromHex(0x5b4b8a), Color::FromHex(0xff9a6b), Color::FromHex(0xffc46b), Color::FromHex(0xffb3a0),
+         Color::FromHex(0x4d3f6e), {0.4f, 0.2f}, 0.13f},
+    };
+    const Look& look = looks[time % kTimesOfDay];
+    const int w = 160, h = 120;
+    auto t = std::make_shared<Texture2D>(w, h, TextureFormat::RGB24, true);
+    const Vec2 clouds[] = {{0.25f, 0.72f}, {0.33f, 0.75f}, {0.29f, 0.8f}, {0.68f, 0.6f}, {0.75f, 0.62f},
+                           {0.71f, 0.67f}, {0.52f, 0.88f}, {0.58f, 0.9f}};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;  // v = 0 at the bottom
+            Color c = Color::Lerp(look.horizon, look.top, Smooth(0.1f, 0.95f, v));
+            const float dx = (u - look.sunAt.x) * w / h, dy = v - look.sunAt.y;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            c = Color::Lerp(c, look.sun, 0.45f * (1 - Smooth(0, look.sunSize * 3, d)));
+            c = Color::Lerp(c, look.sun, 1 - Smooth(look.sunSize * 0.9f, look.sunSize, d));
+            float cloud = 0;
+            for (size_t i = 0; i < std::size(clouds); ++i) {
+                const Vec2 at = clouds[(i + static_cast<size_t>(time) * 3) % std::size(clouds)] + Vec2(0.08f * time, 0);
+                const float cx = (std::fmod(u - at.x + 1.5f, 1.0f) - 0.5f) * w / h * 0.8f, cy = (v - at.y) * 1.6f;
+                cloud = std::max(cloud, 1 - Smooth(0.055f, 0.07f, std::sqrt(cx * cx + cy * cy)));
+            }
+            c = Color::Lerp(c, look.cloud, cloud * 0.9f);
+            // Rooftops along the bottom: houses of varied height with pitched roofs.
+            const int house = x / 20;
+            const float base = 0.14f + 0.06f * ((house * 7) % 4) / 3.0f;
+            const float ridge = base + 0.08f * (1 - std::abs((x % 20) / 10.0f - 1));
+            if (v < ridge) c = Color::Lerp(look.roofs, look.roofs * 0.8f, (house % 2) * 0.5f);
+            if (v < base && (x % 20 > 5 && x % 20 < 10) && (y % 6 > 2) && v > 0.05f)
+                c = time == 3 ? Color::FromHex(0xffd98a) : look.roofs * 1.12f;  // windows, lit at dusk
+            c.a = 1;
+            t->SetPixel(x, y, c);
+        }
+    t->Apply();
+    return Sprite::Create(t);
+}
+
 // Wooden floor boards.
 std::shared_ptr<Texture2D> FloorTexture() {
     const int w = 64, h = 64;
@@ -87,8 +150,14 @@ Camera* WorkshopBackdrop::Build(Transform* parent) {
     // A window with a sunny sky and a frame.
     Prop(room, "WindowFrame", Mesh::Cube(Vec3(2.8f, 2.2f, 0.1f)), Color::FromHex(0xffffff),
          Vec3(-2.5f, 2.75f, 4.9f));
-    Prop(room, "WindowSky", Mesh::Cube(Vec3(2.5f, 1.9f, 0.1f)), Color::FromHex(0x9ad8ff),
-         Vec3(-2.5f, 2.75f, 4.85f));
+    // The view outside: the time of day moves on from level to level.
+    auto* sky = GameObject::Create(WindowViewName, room)->AddComponent<SpriteRenderer>();
+    sky->transform()->localPosition = Vec3(-2.5f, 2.75f, 4.84f);
+    sky->size = Vec2(2.5f, 1.9f);
+    auto* view = sky->gameObject()->AddComponent<GameplayBackground>();
+    view->Renderer = sky;
+    for (int time = 0; time < kTimesOfDay; ++time) view->BackgroundsList.push_back(WindowView(time));
+    view->ChangeBG(0);
     Prop(room, "WindowBar", Mesh::Cube(Vec3(0.1f, 1.9f, 0.1f)), Color::FromHex(0xffffff),
          Vec3(-2.5f, 2.75f, 4.8f));
     Prop(room, "WindowBarH", Mesh::Cube(Vec3(2.5f, 0.1f, 0.1f)), Color::FromHex(0xffffff),

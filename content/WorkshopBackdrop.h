@@ -19,6 +19,8 @@ public:
     static constexpr const char* JarShelfName = "JarShelf";
     // The top of the cutting mat on the table, where the shirt lies.
     static constexpr float MatTop = TableTop + 0.03f;
+    // The view through the window (a GameplayBackground: one time of day per level, in turn).
+    static constexpr const char* WindowViewName = "WindowView";
 
     // Builds the room; returns the main camera.
     static Camera* Build(Transform* parent = nullptr);
