@@ -14,6 +14,7 @@
 #include "inventory/SkipRVLoader.h"
 #include "inventory/TieSelector.h"
 #include "level/VipCustomerPhase.h"
+#include "localization/LocalizationService.h"
 #include "level/VipOutiftChoicePhase.h"
 #include "level/VipRewardsPhase.h"
 #include "platform/animation/Animator.h"
@@ -281,8 +282,11 @@ void BuildOutfitChoice(Transform* hudCanvas, Transform* gameplayUi, VipOutiftCho
     Transform* outfitCard = phase->ChoosenOutfitHolder->transform();
     Transform* tieCard = phase->ChoosenTieHolder->transform();
     Transform* plusT = plus->transform();
+    // The outfit comes first in reading order: on the left, or on the right in a right-to-left language.
     phase->VoltronAnimator->Bind("merge", [outfitCard, tieCard, plusT, flashImage](float f) {
-        const float x = 190 * (1 - f), scale = std::max(1 - 0.7f * f, 0.05f);
+        const float side = Quillwerk::Localization::LocalizationService::CurrentLocale().IsRTL() ? -1.0f : 1.0f;
+        const float x = side * 190 * (1 - f), scale = std::max(1 - 0.7f * f, 0.05f);
+        RectTransform::Of(plusT->gameObject())->anchoredPosition = {side * 190, 0};
         RectTransform::Of(outfitCard->gameObject())->anchoredPosition = {-x, 0};
         RectTransform::Of(tieCard->gameObject())->anchoredPosition = {x, 0};
         outfitCard->localScale = tieCard->localScale = Vec3(scale);
