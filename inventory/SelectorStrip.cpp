@@ -5,6 +5,7 @@
 
 #include "inventory/InventorySelectorButton.h"
 #include "inventory/ToolButton.h"
+#include "localization/LocalizationService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -68,6 +69,31 @@ T* MakeButton(Transform* parent, const char* name, bool card) {
 }
 }  // namespace
 
+void StripReadingDirection::Apply(bool rightToLeft) {
+    if (!Row || rightToLeft_ == rightToLeft) return;
+    RectTransform* row = Row->rectTransform();
+    const bool first = !rightToLeft_;
+    float shown = 0;
+    if (Scroll && !first) {
+        Tweens::Kill(Scroll.Get(), true);  // a scroll to a button under way ends where it was going
+        Scroll->StopMovement();
+        shown = Scroll->horizontalNormalizedPosition();
+    }
+    Row->reverseArrangement = rightToLeft;
+    Row->childAlignment = rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft;
+    const float side = rightToLeft ? 1.0f : 0.0f;
+    row->anchorMin.x = row->anchorMax.x = row->pivot.x = side;
+    if (first)
+        row->anchoredPosition.x = 0;  // the start edge on the viewport's
+    else if (Scroll)
+        Scroll->SetHorizontalNormalizedPosition(1 - shown);
+    rightToLeft_ = rightToLeft;
+}
+
+void StripReadingDirection::Update() {
+    Apply(Quillwerk::Localization::LocalizationService::CurrentLocale().IsRTL());
+}
+
 namespace SelectorStrip {
 Parts Build(Transform* parent, const std::string& name, float height, float bottom) {
     using namespace UiTheme;
@@ -82,12 +108,10 @@ Parts Build(Transform* parent, const std::string& name, float height, float bott
     viewport->SetOffsetMin({18, 0});
     viewport->SetOffsetMax({-18, 0});
     viewport->gameObject()->AddComponent<RectMask2D>();
-    p.Holder = MakeRect(viewport->transform(), "Items", {0, 0.5f}, {0, 0}, {0, height});
-    p.Holder->pivot = {0, 0.5f};
+    p.Holder = MakeRect(viewport->transform(), "Items", {0, 0.5f}, {0, 0}, {0, height});  // side: StripReadingDirection
     auto* row = p.Holder->gameObject()->AddComponent<HorizontalLayoutGroup>();
     row->spacing = 22;
     row->padding = {18, 18, 0, 0};
-    row->childAlignment = TextAnchor::MiddleLeft;
     row->childForceExpandWidth = row->childForceExpandHeight = false;
     p.Holder->gameObject()->AddComponent<ContentSizeFitter>()->horizontalFit =
         ContentSizeFitter::FitMode::PreferredSize;
@@ -96,6 +120,10 @@ Parts Build(Transform* parent, const std::string& name, float height, float bott
     p.ScrollView->content = p.Holder;
     p.ScrollView->vertical = false;
     p.ScrollView->movementType = ScrollRect::MovementType::Clamped;
+    auto* direction = p.Holder->gameObject()->AddComponent<StripReadingDirection>();
+    direction->Row = row;
+    direction->Scroll = p.ScrollView;
+    direction->Update();
     return p;
 }
 
@@ -117,7 +145,12 @@ void ClearAtOnce(RectTransform* strip, RectTransform* holder, ScrollRect* scroll
             Destroy(child->gameObject());
         }
     }
-    if (scroll) scroll->SetHorizontalNormalizedPosition(0);
+    if (scroll) {
+        // The row is pivoted on its start side, so this holds however the row's width changes next.
+        const auto* direction =
+            scroll->content ? scroll->content->gameObject()->GetComponent<StripReadingDirection>() : nullptr;
+        scroll->SetHorizontalNormalizedPosition(direction && direction->RightToLeft() ? 1.0f : 0.0f);
+    }
 }
 
 Tween Slide(RectTransform* strip, float y, float duration, std::optional<Ease> ease) {

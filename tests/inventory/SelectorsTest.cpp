@@ -1,5 +1,5 @@
 // The selector strips: the colour order of the paint phase (a table), the colour strip's preselection,
-// taps, alpha switch and controls, and an item strip of owned outfits.
+// taps, alpha switch and controls, an item strip of owned outfits, and a strip in a right-to-left language.
 #include "catalogue/Level.h"
 #include "catalogue/PaintToolData.h"
 #include "catalogue/PaintToolDataCollection.h"
@@ -7,9 +7,12 @@
 #include "inventory/OutfitSelector.h"
 #include "inventory/ToolSelector.h"
 #include "inventory/TovanInventory.h"
+#include "localization/GameLocalization.h"
+#include "localization/LocalizationService.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/ScrollRect.h"
 #include "shirt/FluidPaintTool.h"
 #include "ui/UiFixture.h"
 
@@ -202,4 +205,89 @@ TEST_F(SelectorsTest, AnOutfitStripOffersTheOwnedOutfitsNewestFirst) {
     Frames(30);
     EXPECT_TRUE(strip->ButtonsForAvailableItems.empty());
     EXPECT_LT(strip->OwnRect->anchoredPosition.y, 0.0f);
+}
+
+// A strip of eight colours (wider than the screen) in English, then in Arabic.
+class StripDirectionTest : public SelectorsTest {
+protected:
+    void SetUp() override {
+        SelectorsTest::SetUp();
+        ConstructionScope scope(world());
+        Quillwerk::Localization::GameLocalization::Build(world());
+    }
+    static void Speak(const char* locale) {
+        using namespace Quillwerk::Localization;
+        LocalizationService::SetCurrentLocaleValue(Locale::FromString(locale));
+    }
+    void BuildStrip() {
+        ConstructionScope scope(world());
+        parts = SelectorStrip::Build(canvas->transform(), "Colours");
+        buttons.clear();
+        for (int i = 0; i < 8; ++i) buttons.push_back(SelectorStrip::MakeToolButton(parts.Holder->transform()));
+    }
+    float X(int i) {
+        LayoutRebuilder::RebuildAll(world());
+        return RectTransform::Of(buttons[i]->gameObject())->ScreenRect().center().x;
+    }
+    bool InView(int i) {
+        LayoutRebuilder::RebuildAll(world());
+        Rect view = RectTransform::Of(parts.ScrollView->viewport->gameObject())->ScreenRect();
+        Rect b = RectTransform::Of(buttons[i]->gameObject())->ScreenRect();
+        return b.xMin() >= view.xMin() - 1 && b.xMax() <= view.xMax() + 1;
+    }
+    float Scrolled() {
+        LayoutRebuilder::RebuildAll(world());
+        return parts.ScrollView->horizontalNormalizedPosition();
+    }
+    SelectorStrip::Parts parts;
+    std::vector<ToolButton*> buttons;
+};
+
+TEST_F(StripDirectionTest, TheRowStartsAtTheReadingStartAndScrollsToAButtonEitherWay) {
+    for (bool arabic : {false, true}) {
+        SCOPED_TRACE(arabic ? "ar" : "en");
+        Speak(arabic ? "ar" : "en");
+        Frames(1);
+        BuildStrip();
+        Frames(2);
+        EXPECT_EQ(X(0) > X(7), arabic) << "the first button at the reading start";
+        EXPECT_TRUE(InView(0));
+        EXPECT_FALSE(InView(7));
+        EXPECT_NEAR(Scrolled(), arabic ? 1.0f : 0.0f, 0.001f);
+
+        SelectorStrip::ScrollTo(parts.ScrollView, parts.Strip, parts.Holder, RectTransform::Of(buttons[7]->gameObject()));
+        Frames(40);
+        EXPECT_TRUE(InView(7)) << "scrolled to the last button";
+        EXPECT_FALSE(InView(0));
+
+        // Cleared and filled again: back at the start, however wide the new row is.
+        SelectorStrip::ClearAtOnce(parts.Strip, parts.Holder, parts.ScrollView);
+        Frames(1);
+        buttons.clear();
+        {
+            ConstructionScope scope(world());
+            for (int i = 0; i < 8; ++i) buttons.push_back(SelectorStrip::MakeToolButton(parts.Holder->transform()));
+        }
+        Frames(2);
+        EXPECT_TRUE(InView(0));
+        EXPECT_NEAR(Scrolled(), arabic ? 1.0f : 0.0f, 0.001f);
+        Destroy(parts.Strip->gameObject());
+    }
+}
+
+TEST_F(StripDirectionTest, ChangingTheLanguageMirrorsABuiltStripAndKeepsItsButtonInView) {
+    Speak("en");
+    Frames(1);
+    BuildStrip();
+    Frames(2);
+    SelectorStrip::ScrollTo(parts.ScrollView, parts.Strip, parts.Holder, RectTransform::Of(buttons[5]->gameObject()));
+    Frames(40);
+    ASSERT_TRUE(InView(5));
+    for (const char* locale : {"ar", "en"}) {
+        SCOPED_TRACE(locale);
+        Speak(locale);
+        Frames(2);
+        EXPECT_EQ(X(0) > X(7), std::string(locale) == "ar");
+        EXPECT_TRUE(InView(5));
+    }
 }
