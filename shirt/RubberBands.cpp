@@ -62,11 +62,12 @@ std::shared_ptr<AnimatorController> RubberBands::BuildController() {
     return controller;
 }
 
-std::shared_ptr<Mesh> RubberBands::LoopMesh(const ShirtBand& band) {
-    constexpr int kSides = 8;
-    // The loop runs over the top of the cloth (its profile), down the far side, back under the cloth on
-    // the table and up the near side, a tube's width clear of the cloth all the way.
-    const float r = TubeRadius;
+namespace {
+// The centre line of a band's loop in its own frame: over the top of the cloth (its profile), down the
+// far side, back under the cloth on the table and up the near side, a tube's width clear of the cloth
+// all the way. Closed: the last point runs on into the first.
+std::vector<Vec3> LoopPath(const ShirtBand& band) {
+    const float r = RubberBands::TubeRadius;
     const float half = band.HalfWidth + r;
     const int bins = static_cast<int>(band.Profile.size());
     auto top = [&](float x) {
@@ -100,6 +101,14 @@ std::shared_ptr<Mesh> RubberBands::LoopMesh(const ShirtBand& band) {
     corner({-band.HalfWidth, bottom, 0}, {-band.HalfWidth, bottom + r, 0});
     corner({-half, nearTop - r, 0}, {-band.HalfWidth, nearTop - r, 0});
     path.pop_back();  // the last corner ends where the top began
+    return path;
+}
+
+// A closed tube along a closed path in the loop's plane (z = 0). Its cross-section is an ellipse:
+// `inPlane` is its radius within the loop's plane, `across` its radius along z. The triangles face out,
+// or in when `inward` (a shell seen from inside).
+std::shared_ptr<Mesh> Tube(const std::vector<Vec3>& path, float inPlane, float across, bool inward, const char* name) {
+    constexpr int kSides = 8;
     const int kSegments = static_cast<int>(path.size());
     std::vector<Vec3> vertices, normals;
     std::vector<Vec2> uvs;
@@ -109,25 +118,48 @@ std::shared_ptr<Mesh> RubberBands::LoopMesh(const ShirtBand& band) {
         const Vec3 outward = glm::normalize(glm::cross(tangent, Vec3(0, 0, 1)));
         for (int j = 0; j < kSides; ++j) {
             const float b = 2 * kPi * static_cast<float>(j) / kSides;
-            const Vec3 n = outward * std::cos(b) + Vec3(0, 0, 1) * std::sin(b);
-            vertices.push_back(path[i] + n * TubeRadius);
-            normals.push_back(n);
+            const float c = std::cos(b), s = std::sin(b);
+            vertices.push_back(path[i] + outward * (c * inPlane) + Vec3(0, 0, s * across));
+            // The ellipse's normal; for a round tube simply the direction from its centre.
+            const Vec3 n = glm::normalize(outward * (c * across) + Vec3(0, 0, s * inPlane));
+            normals.push_back(inward ? -n : n);
             uvs.push_back({static_cast<float>(i) / kSegments, static_cast<float>(j) / kSides});
             const uint32_t a0 = static_cast<uint32_t>(i * kSides + j);
             const uint32_t a1 = static_cast<uint32_t>(i * kSides + (j + 1) % kSides);
             const uint32_t b0 = static_cast<uint32_t>(((i + 1) % kSegments) * kSides + j);
             const uint32_t b1 = static_cast<uint32_t>(((i + 1) % kSegments) * kSides + (j + 1) % kSides);
-            triangles.insert(triangles.end(), {a0, b0, b1, a0, b1, a1});
+            if (inward)
+                triangles.insert(triangles.end(), {a0, b1, b0, a0, a1, b1});
+            else
+                triangles.insert(triangles.end(), {a0, b0, b1, a0, b1, a1});
         }
     }
     auto mesh = std::make_shared<Mesh>();
-    mesh->name = "Band";
+    mesh->name = name;
     mesh->SetVertices(std::move(vertices));
     mesh->SetNormals(std::move(normals));
     mesh->SetUVs(std::move(uvs));
     mesh->SetTriangles(std::move(triangles));
     mesh->RecalculateBounds();
     return mesh;
+}
+
+std::shared_ptr<Material> BandMaterial(bool rim) {
+    auto m = std::make_shared<Material>(Shader::Find("band"));
+    m->Name = rim ? "BandRim" : "Band";
+    m->SetColor("_Color", Color::FromHex(0xff5a8a));
+    m->SetFloat("_Outline", rim ? 1.0f : 0.0f);
+    m->SetFloat("_RimLift", rim ? RubberBands::RimLift * RubberBands::TubeRadius : 0.0f);
+    return m;
+}
+}  // namespace
+
+std::shared_ptr<Mesh> RubberBands::LoopMesh(const ShirtBand& band) {
+    return Tube(LoopPath(band), TubeRadius, TubeRadius, false, "Band");
+}
+
+std::shared_ptr<Mesh> RubberBands::RimMesh(const ShirtBand& band) {
+    return Tube(LoopPath(band), RimInPlane * TubeRadius, RimAcross * TubeRadius, true, "BandRim");
 }
 
 Template<Behaviour> RubberBands::BuildTemplate(std::shared_ptr<const ShirtFoldProgram> program) {
@@ -149,13 +181,19 @@ Template<Behaviour> RubberBands::BuildTemplate(std::shared_ptr<const ShirtFoldPr
             loop->layer = ShirtLayers::Bands;
             auto* skin = loop->AddComponent<SkinnedMeshRenderer>();
             skin->sharedMesh = LoopMesh(band);
-            skin->SetSharedMaterial(MeshRenderer::LitMaterial(Color::FromHex(0xff5a8a), false));
+            skin->SetSharedMaterial(BandMaterial(false));
             skin->bones = {bone->transform()};
             skin->boneWeights.assign(static_cast<size_t>(skin->sharedMesh->vertexCount()), {});
             skin->BindToCurrentPose();
             auto* collider = loop->AddComponent<MeshCollider>();
             auto* animator = obj->AddComponent<Animator>();
             animator->controller = BuildController();
+            // The rim rides on the bone, so it grows, lifts, hides and pinches with the band.
+            GameObject* rim = GameObject::Create("Rim", bone->transform());
+            rim->layer = ShirtLayers::Bands;
+            auto* rimRenderer = rim->AddComponent<MeshRenderer>();
+            rimRenderer->mesh = RimMesh(band);
+            rimRenderer->SetSharedMaterial(BandMaterial(true));
             auto look = std::make_shared<BandLook>();
             Transform* boneT = bone->transform();
             boneT->localScale = Vec3(0.0f);

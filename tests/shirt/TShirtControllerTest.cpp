@@ -3,8 +3,11 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "shirt/Fold.h"
@@ -76,6 +79,52 @@ TEST_F(ShirtTest, TiedBandsGoRoundTheClothAndClearIt) {
         }
         world().Destroy(holder);
         Frames(1);
+    }
+}
+
+TEST_F(ShirtTest, TiedBandsStandOutOnTheWhiteShirtInTheirOwnColour) {
+    // Seen from the player's side, every tied band leaves a line of pixels clearly apart from the bare cloth, even
+    // when band and cloth are both white; a coloured band still shows its colour there.
+    TShirtController* shirt = Spawn(ShirtTie::Stripes);
+    TieUp(shirt);
+    // Close on one band, as the band phase's camera shows it.
+    const Vec3 band = shirt->RubberBandsAnimators.at(1)->transform()->position();
+    auto target = std::make_unique<RenderTexture>(64, 64, 0, RenderTextureFormat::RGBA8);
+    auto* camera = Make<Camera>("camera");
+    camera->orthographic = true;
+    camera->orthographicSize = 0.3f;
+    // From the front and above, as the player looks at the work table.
+    camera->transform()->localPosition = band + Vec3(0, 1.5f, -1.5f);
+    camera->transform()->SetLocalEulerAngles(Vec3(45, 0, 0));
+    camera->targetTexture = target.get();
+    camera->backgroundColor = Color(0, 0, 0, 1);
+    auto luma = [](const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    auto render = [&] {
+        camera->Render();
+        return Graphics::ReadColors(*target);
+    };
+    // Hidden by their renderers: deactivating the group would also restart the band animators.
+    const std::vector<Renderer*> bands = shirt->RubberBandsHolder->GetComponentsInChildren<Renderer>();
+    for (Renderer* r : bands) r->SetEnabled(false);
+    const std::vector<Color> bare = render();
+    for (Renderer* r : bands) r->SetEnabled(true);
+    constexpr int minimum = 40;  // about a line of pixels along the band
+    for (const uint32_t hex : {0xf5f5f5u, 0xf48fb1u}) {  // the starting white band and the pink one
+        SCOPED_TRACE(hex);
+        for (Renderer* r : bands) r->material()->SetColor("_Color", Color::FromHex(hex));
+        const std::vector<Color> banded = render();
+        int onCloth = 0, apart = 0, pink = 0;
+        for (size_t i = 0; i < bare.size(); ++i) {
+            if (luma(bare[i]) < 0.6f) continue;  // the table, not the white cloth
+            ++onCloth;
+            if (std::abs(luma(banded[i]) - luma(bare[i])) > 0.25f) ++apart;
+            if (banded[i].r - banded[i].g > 0.2f) ++pink;
+        }
+        ASSERT_GT(onCloth, 200);
+        EXPECT_GE(apart, minimum);
+        if (hex == 0xf48fb1u) {
+            EXPECT_GE(pink, minimum);
+        }
     }
 }
 
