@@ -163,7 +163,9 @@ Tween Slide(RectTransform* strip, float y, float duration, std::optional<Ease> e
 void ScrollTo(ScrollRect* scroll, RectTransform* strip, RectTransform* holder, RectTransform* button) {
     if (!scroll || !strip || !holder || !button) return;
     LayoutRebuilder::ForceRebuildLayoutImmediate(holder);
-    float w = strip->rect().width, W = holder->rect().width;
+    // What the player sees of the row is the viewport, a little narrower than the tray.
+    const RectTransform* view = scroll->viewport ? scroll->viewport.Get() : strip;
+    float w = view->rect().width, W = holder->rect().width;
     if (W - w <= 0) return;
     // The button's position from the row's left edge.
     float x = button->LocalPivotPosition().x - holder->rect().x;

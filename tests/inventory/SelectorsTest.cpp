@@ -255,6 +255,10 @@ TEST_F(StripDirectionTest, TheRowStartsAtTheReadingStartAndScrollsToAButtonEithe
         EXPECT_FALSE(InView(7));
         EXPECT_NEAR(Scrolled(), arabic ? 1.0f : 0.0f, 0.001f);
 
+        // A button in the middle of the row is brought to the middle of what shows of it.
+        SelectorStrip::ScrollTo(parts.ScrollView, parts.Strip, parts.Holder, RectTransform::Of(buttons[3]->gameObject()));
+        Frames(40);
+        EXPECT_NEAR(X(3), RectTransform::Of(parts.ScrollView->viewport->gameObject())->ScreenRect().center().x, 1.0f);
         SelectorStrip::ScrollTo(parts.ScrollView, parts.Strip, parts.Holder, RectTransform::Of(buttons[7]->gameObject()));
         Frames(40);
         EXPECT_TRUE(InView(7)) << "scrolled to the last button";
