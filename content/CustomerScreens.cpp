@@ -26,6 +26,9 @@
 using namespace UiTheme;
 
 namespace {
+// How far the bottom row of the arrival screens sits above where it first stood, so that the advert
+// banner along the bottom edge covers none of it.
+constexpr float kBannerClearance = 45;
 // A label that shows the translation of its phrase in the current language.
 UiText* Phrase(UiText* label, const char* key) {
     label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = key;
@@ -110,7 +113,7 @@ GameObject* BuildMoney(Transform* root) {
 }
 
 GameObject* BuildShopRow(Transform* root, CustomerScreens::Screens& s) {
-    RectTransform* row = MakeRect(root, "ShopCollectionUI", {0.5f, 0}, {0, 150}, {1000, 200});
+    RectTransform* row = MakeRect(root, "ShopCollectionUI", {0.5f, 0}, {0, 150 + kBannerClearance}, {1000, 200});
     Row(row->gameObject(), 0);
     s.ShopButton = SideButton(row->transform(), "Shop", "shop", Palette::Grape, HudSprites::Star(128));
     // The start button stands in the gap between the two.
@@ -140,7 +143,7 @@ GameObject* BuildDayBanner(Transform* root, CustomerScreens::Screens& s) {
     shade->effectColor = Color(0.55f, 0.15f, 0.3f, 0.45f);
     shade->effectDistance = {0, -6};
     s.DayStartButton = LabelButton(screen->transform(), "StartDay", "start", Palette::Leaf, {560, 180}, 72);
-    RectTransform::Of(s.DayStartButton->gameObject())->Place({0.5f, 0}, {0, 160}, {560, 180}, Vec2(0.5f, 0));
+    RectTransform::Of(s.DayStartButton->gameObject())->Place({0.5f, 0}, {0, 160 + kBannerClearance}, {560, 180}, Vec2(0.5f, 0));
     return screen->gameObject();
 }
 
@@ -196,7 +199,7 @@ GameObject* BuildCustomerScreen(Transform* root, CustomerScreens::Screens& s) {
     RectTransform* textRect = MakeRect(pill->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {360, 100});
     s.LevelText = DayLabel(textRect->transform(), 64, Palette::Coral);
     s.Request = MakeRequestBubble(screen->transform());
-    RectTransform* hintRect = MakeRect(screen->transform(), "TapToStart", {0.5f, 0}, {0, 380}, {900, 90});
+    RectTransform* hintRect = MakeRect(screen->transform(), "TapToStart", {0.5f, 0}, {0, 380 + kBannerClearance}, {900, 90});
     s.TapToStartText =
         Phrase(MakeLabel(hintRect->transform(), "", 54, Palette::Ink, TextAnchor::MiddleCenter, true),
                "tap_to_start");
@@ -204,7 +207,7 @@ GameObject* BuildCustomerScreen(Transform* root, CustomerScreens::Screens& s) {
     s.TapToStartText->autoSize = true;
     s.TapToStartText->fontSizeMin = 24;
     s.StartButton = LabelButton(screen->transform(), "Start", "start", Palette::Leaf, {520, 190}, 76);
-    RectTransform::Of(s.StartButton->gameObject())->Place({0.5f, 0}, {0, 155}, {520, 190}, Vec2(0.5f, 0));
+    RectTransform::Of(s.StartButton->gameObject())->Place({0.5f, 0}, {0, 155 + kBannerClearance}, {520, 190}, Vec2(0.5f, 0));
     // The start button's face breathes to invite the tap (the button itself stays put).
     DOScale(s.StartButton->targetGraphic->transform(), 1.05f, 0.7f)
         .SetEase(Ease::InOutSine)

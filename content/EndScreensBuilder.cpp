@@ -92,22 +92,22 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, Mone
                        Star(h, "Star3", {200, 610}, 160)};
 
     // The photo card.
-    RectTransform* card = MakeRect(h, "Card", {0.5f, 0.5f}, {0, 50}, {780, 940});
+    RectTransform* card = MakeRect(h, "Card", {0.5f, 0.5f}, {0, 88}, {780, 865});
     MakePanel(card->transform(), "Panel", Palette::Paper, 48);
-    RectTransform* photo = MakeRect(card->transform(), "Photo", {0.5f, 1}, {0, -30}, {712, 600});
+    RectTransform* photo = MakeRect(card->transform(), "Photo", {0.5f, 1}, {0, -30}, {712, 525});
     photo->pivot = {0.5f, 1};
     MakePanel(photo->transform(), "Mat", Palette::Cream, 30, false);
     Picture(photo->transform(), "Heart", {0.5f, 0.5f}, {0, 0}, {160, 160}, HudSprites::Heart(160),
           Color(1, 0.42f, 0.55f, 0.35f));
-    frame->SelfieImage = Picture(photo->transform(), "Selfie", {0.5f, 0.5f}, {0, 0}, {700, 588}, nullptr, Color::White());
+    frame->SelfieImage = Picture(photo->transform(), "Selfie", {0.5f, 0.5f}, {0, 0}, {700, 513}, nullptr, Color::White());
     frame->SelfieImage->preserveAspect = true;
     frame->LikesText = Pill(photo->transform(), "Likes", {0, 1}, {20, -20}, {250, 86}, HudSprites::Heart(96),
                             Palette::Coral, &frame->LikesHolder);
-    frame->MoneyText = Pill(card->transform(), "Money", {0.5f, 1}, {0, -630}, {320, 104}, HintSprites::Coin(128),
+    frame->MoneyText = Pill(card->transform(), "Money", {0.5f, 1}, {0, -555}, {320, 104}, HintSprites::Coin(128),
                             Color::White(), &frame->MoneyHolder);
 
     // The way to the next reward item, under the card.
-    ProgressionController* progression = ProgressionWidget::Create(h, {0.5f, 0.5f}, {0, -488});
+    ProgressionController* progression = ProgressionWidget::Create(h, {0.5f, 0.5f}, {0, -405});
     if (levels)
         frame->RefreshItemProgress = [progression, levels](int index) {
             progression->Refresh(levels->GetLevels(), index, true);
@@ -116,7 +116,7 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, Mone
     // The three rating bars with a star at the end of each.
     const Color barColors[] = {Palette::Grape, Palette::Sky, Palette::Leaf};
     for (int i = 0; i < 3; ++i) {
-        const float y = -730 - i * 62.0f;
+        const float y = -655 - i * 62.0f;
         ProgressBar* bar = ProgressBar::Create(card->transform(), "Bar" + std::to_string(i + 1), {0.5f, 1},
                                                {-36, y}, {580, 40}, barColors[i]);
         bar->AnimatedFillDuration = 0.45f;
@@ -128,18 +128,18 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, Mone
     }
 
     // The controls: double the money through an advert, replay, and (later) go on without it.
-    frame->RVButton = PhraseButton(h, "DoubleCoins", "double_coins", Palette::Sun, {0.5f, 0}, {90, 236}, {600, 170});
+    frame->RVButton = PhraseButton(h, "DoubleCoins", "double_coins", Palette::Sun, {0.5f, 0}, {90, kAboveBanner + 140}, {600, 170});
     AdvertMark(frame->RVButton);
     frame->RVButtonGreyOut = frame->RVButton->gameObject()->AddComponent<GreyOutEffect>();
     frame->RVButtonGreyOut->SetEnabled(false);
     Button* replay = MakeButton(h, "Replay", "", Palette::Teal, {170, 170});
-    RectTransform::Of(replay->gameObject())->Place({0.5f, 0}, {-330, 236}, {170, 170});
+    RectTransform::Of(replay->gameObject())->Place({0.5f, 0}, {-330, kAboveBanner + 140}, {170, 170});
     Picture(replay->targetGraphic->transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {100, 100}, HudSprites::Restart(128),
           Color::White());
     GameSounds::Theme(replay);
     frame->ReplayButton = replay;
     UiText* skipLabel = nullptr;
-    frame->SkipButton = SkipText(h, "no_thanks", {0, 100}, &skipLabel);
+    frame->SkipButton = SkipText(h, "no_thanks", {0, kAboveBanner}, &skipLabel);
     frame->LoadingIndicator = Loader(root, frame->SkipButton, skipLabel, 1.2f);
 
     frame->PhotoEnterHaptic = Haptic(root, HapticType::MediumImpact);
@@ -193,7 +193,7 @@ RvSingleRewardScreen* BuildToolBoxScreen(Transform* parent, IconSprite icons) {
 void BuildDayEndScreen(Transform* parent, DayEndPhase* phase, MoneyHolder* money) {
     GameObject* root = OwnCanvas(parent, "DayEndScreen", kCanvasOrder);
     Backdrop(root->transform(), 0.45f);
-    RectTransform* card = MakeRect(root->transform(), "Card", {0.5f, 0.5f}, {0, 60}, {860, 1080});
+    RectTransform* card = MakeRect(root->transform(), "Card", {0.5f, 0.5f}, {0, 120}, {860, 1080});
     MakePanel(card->transform(), "Panel", Palette::Cream, 56);
     RectTransform* head = MakeRect(card->transform(), "Title", {0.5f, 1}, {0, 60}, {680, 140});
     head->pivot = {0.5f, 1};
@@ -228,13 +228,13 @@ void BuildDayEndScreen(Transform* parent, DayEndPhase* phase, MoneyHolder* money
     phase->MoneySpriteFlyer = flyer;
 
     phase->WatchButton =
-        PhraseButton(root->transform(), "Collect", "claim", Palette::Leaf, {0.5f, 0}, {30, 300}, {620, 170});
+        PhraseButton(root->transform(), "Collect", "claim", Palette::Leaf, {0.5f, 0}, {30, kAboveBanner + 160}, {620, 170});
     AdvertMark(phase->WatchButton);
     phase->WatchButtonUnavailable = phase->WatchButton->gameObject()->AddComponent<GreyOutEffect>();
     phase->WatchButtonUnavailable->SetEnabled(false);
     phase->WatchButton->onClick.AddListener([phase] { phase->WatchRV(); });
     UiText* skipLabel = nullptr;
-    phase->SkipButton = SkipText(root->transform(), "no_thanks", {0, 150}, &skipLabel);
+    phase->SkipButton = SkipText(root->transform(), "no_thanks", {0, kAboveBanner}, &skipLabel);
     phase->SkipButton->onClick.AddListener([phase] { phase->Skip(); });
     phase->SkipRVLoader = Loader(root, phase->SkipButton, skipLabel, 1.5f);
 

@@ -20,6 +20,11 @@ class UiText;
 struct Sprite;
 
 namespace ScreenParts {
+// The lowest centre, above the canvas's bottom edge, of a control near the bottom of a screen: the advert
+// banner along the bottom (about 180 tall at the 1080x1920 reference, from the screen's edge) covers
+// what is lower, and a control under it could not be tapped.
+constexpr float kAboveBanner = 200;
+
 // A root object with a canvas drawn at `order` and the game's scaling (1080x1920 reference).
 GameObject* OwnCanvas(Transform* parent, const std::string& name, int order);
 // The label shows the translation of `phrase` and follows the language.

@@ -210,28 +210,28 @@ void BuildCustomerScreen(Transform* parent, VipCustomerPhase* phase) {
     DOScale(title->transform(), 1.04f, 0.9f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     phase->VIPTitleHolder = title->gameObject();
 
-    RectTransform* start = MakeRect(root->transform(), "StartGameVIPHolder", {0.5f, 0}, {0, 0}, {1080, 800});
+    RectTransform* start = MakeRect(root->transform(), "StartGameVIPHolder", {0.5f, 0}, {0, 0}, {1080, 880});
     start->pivot = {0.5f, 0};
-    RectTransform* offer = MakeRect(start->transform(), "Offer", {0.5f, 0}, {0, 640}, {900, 150});
+    RectTransform* offer = MakeRect(start->transform(), "Offer", {0.5f, 0}, {0, kAboveBanner + 470}, {900, 150});
     MakePanel(offer->transform(), "Bubble", Palette::Paper, 60);
     UiText* offerText = Label(offer->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {840, 130}, 46, Palette::Ink, "vip_offer");
     offerText->autoSize = true;
     offerText->fontSizeMin = 24;
-    RectTransform* bonusRect = MakeRect(start->transform(), "Bonus", {0.5f, 0}, {0, 500}, {900, 100});
+    RectTransform* bonusRect = MakeRect(start->transform(), "Bonus", {0.5f, 0}, {0, kAboveBanner + 330}, {900, 100});
     phase->StartVipTextBonus = Shadowed(MakeLabel(bonusRect->transform(), "", 68, Color::White(), TextAnchor::MiddleCenter, true));
     phase->StartVipTextBonus->wrap = false;
     phase->StartVipTextBonus->autoSize = true;
     phase->StartVipTextBonus->fontSizeMin = 30;
     phase->TextBonusColor = Palette::Sun;
 
-    phase->StartButton = PhraseButton(start->transform(), "StartVip", "start", Palette::Leaf, {0.5f, 0}, {30, 320}, {620, 170});
+    phase->StartButton = PhraseButton(start->transform(), "StartVip", "start", Palette::Leaf, {0.5f, 0}, {30, kAboveBanner + 160}, {620, 170});
     AdvertMark(phase->StartButton);
     phase->StartButtonUnavailable = phase->StartButton->gameObject()->AddComponent<GreyOutEffect>();
     phase->StartButtonUnavailable->SetEnabled(false);
     phase->StartButton->onClick.AddListener([phase] { phase->StartServingVip(); });
     DOScale(phase->StartButton->targetGraphic->transform(), 1.05f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     UiText* skipLabel = nullptr;
-    phase->SkipButton = SkipText(start->transform(), "no_thanks", {0, 170}, &skipLabel);
+    phase->SkipButton = SkipText(start->transform(), "no_thanks", {0, kAboveBanner}, &skipLabel);
     phase->SkipButton->onClick.AddListener([phase] { phase->SkipVip(); });
     phase->SkipRVLoader = Loader(root, phase->SkipButton, skipLabel, 1.5f);
     phase->StartGameVIPHolder = start->gameObject();

@@ -1,6 +1,8 @@
 // The level screen as the game builds it: the developer level menu, the assembled workshop scene played
 // through its fold and band phases and its stand-in phases with the confirm button, and the popup's and
 // the toast's screens.
+#include <SDL.h>
+
 #include "LevelScene.h"
 #include "content/GameContent.h"
 #include "content/LevelHudBuilder.h"
@@ -34,7 +36,13 @@
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "content/PhaseShots.h"
+#include "inventory/RvSingleRewardScreen.h"
+#include "level/DayEndPhase.h"
+#include "level/VipCustomerPhase.h"
+#include "album/SelfieFrame.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "ui/AutoDisposeMessage.h"
+#include "ui/BackgroundController.h"
 #include "ui/ProgressBar.h"
 #include "ui/SafeAreaInput.h"
 #include "ui/Tutorial.h"
@@ -274,4 +282,59 @@ TEST_F(LevelScreenTest, TheToastShowsHoldsAndFadesAndANewMessageRestartsIt) {
     EXPECT_FLOAT_EQ(group->alpha, 1);
     Frames(static_cast<int>(AutoDisposeMessage::DisplaySeconds * 60));
     EXPECT_FLOAT_EQ(group->alpha, 0);
+}
+
+TEST_F(LevelScreenTest, EveryControlAtTheBottomOfAScreenStaysClearOfTheAdvertBanner) {
+    std::string error;
+    if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
+    // A phone's shape: the screens lay out against the 1080x1920 reference at a portrait size.
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_TRUE(window);
+    int oldW = 0, oldH = 0;
+    SDL_GetWindowSize(window, &oldW, &oldH);
+    SDL_SetWindowSize(window, 540, 960);
+    Camera::SetScreenSize(540, 960);
+    struct Restore {
+        SDL_Window* w;
+        int width, height;
+        ~Restore() {
+            SDL_SetWindowSize(w, width, height);
+            Camera::SetScreenSize(width, height);
+        }
+    } restore{window, oldW, oldH};
+    ASSERT_EQ(Screen::height(), 960);
+    auto content = GameContent::Load(TemplateRegistry::StandIns());
+    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get(), 32);
+    Frames(2);
+    auto* banner = world().FindObjectOfType<BackgroundController>();
+    ASSERT_TRUE(banner);
+    banner->ShowBannersBackground(0);  // the height it takes while the SDK has reported none
+    // The screens that wait hidden are shown, so that their canvases take the screen's scale.
+    for (GameObject* o : {scene.VipCustomer->VipUI, scene.VipCustomer->StartGameVIPHolder}) o->SetActive(true);
+    Frames(1);
+    LayoutRebuilder::RebuildAll(world());
+    const float bannerTop = RectTransform::Of(banner->backgroundImage)->ScreenRect().yMax();
+    ASSERT_GT(bannerTop, 0.0f);
+    const struct {
+        const char* name;
+        Button* button;
+    } controls[] = {{"selfie card's skip", scene.SelfieFrame->SkipButton},
+                    {"double coins", scene.SelfieFrame->RVButton},
+                    {"replay", scene.SelfieFrame->ReplayButton},
+                    {"tip jar's skip", scene.DayEndPhase->SkipButton},
+                    {"tip jar's claim", scene.DayEndPhase->WatchButton},
+                    {"tool box's skip", scene.EndPhase->ToolBoxRewardScreen->SkipButton},
+                    {"tool box's claim", scene.EndPhase->ToolBoxRewardScreen->ClaimButton},
+                    {"VIP skip", scene.VipCustomer->SkipButton},
+                    {"VIP start", scene.VipCustomer->StartButton},
+                    {"customer's start", scene.Screens.StartButton},
+                    {"day's start", scene.Screens.DayStartButton},
+                    {"shop", scene.Screens.ShopButton},
+                    {"tools", scene.Screens.ToolsButton}};
+    for (const auto& c : controls) {
+        ASSERT_TRUE(c.button) << c.name;
+        const Rect r = RectTransform::Of(c.button->gameObject())->ScreenRect();
+        // Screen y grows upwards: the whole control above the banner's top edge.
+        EXPECT_GE(r.yMin(), bannerTop) << c.name;
+    }
 }
