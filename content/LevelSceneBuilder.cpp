@@ -343,12 +343,12 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     VipCustomerPhase* vipCustomer = nullptr;
     VipRewardsPhase* vipRewards = nullptr;
     for (const char* name : kPhases) {
-        const std::string_view spec(name);
+        const std::string_view kind(name);
         GameObject* phaseObject = GameObject::Create(name, level->transform());
         phaseObject->AddComponent<Zoomable>();
         LevelPhase* phase = nullptr;
         bool vipOnly = false;
-        if (spec == "VipCustomerPhase") {
+        if (kind == "VipCustomerPhase") {
             phaseObject->GetComponent<Zoomable>()->HasCustomZoom = true;
             phaseObject->GetComponent<Zoomable>()->ZoomData = CustomerFraming();
             phase = vipCustomer = phaseObject->AddComponent<VipCustomerPhase>();
@@ -361,7 +361,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             vipCustomer->SkipWhenRestart = true;
             vipOnly = true;
         }
-        if (spec == "VipOutiftChoicePhase") {
+        if (kind == "VipOutiftChoicePhase") {
             auto* choice = phaseObject->AddComponent<VipOutiftChoicePhase>();
             VipScreens::BuildOutfitChoice(scene.Hud.Canvas->transform(), gameplayUi->transform(), choice, controls, IconPicture,
                                          &content->Outfits, &content->Ties);
@@ -370,9 +370,9 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             phase = choice;
             vipOnly = true;
         }
-        if (spec == "FoldPhase") phase = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
-        if (spec == "BandsPhase") phase = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
-        if (spec == "PaintPhase") {
+        if (kind == "FoldPhase") phase = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
+        if (kind == "BandsPhase") phase = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
+        if (kind == "PaintPhase") {
             scene.Paint = PaintPhaseScene::Build(phaseObject, controller, controls, scene.Camera, gameplayUi->transform());
             // Her request again, smaller, by her head.
             ClientRequest* request = CustomerScreens::BuildRequest(gameplayUi->transform());
@@ -391,14 +391,14 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             hintGroup->blocksRaycasts = false;
             hintGroup->interactable = false;
         }
-        if (spec == "WashPhase") phase = scene.WashPhase = WashSelfiePhases::MakeWash(phaseObject, controller, scene);
-        if (spec == "UnfoldPhase") phase = scene.UnfoldPhase = WashSelfiePhases::MakeUnfold(phaseObject, controller, scene);
-        if (spec == "SelfiePhase") phase = scene.SelfiePhase = WashSelfiePhases::MakeSelfie(phaseObject, controller, scene);
-        if (spec == "VipRewardsPhase") {
+        if (kind == "WashPhase") phase = scene.WashPhase = WashSelfiePhases::MakeWash(phaseObject, controller, scene);
+        if (kind == "UnfoldPhase") phase = scene.UnfoldPhase = WashSelfiePhases::MakeUnfold(phaseObject, controller, scene);
+        if (kind == "SelfiePhase") phase = scene.SelfiePhase = WashSelfiePhases::MakeSelfie(phaseObject, controller, scene);
+        if (kind == "VipRewardsPhase") {
             phase = vipRewards = phaseObject->AddComponent<VipRewardsPhase>();
             vipOnly = true;
         }
-        phase->ShowIndicator = spec != "VipRewardsPhase";
+        phase->ShowIndicator = kind != "VipRewardsPhase";
         scene.Phases.push_back(phase);
         if (!vipOnly) controller->Phases.push_back(phase);
         controller->VipPhases.push_back(phase);
