@@ -148,7 +148,7 @@ GameObject* BuildDayBanner(Transform* root, CustomerScreens::Screens& s) {
 }
 
 ClientRequest* MakeRequestBubble(Transform* parent) {
-    RectTransform* bubble = MakeRect(parent, "ClientRequest", {0.5f, 0.5f}, {150, 430}, {560, 250});
+    RectTransform* bubble = MakeRect(parent, "ClientRequest", {0.5f, 0.5f}, {180, 370}, {560, 250});
     // The tail points down to the customer, a trail of two round puffs.
     ScreenParts::Picture(bubble->transform(), "Puff", {0.5f, 0}, {-190, -52}, {52, 52}, UiSprites::Circle(64),
             Palette::Paper);
