@@ -142,12 +142,7 @@ ItemElement* MakeCard(Transform* parent) {
     pill->type = UiImage::Type::Sliced;
     pill->color = Palette::Coral;
     pill->raycastTarget = false;
-    auto* row = rv->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    row->childAlignment = TextAnchor::MiddleCenter;
-    row->spacing = 8;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    rv->gameObject()->AddComponent<RightToLeftRow>();
+    ScreenParts::ReadingRow(rv->gameObject(), 8);
     const float s = 64;
     auto play = UiSprites::FromDistance("collections-play", 64, [s](float x, float y) {
         // A rounded triangle pointing right.
@@ -280,12 +275,7 @@ CollectionsScreen::Parts CollectionsScreen::Build(const GameContent& content, co
     group->DeselectedTabBackground = UiSprites::RoundedRect(44);
     RectTransform* row = MakeRect(tabs->transform(), "TabRow", {0.5f, 1}, {0, -180}, {930, 120});
     row->pivot = {0.5f, 1};
-    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 30;
-    layout->childAlignment = TextAnchor::MiddleCenter;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    row->gameObject()->AddComponent<RightToLeftRow>();
+    ScreenParts::ReadingRow(row->gameObject(), 30);
     RectTransform* pages = MakeRect(tabs->transform(), "Pages", {0.5f, 0.5f}, {0, 0}, {0, 0});
     pages->Stretch();
     pages->SetOffsetMin({40, 220});

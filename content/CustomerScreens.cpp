@@ -4,7 +4,6 @@
 #include "content/HudSprites.h"
 #include "content/MoneyDisplay.h"
 #include "content/OutfitSprites.h"
-#include "content/RightToLeftRow.h"
 #include "level/ClientRequest.h"
 #include "localization/localizers/TextLocalizer.h"
 #include "platform/core/Tween.h"
@@ -36,16 +35,6 @@ UiText* Phrase(UiText* label, const char* key) {
 }
 
 // A row of children laid out from the left, or from the right in right-to-left languages.
-HorizontalLayoutGroup* Row(GameObject* object, float spacing) {
-    auto* row = object->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = spacing;
-    row->childAlignment = TextAnchor::MiddleCenter;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    object->AddComponent<RightToLeftRow>();
-    return row;
-}
-
 void Fixed(GameObject* object, Vec2 size) {
     auto* e = object->AddComponent<LayoutElement>();
     e->preferredWidth = size.x;
@@ -114,7 +103,7 @@ GameObject* BuildMoney(Transform* root) {
 
 GameObject* BuildShopRow(Transform* root, CustomerScreens::Screens& s) {
     RectTransform* row = MakeRect(root, "ShopCollectionUI", {0.5f, 0}, {0, 150 + kBannerClearance}, {1000, 200});
-    Row(row->gameObject(), 0);
+    ScreenParts::ReadingRow(row->gameObject(), 0);
     s.ShopButton = SideButton(row->transform(), "Shop", "shop", Palette::Grape, HudSprites::Star(128));
     // The start button stands in the gap between the two.
     Fixed(MakeRect(row->transform(), "Gap", {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject(), {560, 200});
@@ -156,7 +145,7 @@ ClientRequest* MakeRequestBubble(Transform* parent) {
             Palette::Paper);
     MakePanel(bubble->transform(), "Panel", Palette::Paper, 70);
     RectTransform* row = MakeRect(bubble->transform(), "Row", {0.5f, 0.5f}, {0, 0}, {520, 210});
-    Row(row->gameObject(), 18);
+    ScreenParts::ReadingRow(row->gameObject(), 18);
     auto* request = bubble->gameObject()->AddComponent<ClientRequest>();
     // The outfit on a round plate.
     RectTransform* plate = MakeRect(row->transform(), "OutfitPlate", {0.5f, 0.5f}, {0, 0}, {0, 0});

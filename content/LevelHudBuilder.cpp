@@ -1,7 +1,7 @@
 #include "content/LevelHudBuilder.h"
 
 #include "content/HudSprites.h"
-#include "content/RightToLeftRow.h"
+#include "content/ScreenParts.h"
 #include "level/LevelController.h"
 #include "level/LevelControls.h"
 #include "level/LevelHud.h"
@@ -102,13 +102,8 @@ LevelPhaseProgress* LevelHudBuilder::BuildProgress(Transform* parent) {
     pill->type = UiImage::Type::Sliced;
     pill->color = Color(1, 1, 1, 0.82f);
     pill->raycastTarget = false;
-    auto* row = holder->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    HorizontalLayoutGroup* row = ScreenParts::ReadingRow(holder->gameObject(), 22);
     row->padding = {26, 26, 18, 18};
-    row->spacing = 22;
-    row->childAlignment = TextAnchor::MiddleCenter;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = false;
-    holder->gameObject()->AddComponent<RightToLeftRow>();
     auto* fitter = holder->gameObject()->AddComponent<ContentSizeFitter>();
     fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     auto* progress = strip->gameObject()->AddComponent<LevelPhaseProgress>();

@@ -345,12 +345,12 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     for (const char* name : kPhases) {
         const std::string_view kind(name);
         GameObject* phaseObject = GameObject::Create(name, level->transform());
-        phaseObject->AddComponent<Zoomable>();
+        auto* zoom = phaseObject->AddComponent<Zoomable>();
         LevelPhase* phase = nullptr;
         bool vipOnly = false;
         if (kind == "VipCustomerPhase") {
-            phaseObject->GetComponent<Zoomable>()->HasCustomZoom = true;
-            phaseObject->GetComponent<Zoomable>()->ZoomData = CustomerFraming();
+            zoom->HasCustomZoom = true;  // she is framed at the counter, as a customer is
+            zoom->ZoomData = CustomerFraming();
             phase = vipCustomer = phaseObject->AddComponent<VipCustomerPhase>();
             vipCustomer->GameplayUI = gameplayUi->gameObject();
             vipCustomer->MoneyHolder = screens.MoneyUI;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/GameSounds.h"
+#include "content/RightToLeftRow.h"
 #include "device/HapticPlay.h"
 #include "inventory/SkipRVLoader.h"
 #include "localization/localizers/TextLocalizer.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/UiImage.h"
@@ -54,22 +56,23 @@ UiText* Label(Transform* parent, const std::string& name, Vec2 anchor, Vec2 posi
     return text;
 }
 
+std::shared_ptr<AnimationClip> Hold(const char* name, const char* track, float value) {
+    auto clip = std::make_shared<AnimationClip>(name, 0.1f, true);
+    clip->AddTrack(track, {{0, value}, {0.1f, value}});
+    return clip;
+}
+
 std::shared_ptr<AnimatorController> PopController(const std::string& trigger) {
     static std::map<std::string, std::shared_ptr<AnimatorController>> controllers;
     auto& c = controllers[trigger];
     if (c) return c;
     c = std::make_shared<AnimatorController>();
     c->AddTrigger(trigger);
-    auto still = [](const char* name, float value) {
-        auto clip = std::make_shared<AnimationClip>(name, 0.1f, true);
-        clip->AddTrack("pop", {{0, value}, {0.1f, value}});
-        return clip;
-    };
     auto pop = std::make_shared<AnimationClip>("Pop", 0.42f);
     pop->AddTrack("pop", {{0, 0}, {0.22f, 1.3f}, {0.42f, 1}});
-    c->AddState("Off", still("Off", 0));
+    c->AddState("Off", Hold("Off", "pop", 0));
     c->AddState("Pop", pop);
-    c->AddState("On", still("On", 1));
+    c->AddState("On", Hold("On", "pop", 1));
     c->AddTransition("Off", "Pop").When(trigger);
     c->AddTransition("On", "Pop").When(trigger);
     c->AddTransition("Pop", "On").AfterExitTime(1.0f);
@@ -158,6 +161,16 @@ UiText* Pill(Transform* parent, const std::string& name, Vec2 anchor, Vec2 posit
     UiText* text = MakeLabel(textRect->transform(), "0", size.y * 0.55f, Palette::Ink, TextAnchor::MiddleCenter, true);
     if (holder) *holder = root->gameObject();
     return text;
+}
+
+HorizontalLayoutGroup* ReadingRow(GameObject* object, float spacing) {
+    auto* row = object->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = spacing;
+    row->childAlignment = TextAnchor::MiddleCenter;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    object->AddComponent<RightToLeftRow>();
+    return row;
 }
 
 }  // namespace ScreenParts

@@ -9,10 +9,12 @@
 #include "platform/core/Math.h"
 
 class Animator;
+class AnimationClip;
 class AnimatorController;
 class Button;
 class GameObject;
 class HapticPlay;
+class HorizontalLayoutGroup;
 class SkipRVLoader;
 class Transform;
 class UiImage;
@@ -33,6 +35,8 @@ UiImage* Picture(Transform* parent, const std::string& name, Vec2 anchor, Vec2 p
                  std::shared_ptr<Sprite> sprite, Color color);
 UiText* Label(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
               Color color, const std::string& phrase = "");
+// A looping state that holds `track` at `value`.
+std::shared_ptr<AnimationClip> Hold(const char* name, const char* track, float value);
 // A one-shot pop: hidden (scale 0) until `trigger`, then it springs to full size and stays; the trigger
 // again pops it once more.
 std::shared_ptr<AnimatorController> PopController(const std::string& trigger);
@@ -49,6 +53,9 @@ HapticPlay* Haptic(GameObject* owner, HapticType type);
 // A white pill with an icon and a number; `holder` (may be none) receives the pill's object.
 UiText* Pill(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
              std::shared_ptr<Sprite> icon, Color iconColor, GameObject** holder);
+// A centred row of fixed-size children, `spacing` apart, in reading order (from the right in a
+// right-to-left language).
+HorizontalLayoutGroup* ReadingRow(GameObject* object, float spacing);
 // A dim full-screen backdrop.
 void Backdrop(Transform* root, float dim);
 }  // namespace ScreenParts

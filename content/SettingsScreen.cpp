@@ -5,7 +5,7 @@
 
 #include "content/GameSounds.h"
 #include "content/PopupCard.h"
-#include "content/RightToLeftRow.h"
+#include "content/ScreenParts.h"
 #include "localization/localizers/ImageTransformLocalizer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -62,12 +62,7 @@ std::shared_ptr<Sprite> Gear() {
 // One row: the label at the reading start, the switch at the other end.
 Button* SwitchRow(Transform* parent, const std::string& phrase, ToggleButton** toggleOut) {
     RectTransform* row = MakeRect(parent, phrase, {0.5f, 0.5f}, {0, 0}, {720, 130});
-    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->childAlignment = TextAnchor::MiddleCenter;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    layout->spacing = 40;
-    row->gameObject()->AddComponent<RightToLeftRow>();
+    ScreenParts::ReadingRow(row->gameObject(), 40);
     RectTransform* labelRect = MakeRect(row->transform(), "Label", {0.5f, 0.5f}, {0, 0}, {460, 110});
     auto* labelSize = labelRect->gameObject()->AddComponent<LayoutElement>();
     labelSize->preferredWidth = 460;

@@ -5,7 +5,7 @@
 
 #include "content/GameContent.h"
 #include "content/GameSounds.h"
-#include "content/RightToLeftRow.h"
+#include "content/ScreenParts.h"
 #include "content/ShopModels.h"
 #include "device/HapticPlay.h"
 #include "device/SoundPlay.h"
@@ -283,12 +283,7 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     // The cards in a row (in reading order, so from the right in right-to-left languages).
     RectTransform* row = MakeRect(panel->transform(), "Cards", {0.5f, 0}, {0, 300}, {1040, kCard.y});
     row->pivot = {0.5f, 0};
-    auto* layout = row->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    layout->spacing = 12;
-    layout->childAlignment = TextAnchor::MiddleCenter;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    row->gameObject()->AddComponent<RightToLeftRow>();
+    ScreenParts::ReadingRow(row->gameObject(), 12);
     for (size_t i = 0; i < content.ShopCategories.size(); ++i)
         shop.Cards.push_back(
             MakeCard(row->transform(), content.ShopCategories[i], static_cast<int>(i), controller, content));

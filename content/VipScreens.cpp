@@ -43,12 +43,6 @@ constexpr int kCanvasOrder = 500;  // with the other end screens: above the leve
 constexpr Color kGold = Color::FromHex(0xF2B705);
 constexpr Color kNight = Color::FromHex(0x2B1E4A);
 
-std::shared_ptr<AnimationClip> Hold(const char* name, const char* track, float value) {
-    auto clip = std::make_shared<AnimationClip>(name, 0.1f, true);
-    clip->AddTrack(track, {{0, value}, {0.1f, value}});
-    return clip;
-}
-
 // A card that, on "FinishSelection", gives a little hop and stays; it is whole from the start.
 std::shared_ptr<AnimatorController> FinishSelectionController() {
     static std::shared_ptr<AnimatorController> c = [] {

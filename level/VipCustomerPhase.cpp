@@ -9,6 +9,7 @@
 #include "device/Phrases.h"
 #include "inventory/Economy.h"
 #include "inventory/SkipRVLoader.h"
+#include "level/CustomerScreenHooks.h"
 #include "level/DayProgressBar.h"
 #include "level/LevelController.h"
 #include "platform/core/Format.h"
@@ -21,10 +22,6 @@
 namespace {
 void Breadcrumb(const std::string& text) {
     AdsSdk::Instance().AddBreadcrumb(text);
-}
-
-void SetActive(GameObject* object, bool active) {
-    if (object) object->SetActive(active);
 }
 
 int Channel(float value) {
@@ -41,16 +38,16 @@ std::string VipCustomerPhase::BonusText(Color color, int amount) {
 
 void VipCustomerPhase::Reset() {
     controlUsed_ = false;
-    SetActive(VipUI, false);
+    CustomerScreenHooks::SetActive(VipUI, false);
     if (Background) Background->Hide();
-    SetActive(GirlHolder, false);
+    CustomerScreenHooks::SetActive(GirlHolder, false);
     if (SkipRVLoader) SkipRVLoader->Hide();
 }
 
 Routine VipCustomerPhase::DoBeforeWalkOut() {
     controlUsed_ = false;
-    for (GameObject* o : {GameplayUI, StartGameVIPHolder, VIPTitleHolder}) SetActive(o, false);
-    for (GameObject* o : {MoneyHolder, GirlHolder, VipUI}) SetActive(o, true);
+    for (GameObject* o : {GameplayUI, StartGameVIPHolder, VIPTitleHolder}) CustomerScreenHooks::SetActive(o, false);
+    for (GameObject* o : {MoneyHolder, GirlHolder, VipUI}) CustomerScreenHooks::SetActive(o, true);
     if (Background) {
         Background->Hide();
         Background->ChangeToVipBG();
@@ -59,7 +56,7 @@ Routine VipCustomerPhase::DoBeforeWalkOut() {
 }
 
 Routine VipCustomerPhase::DoAfterWalkIn() {
-    for (GameObject* o : {StartGameVIPHolder, VIPTitleHolder}) SetActive(o, true);
+    for (GameObject* o : {StartGameVIPHolder, VIPTitleHolder}) CustomerScreenHooks::SetActive(o, true);
     if (StartButtonUnavailable) StartButtonUnavailable->SetEnabled(!AdsSdk::Instance().IsRewardedAdReady());
     if (StartVipTextBonus)
         StartVipTextBonus->text = BonusText(TextBonusColor, Economy::Instance() ? Economy::Instance()->GetVipReward() : 0);
@@ -76,9 +73,9 @@ Routine VipCustomerPhase::DoAfterWalkIn() {
 
 Routine VipCustomerPhase::OnExit() {
     if (InputBlocker) InputBlocker->Flash(0.1f, 0.2f, 0.8f);
-    SetActive(GameplayUI, true);
-    SetActive(VipUI, false);
-    SetActive(MoneyHolder, false);
+    CustomerScreenHooks::SetActive(GameplayUI, true);
+    CustomerScreenHooks::SetActive(VipUI, false);
+    CustomerScreenHooks::SetActive(MoneyHolder, false);
     if (Background) Background->Show();
     co_await NextFrame{};
 }
