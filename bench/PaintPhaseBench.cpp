@@ -4,7 +4,7 @@
 // (the workshop, the shirt, the customer and the screens, with nothing being painted).
 #include "bench/BenchWindow.h"
 #include "content/GameContent.h"
-#include "content/LevelSceneBuilder.h"
+#include "scenes/level/LevelSceneBuilder.h"
 #include "level/LevelController.h"
 #include "level/PaintPhase.h"
 #include "platform/core/Files.h"
@@ -13,9 +13,9 @@
 #include "platform/render/Gl.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Window.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/FluidSimulation.h"
-#include "shirt/TShirtController.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/dye/FluidSimulation.h"
+#include "shirt/model/TShirtController.h"
 
 #include <benchmark/benchmark.h>
 

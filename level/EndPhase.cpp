@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "album/SelfieFrame.h"
+#include "album/screens/SelfieFrame.h"
 #include "device/AdsSdk.h"
 #include "device/ISoundPlay.h"
-#include "inventory/Economy.h"
-#include "inventory/Inventory.h"
-#include "inventory/RvSingleRewardScreen.h"
-#include "inventory/SingleRewardScreen.h"
-#include "inventory/TovanInventory.h"
+#include "inventory/progress/Economy.h"
+#include "inventory/progress/Inventory.h"
+#include "inventory/screens/RvSingleRewardScreen.h"
+#include "inventory/screens/SingleRewardScreen.h"
+#include "inventory/progress/TovanInventory.h"
 #include "level/AlbumPhoto.h"
 #include "level/LevelController.h"
 #include "level/SelfieTool.h"
@@ -18,8 +18,8 @@
 #include "platform/core/Tween.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/TextGraphic.h"
-#include "shirt/Screenshot.h"
-#include "shirt/TShirtController.h"
+#include "shirt/camera/Screenshot.h"
+#include "shirt/model/TShirtController.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/SpriteFlyier.h"
 

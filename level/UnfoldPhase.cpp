@@ -6,7 +6,7 @@
 #include "level/LevelController.h"
 #include "level/PhaseTap.h"
 #include "platform/animation/Animator.h"
-#include "shirt/TShirtController.h"
+#include "shirt/model/TShirtController.h"
 #include "ui/Tutorial.h"
 
 void UnfoldPhase::Reset() {

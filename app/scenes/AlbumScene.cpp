@@ -1,8 +1,8 @@
 // album: the album popup on its own, over the data folder's stored shirts (--data-dir), for looking at an
 // existing album.
-#include "album/CompletedLevelStorage.h"
+#include "album/storage/CompletedLevelStorage.h"
 #include "app/AppRegistry.h"
-#include "content/AlbumScreen.h"
+#include "scenes/screens/AlbumScreen.h"
 #include "localization/GameLocalization.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"

@@ -1,4 +1,4 @@
-#include "album/CompletedLevelStorage.h"
+#include "album/storage/CompletedLevelStorage.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/render/Texture2D.h"

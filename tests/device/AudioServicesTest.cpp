@@ -9,7 +9,7 @@
 #include "device/SoundPlay.h"
 #include "localization/LogCapture.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/Synth.h"
+#include "art/sounds/SynthSounds.h"
 #include "platform/core/Prefs.h"
 #include "support/TestWorld.h"
 

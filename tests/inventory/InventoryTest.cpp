@@ -1,6 +1,6 @@
 // The inventory store: first run, recency order, stored texts, money, level completion, maintenance.
 #include "catalogue/DyeInventoryItem.h"
-#include "inventory/Inventory.h"
+#include "inventory/progress/Inventory.h"
 #include "localization/LogCapture.h"
 #include "platform/core/Json.h"
 #include "platform/core/Prefs.h"

@@ -3,8 +3,8 @@
 #include "LevelScene.h"
 #include "catalogue/PaintToolData.h"
 #include "content/GameContent.h"
-#include "content/LevelSceneBuilder.h"
-#include "inventory/ToolSelector.h"
+#include "scenes/level/LevelSceneBuilder.h"
+#include "inventory/screens/ToolSelector.h"
 #include "level/LevelControls.h"
 #include "level/PaintPhase.h"
 #include "level/WashPhase.h"
@@ -12,8 +12,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/ToolController.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/tools/ToolController.h"
 #include "support/GlTest.h"
 
 namespace {

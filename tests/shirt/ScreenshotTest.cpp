@@ -2,7 +2,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
-#include "shirt/Screenshot.h"
+#include "shirt/camera/Screenshot.h"
 #include "support/GlTest.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
-#include "platform/audio/Synth.h"
+#include "art/sounds/SynthSounds.h"
 #include "support/TestWorld.h"
 
 using AudioTest = TestWorld;

@@ -2,13 +2,13 @@
 // breathing pulse.
 #include "UiFixture.h"
 #include "device/IContinuousHaptics.h"
-#include "inventory/Inventory.h"
+#include "inventory/progress/Inventory.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "ui/AnimatedCounter.h"
 #include "ui/Breathe.h"
-#include "inventory/MoneyHolder.h"
+#include "inventory/screens/MoneyHolder.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteFlyier.h"
 

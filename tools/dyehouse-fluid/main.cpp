@@ -17,8 +17,8 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/Window.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/FluidSimulation.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/dye/FluidSimulation.h"
 
 #include <cstdio>
 #include <cstdlib>
