@@ -28,6 +28,7 @@
 #include "inventory/CollectionsPopup.h"
 #include "inventory/Economy.h"
 #include "inventory/MoneyHolder.h"
+#include "inventory/ShopNewDay.h"
 #include "inventory/ShopUI.h"
 #include "inventory/InventoryUpdater.h"
 #include "inventory/TovanInventory.h"
@@ -453,6 +454,12 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         return controller->CurrentPhaseIndex >= 0 && controller->GetCurrentPhase() == day;
     };
     ShopScreenBuilder::WireEnterButton(screens.ShopButton, shopUi);
+    // Every category starts each day on money, whether or not its card was ever shown.
+    auto* newDay = managers->AddComponent<ShopNewDay>();
+    newDay->LevelController = controller;
+    newDay->LevelSeries = &content->Levels;
+    for (const GameContent::ShopCategoryData& data : content->ShopCategories)
+        newDay->Categories.push_back(&data.Category);
 
     // The collections, opened by the tools button of the day and customer screens (with its badge), and
     // the settings, from the top left of the level screen.
