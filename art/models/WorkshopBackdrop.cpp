@@ -9,6 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "art/models/SetTextureOnAwake.h"
 #include "ui/GameplayBackground.h"
 
 MeshRenderer* WorkshopBackdrop::Prop(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh,
@@ -24,9 +25,8 @@ MeshRenderer* WorkshopBackdrop::Prop(Transform* parent, const char* name, std::s
 MeshRenderer* WorkshopBackdrop::Textured(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh,
                                         std::shared_ptr<Texture2D> texture, Vec3 at, Vec3 euler) {
     auto* r = Prop(parent, name, std::move(mesh), Color::White(), at, euler);
-    auto material = MeshRenderer::LitMaterial(Color::White(), false);
-    material->SetTexture("_MainTex", std::move(texture));
-    r->SetSharedMaterial(material);
+    r->SetSharedMaterial(MeshRenderer::LitMaterial(Color::White(), false));
+    SetTextureOnAwake::Add(r->gameObject(), std::move(texture));
     return r;
 }
 

@@ -1,19 +1,16 @@
 #include "inventory/screens/ShopCategoryUI.h"
 
-#include "catalogue/ILevelPosition.h"
-#include "catalogue/LevelSeries.h"
 #include "device/AdsSdk.h"
 #include "device/Phrases.h"
 #include "inventory/progress/Inventory.h"
 #include "inventory/progress/ShopCategoryRVTable.h"
+#include "inventory/progress/ShopNewDay.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GreyOutEffect.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "ui/AutoDisposeMessage.h"
-
-#include <algorithm>
 
 namespace {
 void ShowObject(UiImage* image, bool shown) {
@@ -150,14 +147,8 @@ void ShopCategoryUI::SendUpgradeEvent(const ShopItem* level) const {
 }
 
 void ShopCategoryUI::OnLevelCompleted(int lastCompletedLevelIndex) {
-    if (LevelSeries && LevelController) {
-        const Level* next =
-            LevelSeries->GetLevel(LevelSeries->GetGlobalNextLevelIndex(lastCompletedLevelIndex));
-        const LevelDay* day = LevelController->GetCurrentDay();
-        const bool sameDay =
-            day && std::find(day->Levels.begin(), day->Levels.end(), next) != day->Levels.end();
-        // A new day is about to begin: every category starts it paying with money.
-        if (!sameDay) ShopCategoryRVTable::SetWatchRV(CardName(), false);
-    }
+    // A new day is about to begin: every category starts it paying with money.
+    if (LevelSeries && LevelController && ShopNewDay::Begins(*LevelSeries, *LevelController, lastCompletedLevelIndex))
+        ShopCategoryRVTable::SetWatchRV(CardName(), false);
     UpdateUI();
 }

@@ -28,6 +28,7 @@
 #include "inventory/screens/CollectionsPopup.h"
 #include "inventory/progress/Economy.h"
 #include "inventory/screens/MoneyHolder.h"
+#include "inventory/progress/ShopNewDay.h"
 #include "inventory/screens/ShopUI.h"
 #include "inventory/progress/InventoryUpdater.h"
 #include "inventory/progress/TovanInventory.h"
@@ -144,8 +145,7 @@ TieRubberBandsPhase* MakeBandsPhase(GameObject* phaseObject, LevelController* co
 }
 // The end of a level (the selfie card and the awards) and of a day (the tip jar), with their screens,
 // the money display of the level screen and the day progress bar under the phase strip.
-void MakeEndPhases(GameObject* level, LevelController* controller, LevelSceneBuilder::Scene& scene,
-                   HapticManager* haptics) {
+void MakeEndPhases(GameObject* level, LevelController* controller, LevelSceneBuilder::Scene& scene) {
     level->AddComponent<CompletedLevelStorage>();  // the album the end of each level adds to
     scene.Money = MoneyHolder::Create(scene.Hud.Canvas->transform(), {1, 1}, {-20, -64}, {220, 86});
 
@@ -154,7 +154,6 @@ void MakeEndPhases(GameObject* level, LevelController* controller, LevelSceneBui
     auto* end = endObject->AddComponent<EndPhase>();
     SpriteFlyier* coins = nullptr;
     end->SelfieFrame = scene.SelfieFrame = EndScreensBuilder::BuildSelfieFrame(nullptr, controller->LevelSeries, scene.Money, &coins);
-    coins->Haptics = haptics;
     end->MoneySpriteFlyer = coins;
     end->MoneyUI = scene.Money->gameObject();
     end->RewardScreen = EndScreensBuilder::BuildRewardScreen(nullptr, IconPicture);
@@ -173,7 +172,6 @@ void MakeEndPhases(GameObject* level, LevelController* controller, LevelSceneBui
     dayEndObject->AddComponent<Zoomable>();
     auto* dayEnd = dayEndObject->AddComponent<DayEndPhase>();
     EndScreensBuilder::BuildDayEndScreen(nullptr, dayEnd, scene.Money);
-    dayEnd->MoneySpriteFlyer->Haptics = haptics;
     scene.DayEndPhase = dayEnd;
     for (LevelPhase* phase : std::initializer_list<LevelPhase*>{end, dayEnd}) {
         scene.Phases.push_back(phase);
@@ -337,7 +335,6 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     // The fold and band phases' bar, above the confirm button, and the gesture hints over the shirt.
     scene.WorkProgress = ProgressBar::Create(gameplayUi->transform(), "WorkProgress", {0.5f, 0}, {0, 360},
                                              {760, 84}, Color::FromHex(0x5CCB5F));
-    scene.WorkProgress->Haptics = haptics;
     scene.Tutorial = Tutorial::Create();
     scene.Tutorial->Target = controller->TShirtHolder->transform();
     VipCustomerPhase* vipCustomer = nullptr;
@@ -404,7 +401,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         controller->VipPhases.push_back(phase);
     }
     scene.SelfieTool = scene.SelfiePhase->SelfieTool;
-    MakeEndPhases(level, controller, scene, haptics);
+    MakeEndPhases(level, controller, scene);
     scene.VipCustomer = vipCustomer;
     scene.VipRewards = vipRewards;
     // Her own curtain behind the counter marks a VIP job from her arrival to her rewards.
@@ -453,6 +450,12 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         return controller->CurrentPhaseIndex >= 0 && controller->GetCurrentPhase() == day;
     };
     ShopScreenBuilder::WireEnterButton(screens.ShopButton, shopUi);
+    // Every category starts each day on money, whether or not its card was ever shown.
+    auto* newDay = managers->AddComponent<ShopNewDay>();
+    newDay->LevelController = controller;
+    newDay->LevelSeries = &content->Levels;
+    for (const GameContent::ShopCategoryData& data : content->ShopCategories)
+        newDay->Categories.push_back(&data.Category);
 
     // The collections, opened by the tools button of the day and customer screens (with its badge), and
     // the settings, from the top left of the level screen.

@@ -1,7 +1,11 @@
 #include "album/storage/CompletedLevelStorage.h"
+#include "album/screens/CompletedLevelStorageDebug.h"
+#include "album/storage/StoredLevel.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 #include "support/GlTest.h"
 
 #include <algorithm>
@@ -181,4 +185,40 @@ TEST_F(AlbumTest, BrokenIndexesLoseNothing) {
     EXPECT_FALSE(storage->Levels[0]->Vip);
     storage->SaveNewLevel("Level_0", "tank", "spiral", *painted, *wear, *selfie, 0, false);
     EXPECT_EQ(storage->Levels.size(), 2u);
+}
+
+// The debug view lists every entry newest first with its identifiers; each picture is blue while it loads
+// and shows the stored picture in white once it is read.
+TEST_F(AlbumTest, TheDebugViewShowsEveryEntryAndItsPictures) {
+    auto* storage = Storage();
+    storage->SaveNewLevel("Level_0", "tee", "spiral", *painted, *wear, *selfie, 1, false);
+    storage->SaveNewLevel("Level_1", "tank", "stripes", *painted, *wear, *selfie, 2, true);
+    CompletedLevelStorageDebug* view = nullptr;
+    {
+        ConstructionScope scope(world());
+        view = Make<CompletedLevelStorageDebug>("Debug");
+    }
+    Frames(1);  // first activity
+    std::vector<CompletedLevelTemplateDebug*> rows = view->GetComponentsInChildren<CompletedLevelTemplateDebug>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Outfit->text, "tank");
+    EXPECT_EQ(rows[1]->Tie->text, "spiral");
+    EXPECT_EQ(rows[0]->Painted->color, Color(0, 0, 1, 1));
+    FramesWhile([&] {
+        for (const auto& level : storage->Levels)
+            if (!level->PaintedTexture.Loaded || !level->ThumbnailTexture.Loaded || !level->SelfieTexture.Loaded)
+                return true;
+        return false;
+    });
+    Frames(1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const StoredLevel& level = *storage->Levels[i];
+        const std::pair<UiImage*, const StoredTexture*> pictures[] = {{rows[i]->Painted, &level.PaintedTexture},
+                                                                      {rows[i]->Thumbsnail, &level.ThumbnailTexture},
+                                                                      {rows[i]->Selfie, &level.SelfieTexture}};
+        for (const auto& [image, picture] : pictures) {
+            EXPECT_EQ(image->color, Color::White());
+            EXPECT_EQ(image->sprite, picture->Sprite);
+        }
+    }
 }

@@ -320,6 +320,16 @@ TEST_F(ShopUITest, PurchasePlaysTheAnimation) {
     EXPECT_FALSE(panel->activeSelf());
     world().StepSeconds(scene->ItemZoomDuration + 0.05f);
     EXPECT_NEAR(glm::distance(camera->transform()->position(), Vec3(3, 2, 1)), 0.0f, 1e-3f);
+    // The new model grows with the default easing, so it never overshoots its authored size before the
+    // wobble.
+    world().StepSeconds(scene->ItemDisappearDuration - 0.03f);
+    float largest = 0;
+    for (float t = 0; t < scene->ItemAppearDuration - 0.12f; t += 1.0f / 60) {
+        Frames(1);
+        largest = std::max(largest, model->transform()->localScale.x);
+    }
+    EXPECT_GT(largest, 1.5f);
+    EXPECT_LE(largest, 2.0f + 1e-4f);
     world().StepSeconds(4);
     EXPECT_FALSE(scene->Playing.IsActive());
     EXPECT_FALSE(base->activeSelf());
