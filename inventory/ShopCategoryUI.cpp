@@ -7,6 +7,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/ShopCategoryRVTable.h"
 #include "platform/core/Format.h"
+#include "platform/core/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GreyOutEffect.h"
 #include "platform/ui/UiImage.h"
@@ -123,10 +124,14 @@ void ShopCategoryUI::BuyWithMoney() {
     Inventory* inventory = Inventory::Instance();
     if (!next || !inventory) return;
     // The button is wired only while the balance covers the price, and every change of the balance
-    // rewires it, so this never takes the balance below zero.
-    ShopCategoryRVTable::SetWatchRV(CardName(), true);
-    inventory->UpdateMoney(-next->Cost);
-    inventory->Unlock(std::vector<const ShopItem*>{next});
+    // rewires it, so this never takes the balance below zero. The price, the level and the card's advert
+    // mode are stored in one commit: a kill never takes the coins without giving the level.
+    {
+        Prefs::Transaction purchase;
+        ShopCategoryRVTable::SetWatchRV(CardName(), true);
+        inventory->UpdateMoney(-next->Cost);
+        inventory->Unlock(std::vector<const ShopItem*>{next});
+    }
     SendUpgradeEvent(next);
 }
 
@@ -137,6 +142,7 @@ void ShopCategoryUI::BuyWithRv() {
     AdsSdk::Instance().ShowRewarded(RewardedPlacement, [self, next](bool shouldReward) {
         ShopCategoryUI* card = self.Get();
         if (!shouldReward || !card) return;
+        Prefs::Transaction purchase;
         ShopCategoryRVTable::SetWatchRV(card->CardName(), false);
         if (Inventory* inventory = Inventory::Instance())
             inventory->Unlock(std::vector<const ShopItem*>{next});
