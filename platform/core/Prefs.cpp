@@ -395,7 +395,7 @@ bool Open(const std::string& path, std::string* error, int lockWaitMs) {
         if (Locked(c.rc)) {
             s.cache.clear();
             return Refuse(error, held + " (" + c.why + ") and still was after waiting " + seconds +
-                                     " s; nothing in it was changed. Close that program and start again.");
+                                     " s; nothing in it was changed. Close it and start again.");
         }
         problem = "could not be opened for writing (" + c.why + ")";
     } else {
@@ -418,8 +418,8 @@ bool Open(const std::string& path, std::string* error, int lockWaitMs) {
             }
         }
         if (Locked(c.rc))
-            return Refuse(error, held + " (" + why + "); nothing in it was changed. Close that program and "
-                                 "start again.");
+            return Refuse(error,
+                          held + " (" + why + "); nothing in it was changed. Close it and start again.");
         if (HasLog(path))
             return Refuse(error, "Settings file " + path + " " + problem + ", and its latest progress (in " +
                                      path + "-wal) cannot be read there without " + path +
