@@ -381,6 +381,7 @@ bool Open(const std::string& path, std::string* error, int lockWaitMs) {
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
     Files::CreateFolder(folder);
     const std::string held = "Settings file " + path + " is held by another program";
+    const std::string untouched = "; nothing in it was changed. Close the other program and start again.";
     const std::string seconds = std::to_string(lockWaitMs / 1000.0).substr(0, 3);
 
     // Why the file will not be written this session.
@@ -394,8 +395,8 @@ bool Open(const std::string& path, std::string* error, int lockWaitMs) {
         }
         if (Locked(c.rc)) {
             s.cache.clear();
-            return Refuse(error, held + " (" + c.why + ") and still was after waiting " + seconds +
-                                     " s; nothing in it was changed. Close it and start again.");
+            return Refuse(
+                error, held + " (" + c.why + ") and still was after waiting " + seconds + " s" + untouched);
         }
         problem = "could not be opened for writing (" + c.why + ")";
     } else {
@@ -417,10 +418,8 @@ bool Open(const std::string& path, std::string* error, int lockWaitMs) {
                 return true;
             }
         }
-        if (Locked(c.rc))
-            return Refuse(error,
-                          held + " (" + why + "); nothing in it was changed. Close it and start again.");
-        if (HasLog(path))
+        if (Locked(c.rc)) return Refuse(error, held + " (" + why + ")" + untouched);
+        if (HasLog(path) && !Damaged(c.rc))
             return Refuse(error, "Settings file " + path + " " + problem + ", and its latest progress (in " +
                                      path + "-wal) cannot be read there without " + path +
                                      "-shm; nothing in it was changed. Make the data folder writable and "
