@@ -53,7 +53,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (opt.seed) Random::Seed(*opt.seed);
-    Prefs::Open(Files::Combine(Files::DataFolder(), "settings.db"));
+    // Never play on a save that cannot be read as it stands: the player would see her progress gone.
+    if (std::string error; !Prefs::Open(Files::Combine(Files::DataFolder(), "settings.db"), &error)) {
+        std::fprintf(stderr, "dyehouse: %s\n", error.c_str());
+        Prefs::Close();
+        return 1;
+    }
 
     // The window and its GL context exist before anything that makes textures or shaders.
     {

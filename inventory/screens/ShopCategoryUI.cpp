@@ -6,6 +6,7 @@
 #include "inventory/progress/ShopCategoryRVTable.h"
 #include "inventory/progress/ShopNewDay.h"
 #include "platform/core/Format.h"
+#include "platform/core/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GreyOutEffect.h"
 #include "platform/ui/UiImage.h"
@@ -120,10 +121,14 @@ void ShopCategoryUI::BuyWithMoney() {
     Inventory* inventory = Inventory::Instance();
     if (!next || !inventory) return;
     // The button is wired only while the balance covers the price, and every change of the balance
-    // rewires it, so this never takes the balance below zero.
-    ShopCategoryRVTable::SetWatchRV(CardName(), true);
-    inventory->UpdateMoney(-next->Cost);
-    inventory->Unlock(std::vector<const ShopItem*>{next});
+    // rewires it, so this never takes the balance below zero. The price, the level and the card's advert
+    // mode are stored in one commit: a kill never takes the coins without giving the level.
+    {
+        Prefs::Transaction purchase;
+        ShopCategoryRVTable::SetWatchRV(CardName(), true);
+        inventory->UpdateMoney(-next->Cost);
+        inventory->Unlock(std::vector<const ShopItem*>{next});
+    }
     SendUpgradeEvent(next);
 }
 
@@ -134,6 +139,7 @@ void ShopCategoryUI::BuyWithRv() {
     AdsSdk::Instance().ShowRewarded(RewardedPlacement, [self, next](bool shouldReward) {
         ShopCategoryUI* card = self.Get();
         if (!shouldReward || !card) return;
+        Prefs::Transaction purchase;
         ShopCategoryRVTable::SetWatchRV(card->CardName(), false);
         if (Inventory* inventory = Inventory::Instance())
             inventory->Unlock(std::vector<const ShopItem*>{next});

@@ -65,4 +65,23 @@ if [ "$code" -eq 1 ] && [ "$(grep -c . <<<"$out")" -eq 1 ] &&
     grep -qF 'levels.json: /days/1/levels/0/girl: no customer has this id ("girl_tesz")' <<<"$out"; then
     echo "ok: an unknown customer template stops start-up"
 else echo "FAIL: an unknown customer template: exit $code"; echo "$out"; fail=1; fi
+# Another program holding settings.db at start: the game waits a few seconds, then says so and stops
+# without touching the file; once the holder lets go, the next start plays the same progress.
+held="$data/held"
+mkdir -p "$held"
+sqlite3 "$held/settings.db" "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,
+  value NOT NULL); INSERT INTO prefs VALUES('keshkolica', 9999);" >/dev/null
+mkfifo "$data/hold"
+sqlite3 "$held/settings.db" <"$data/hold" >"$data/hold.log" 2>&1 &
+holder=$!
+exec 7>"$data/hold"
+printf "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 1);\n.print held\n" >&7
+until grep -q held "$data/hold.log" || ! kill -0 "$holder" 2>/dev/null; do sleep 0.05; done
+expect 1 "is held by another program" -- --frames 1 --data-dir "$held"
+exec 7>&-  # the holder reads the end of its input and rolls back
+wait "$holder"
+expect 0 "" -- --frames 1 --data-dir "$held"
+coins="$(sqlite3 "$held/settings.db" "SELECT value FROM prefs WHERE key = 'keshkolica';")"
+if [ "$coins" = 9999 ]; then echo "ok: the held save kept its coins"
+else echo "FAIL: the held save holds '$coins' coins, not 9999"; fail=1; fi
 exit $fail

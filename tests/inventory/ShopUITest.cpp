@@ -17,6 +17,7 @@
 #include "platform/ui/UiText.h"
 #include "shirt/camera/MainCameraZoomable.h"
 #include "shirt/camera/Zoomable.h"
+#include "support/SettingsFile.h"
 #include "support/TestWorld.h"
 
 #include <string>
@@ -429,4 +430,23 @@ TEST_F(ShopUITest, ShopScreenOpensClosesAndStartsTheDay) {
     EXPECT_FALSE(hud->activeSelf());  // the next phase shows what it needs
     shop->StartNewDay();              // ignored while hidden
     EXPECT_EQ(nextPhases, 1);
+}
+
+// A purchase's price, level and advert mode reach the file in one commit: a kill between them never
+// takes the coins without the level.
+TEST_F(ShopUITest, APurchaseIsStoredWhole) {
+    const std::string file = (DataDir() / "settings.db").string();
+    Build(120);
+    std::vector<std::string> storedWhileBuying;
+    auto look = [&] {
+        storedWhileBuying.push_back(CommittedValue(file, "keshkolica") + " " +
+                                    CommittedValue(file, "inventory"));
+    };
+    inventory->OnMoneyChanged.AddListener([&](int) { look(); });
+    inventory->OnItemUnlocked.AddListener([&](const std::string&) { look(); });
+    Tap();
+    EXPECT_EQ(storedWhileBuying, (std::vector<std::string>(2, "120 '[]'")));
+    EXPECT_EQ(CommittedValue(file, "keshkolica"), "20");
+    EXPECT_EQ(CommittedValue(file, "inventory"), "'[\"shelves_1\"]'");
+    EXPECT_NE(CommittedValue(file, "rv_table").find("\"WatchRv\":true"), std::string::npos);
 }
