@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
         Window::Options window;
         window.width = opt.windowWidth;
         window.height = opt.windowHeight;
+        window.samples = WindowSamples(opt);
         std::string error;
         if (!Window::Open(window, &error)) {
             std::fprintf(stderr, "dyehouse: cannot start graphics (OpenGL ES 3.0 through SDL): %s\n",

@@ -1,7 +1,7 @@
 // The level screen as the game builds it: the developer level menu, the assembled workshop scene played
 // through its fold and band phases and its stand-in phases with the confirm button, and the popup's and
 // the toast's screens.
-#include <SDL.h>
+#include <SDL2/SDL_video.h>
 
 #include "LevelScene.h"
 #include "content/GameContent.h"

@@ -9,6 +9,7 @@
 #include "level/PaintPhase.h"
 #include "level/WashPhase.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Json.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
