@@ -27,6 +27,8 @@
 #include "shirt/MoveTool.h"
 #include "shirt/Screenshot.h"
 #include "shirt/Zoomable.h"
+#include "ui/DepthGauge.h"
+#include "ui/ProgressBar.h"
 #include "ui/GameplayBackground.h"
 #include "ui/UiTheme.h"
 
@@ -159,8 +161,17 @@ WashPhase* MakeWash(GameObject* phaseObject, LevelController* controller, LevelS
     tool->StartingTShirtPosition = [controller] { return controller->StartingTShirtPosition; };
     tool->EndY = -0.95f;
     tool->TopEndY = -0.1f;
-    tool->MoveDistance = 0.3f;
+    // A relaxed thumb stroke on a phone held in one hand takes the shirt all the way into the water.
+    tool->MoveDistance = 0.17f;
     phase->MoveTool = tool;
+    // The bar fills only once the shirt is in the water; until then the shirt follows the finger and
+    // the gauge beside the basin shows how deep it is, down and back up.
+    DepthGauge* depth = DepthGauge::Create(scene.WorkProgress->transform()->parent(), "WashDepth", {1, 0.5f},
+                                           {-56, 40}, {64, 520});
+    depth->Depth = [tool]() -> std::optional<float> {
+        if (!tool->gameObject()->activeInHierarchy() || tool->HasReachedStartingBack()) return std::nullopt;
+        return tool->CurrentPosition01;
+    };
     phase->ProgressBar = scene.WorkProgress;
     phase->Tutorial = scene.Tutorial;
     // The basin stands where the shirt lies, its rim on the table top.
