@@ -107,10 +107,11 @@ ZoomData CustomerFraming() {
 
 // The work phases bring the camera down over the shirt, so that it fills most of the picture's width
 // with the bar and the colour strip below it: open for the fold, folded for the bands and the dye,
-// following it down into the basin for the wash.
+// following it down into the basin for the wash; the reveal shows the open shirt as large as it fits.
 std::optional<ZoomData> WorkFraming(std::string_view kind, Vec3 shirt) {
     constexpr float kPitch = 58, kFov = 56;
     if (kind == "FoldPhase") return WorkshopBackdrop::LookingAt(shirt, 5.2f, kPitch, kFov, 0.06f);
+    if (kind == "Reveal") return WorkshopBackdrop::LookingAt(shirt, 5.5f, kPitch, kFov, 0.03f);
     if (kind == "BandsPhase" || kind == "PaintPhase" || kind == "UnfoldPhase")
         return WorkshopBackdrop::LookingAt(shirt, 3.7f, kPitch, kFov, 0.06f);
     if (kind == "WashPhase") return WorkshopBackdrop::LookingAt(shirt - Vec3(0, 0.45f, 0), 4.3f, 64, kFov, 0.05f);
@@ -414,7 +415,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             hintGroup->interactable = false;
         }
         if (kind == "WashPhase") phase = scene.WashPhase = WashSelfiePhases::MakeWash(phaseObject, controller, scene);
-        if (kind == "UnfoldPhase") phase = scene.UnfoldPhase = WashSelfiePhases::MakeUnfold(phaseObject, controller, scene);
+        if (kind == "UnfoldPhase") phase = scene.UnfoldPhase = WashSelfiePhases::MakeUnfold(phaseObject, controller, scene, *WorkFraming("Reveal", shirt));
         if (kind == "SelfiePhase") phase = scene.SelfiePhase = WashSelfiePhases::MakeSelfie(phaseObject, controller, scene);
         if (kind == "VipRewardsPhase") {
             phase = vipRewards = phaseObject->AddComponent<VipRewardsPhase>();
