@@ -1,7 +1,9 @@
 #include "scenes/level/LevelSceneBuilder.h"
 
+#include <optional>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/BehaviourRunDelayedExt.h"
 #include "scenes/screens/CollectionsScreen.h"
@@ -104,6 +106,19 @@ ZoomData CustomerFraming() {
     return {Vec3(-0.9f, 2.3f, -3.6f), Vec3(10, -6, 0), 50};
 }
 
+// The work phases bring the camera down over the shirt, so that it fills most of the picture's width
+// with the bar and the colour strip below it: open for the fold, folded for the bands and the dye,
+// following it down into the basin for the wash; the reveal shows the open shirt as large as it fits.
+std::optional<ZoomData> WorkFraming(std::string_view kind, Vec3 shirt) {
+    constexpr float kPitch = 58, kFov = 56;
+    if (kind == "FoldPhase") return WorkshopBackdrop::LookingAt(shirt, 5.2f, kPitch, kFov, 0.06f);
+    if (kind == "Reveal") return WorkshopBackdrop::LookingAt(shirt, 5.5f, kPitch, kFov, 0.03f);
+    if (kind == "BandsPhase" || kind == "PaintPhase" || kind == "UnfoldPhase")
+        return WorkshopBackdrop::LookingAt(shirt, 3.7f, kPitch, kFov, 0.06f);
+    if (kind == "WashPhase") return WorkshopBackdrop::LookingAt(shirt - Vec3(0, 0.45f, 0), 4.3f, 64, kFov, 0.05f);
+    return std::nullopt;
+}
+
 TShirtController* CurrentShirt(LevelController* controller) {
     return controller->TShirtController.Get();
 }
@@ -115,6 +130,8 @@ FoldPhase* MakeFoldPhase(GameObject* phaseObject, LevelController* controller,
     auto* tool = GameObject::Create("FoldTool", phaseObject->transform())->AddComponent<FoldTool>();
     tool->CurrentShirt = [controller] { return CurrentShirt(controller); };
     tool->FoldingSound = GameSounds::MakePlayer(tool->transform(), "fold");
+    // About three relaxed back-and-forth thumb strokes fold the shirt far enough to finish by itself.
+    tool->FoldDistance = 0.75f;
     tool->Haptics = haptics;
     phase->FoldTool = tool;
     phase->Tutorial = scene.Tutorial;
@@ -343,6 +360,11 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         const std::string_view kind(name);
         GameObject* phaseObject = GameObject::Create(name, level->transform());
         auto* zoom = phaseObject->AddComponent<Zoomable>();
+        const Vec3 shirt = controller->TShirtHolder->transform()->position();
+        if (std::optional<ZoomData> framing = WorkFraming(kind, shirt)) {
+            zoom->HasCustomZoom = true;
+            zoom->ZoomData = *framing;
+        }
         LevelPhase* phase = nullptr;
         bool vipOnly = false;
         if (kind == "VipCustomerPhase") {
@@ -370,7 +392,8 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         if (kind == "FoldPhase") phase = scene.FoldPhase = MakeFoldPhase(phaseObject, controller, scene, haptics);
         if (kind == "BandsPhase") phase = scene.BandsPhase = MakeBandsPhase(phaseObject, controller, scene);
         if (kind == "PaintPhase") {
-            scene.Paint = PaintPhaseScene::Build(phaseObject, controller, controls, scene.Camera, gameplayUi->transform());
+            scene.Paint = PaintPhaseScene::Build(phaseObject, controller, controls, zoom->ZoomData, shirt,
+                                                 gameplayUi->transform());
             // Her request again, smaller, by her head.
             ClientRequest* request = CustomerScreens::BuildRequest(gameplayUi->transform());
             RectTransform::Of(request->gameObject())->anchoredPosition = {-110, 430};
@@ -389,7 +412,7 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
             hintGroup->interactable = false;
         }
         if (kind == "WashPhase") phase = scene.WashPhase = WashSelfiePhases::MakeWash(phaseObject, controller, scene);
-        if (kind == "UnfoldPhase") phase = scene.UnfoldPhase = WashSelfiePhases::MakeUnfold(phaseObject, controller, scene);
+        if (kind == "UnfoldPhase") phase = scene.UnfoldPhase = WashSelfiePhases::MakeUnfold(phaseObject, controller, scene, *WorkFraming("Reveal", shirt));
         if (kind == "SelfiePhase") phase = scene.SelfiePhase = WashSelfiePhases::MakeSelfie(phaseObject, controller, scene);
         if (kind == "VipRewardsPhase") {
             phase = vipRewards = phaseObject->AddComponent<VipRewardsPhase>();
