@@ -1,6 +1,7 @@
-// l10n-demo: one screen of the game's texts in English or Arabic; the button at the bottom switches
-// between the two. Titles and paragraphs turn right-aligned, the row of tools runs from the right, the
-// progress bar fills from the right and the arrow points the other way.
+// l10n-demo: one screen of the game's texts in one of the shipped languages (--locale picks the first);
+// the button at the bottom moves on to the next. In a right-to-left one (Arabic) titles and paragraphs
+// turn right-aligned, the row of tools runs from the right, the progress bar fills from the right and
+// the arrow points the other way.
 #include <algorithm>
 #include <cmath>
 
@@ -36,16 +37,18 @@ using namespace Quillwerk::Localization;
 using namespace Quillwerk::Localization::Localizers;
 using Quillwerk::UI::BidirHorizontalLayoutGroup;
 
-// Switches between English and Arabic. With --autoplay N it taps its own button N times, through
-// real pointer events, half a second apart.
+// Steps through the shipped locales in the order of the language list (after the last, English again).
+// With --autoplay N it taps its own button N times, through real pointer events, half a second apart.
 class L10nDemoSwitch : public Behaviour {
 public:
     Ref<RectTransform> button;
     int autoTaps = 0;
 
     void Switch() {
-        bool arabic = LocalizationService::CurrentLocale().isRTL;
-        LocalizationService::SetCurrentLocaleValue(Locale::FromString(arabic ? "en" : "ar"));
+        const std::vector<std::string>& codes = GameLocalization::EnabledLocales();
+        auto at = std::find(codes.begin(), codes.end(), LocalizationService::CurrentLocale().name);
+        size_t next = at == codes.end() ? 0 : static_cast<size_t>(at - codes.begin() + 1) % codes.size();
+        LocalizationService::SetCurrentLocaleValue(Locale::FromString(codes[next]));
     }
     void Start() override {
         if (autoTaps > 0) StartRoutine(TapButton(autoTaps));
@@ -199,5 +202,5 @@ void Build(World& world, const AppOptions& options) {
     demo->autoTaps = std::max(options.autoplay, 0);
 }
 
-RegisterScene l10nDemo("l10n-demo", "the game's texts in English and Arabic, switched by a tap", Build);
+RegisterScene l10nDemo("l10n-demo", "the game's texts in each shipped language, the next at a tap", Build);
 }  // namespace
