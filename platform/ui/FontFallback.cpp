@@ -18,17 +18,24 @@ const std::vector<std::shared_ptr<Font>>& ChainFor(const Font* primary) {
     return primary && primary->path() == Font::Bold()->path() ? bold : regular;
 }
 
-Faces::Faces(const std::shared_ptr<Font>& primary, int pixelSize) {
-    _TTF_Font* own = primary ? primary->At(pixelSize) : nullptr;
-    if (!own) return;
-    faces_.push_back(own);
-    for (const auto& font : ChainFor(primary.get()))
-        if (_TTF_Font* f = font->At(pixelSize)) faces_.push_back(f);
+Faces::Faces(const std::shared_ptr<Font>& primary, int pixelSize)
+    : primary_(primary ? primary->At(pixelSize) : nullptr), pixelSize_(pixelSize) {
+    if (!primary_) return;
+    chain_ = &ChainFor(primary.get());
+    opened_.assign(chain_->size(), nullptr);
+    tried_.assign(chain_->size(), false);
 }
 
 _TTF_Font* Faces::FaceFor(uint32_t cp) const {
-    for (_TTF_Font* f : faces_)
-        if (TTF_GlyphIsProvided32(f, cp)) return f;
+    if (!primary_) return nullptr;
+    if (TTF_GlyphIsProvided32(primary_, cp)) return primary_;
+    for (size_t i = 0; i < opened_.size(); ++i) {
+        if (!tried_[i]) {
+            tried_[i] = true;
+            opened_[i] = (*chain_)[i]->At(pixelSize_);
+        }
+        if (opened_[i] && TTF_GlyphIsProvided32(opened_[i], cp)) return opened_[i];
+    }
     return nullptr;
 }
 

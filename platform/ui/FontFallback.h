@@ -24,23 +24,27 @@ struct FaceRun {
     _TTF_Font* face = nullptr;
 };
 
-// The faces of one text: its own font's at a pixel size, then the fallbacks' at the same size.
+// The faces of one text: its own font's at a pixel size, then the fallbacks' at the same size. A
+// fallback is opened at that size only when a character asks for it, so texts in the font's own
+// scripts cost nothing more.
 class Faces {
 public:
     Faces(const std::shared_ptr<Font>& primary, int pixelSize);
     // None when the text's own font did not open (texts then draw as boxes).
-    _TTF_Font* primary() const { return faces_.empty() ? nullptr : faces_.front(); }
+    _TTF_Font* primary() const { return primary_; }
     // The first face that has a glyph for `cp`, or none when no face has one.
     _TTF_Font* FaceFor(uint32_t cp) const;
     // `text` (UTF-16, one line or part of one, logical order) cut where the face changes. Blanks,
     // punctuation and combining marks stay with the run they stand in when its face has them, so a
     // word and its marks are shaped together. Characters no face has go to the primary face.
     std::vector<FaceRun> Split(const std::u16string& text) const;
-    // Every face in the list, primary first (open ones only).
-    const std::vector<_TTF_Font*>& all() const { return faces_; }
 
 private:
-    std::vector<_TTF_Font*> faces_;
+    _TTF_Font* primary_ = nullptr;
+    const std::vector<std::shared_ptr<Font>>* chain_ = nullptr;
+    int pixelSize_ = 0;
+    mutable std::vector<_TTF_Font*> opened_;  // per fallback: none until asked for (or when it failed)
+    mutable std::vector<bool> tried_;
 };
 
 }  // namespace FontFallback
