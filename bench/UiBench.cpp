@@ -55,4 +55,16 @@ void BM_TextShapeAndRasterise(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TextShapeAndRasterise)->Unit(benchmark::kMicrosecond);
+
+// The same with stretches from the fallback fonts (Devanagari, Thai, CJK, Hangul) in one line.
+void BM_TextWithFallbackFonts(benchmark::State& state) {
+    TextStyle style;
+    style.pixelSize = 40;
+    int n = 0;
+    for (auto _ : state) {
+        auto r = TextRasterizer::Render("दिन ภาษา 设定 설정 " + std::to_string(n++), style);
+        benchmark::DoNotOptimize(r->image.Pixels.data());
+    }
+}
+BENCHMARK(BM_TextWithFallbackFonts)->Unit(benchmark::kMicrosecond);
 }  // namespace
