@@ -25,6 +25,19 @@ Source::TranslationTable ShippedTable(std::vector<std::string>& errors) {
     Source::CSVTranslationSource::Parse(asset->text, {";"}, table, errors);
     return table;
 }
+
+// The scripts of the text's letters, in order (digits, blanks, punctuation and marks left out).
+std::vector<UScriptCode> scriptsOf(const std::string& text) {
+    std::vector<UScriptCode> scripts;
+    for (int32_t i = 0, n = static_cast<int32_t>(text.size()); i < n;) {
+        UChar32 c;
+        U8_NEXT(text.data(), i, n, c);
+        UErrorCode status = U_ZERO_ERROR;
+        UScriptCode script = uscript_getScript(c, &status);
+        if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED) scripts.push_back(script);
+    }
+    return scripts;
+}
 }  // namespace
 
 // The shipped file parses cleanly and has every phrase in every enabled locale; format keys keep {0}.
@@ -67,18 +80,6 @@ TEST(GameTranslationsTest, ArabicTextsAreWrittenInArabic) {
     std::vector<std::string> errors;
     Source::TranslationTable table = ShippedTable(errors);
     ASSERT_FALSE(table.empty());
-    // The scripts of the text's letters, in order (digits, blanks, punctuation and marks left out).
-    auto scriptsOf = [](const std::string& text) {
-        std::vector<UScriptCode> scripts;
-        for (int32_t i = 0, n = static_cast<int32_t>(text.size()); i < n;) {
-            UChar32 c;
-            U8_NEXT(text.data(), i, n, c);
-            UErrorCode status = U_ZERO_ERROR;
-            UScriptCode script = uscript_getScript(c, &status);
-            if (script != USCRIPT_COMMON && script != USCRIPT_INHERITED) scripts.push_back(script);
-        }
-        return scripts;
-    };
     const std::regex placeholders("\\{[a-z0-9_]*\\}");
     for (const auto& [phrase, byLocale] : table) {
         auto it = byLocale.find("ar");
@@ -90,6 +91,39 @@ TEST(GameTranslationsTest, ArabicTextsAreWrittenInArabic) {
         for (UScriptCode script : scriptsOf(std::regex_replace(text, std::regex("Dyehouse"), "")))
             EXPECT_EQ(script, USCRIPT_ARABIC) << phrase << ": " << it->second;
     }
+}
+
+// Rows of the locales written in another script than Latin hold letters of that script and none but
+// it and Latin (the game's name, "VIP", "T" of a tee), so an English row copied in is caught. Short
+// texts kept as in English, such as "MAX", are the exception.
+TEST(GameTranslationsTest, NonLatinLocalesAreWrittenInTheirScript) {
+    std::vector<std::string> errors;
+    Source::TranslationTable table = ShippedTable(errors);
+    ASSERT_FALSE(table.empty());
+    const std::vector<std::pair<std::string, std::set<UScriptCode>>> locales{
+        {"ru", {USCRIPT_CYRILLIC}},
+        {"uk", {USCRIPT_CYRILLIC}},
+        {"hi", {USCRIPT_DEVANAGARI}},
+        {"th", {USCRIPT_THAI}},
+        {"ja", {USCRIPT_HAN, USCRIPT_HIRAGANA, USCRIPT_KATAKANA}},
+        {"ko", {USCRIPT_HANGUL}},
+        {"zh-Hans", {USCRIPT_HAN}},
+        {"zh-Hant", {USCRIPT_HAN}},
+    };
+    const std::set<std::string> keptAsInEnglish{"MAX"};
+    for (const auto& [locale, own] : locales)
+        for (const auto& [phrase, byLocale] : table) {
+            auto it = byLocale.find(locale);
+            ASSERT_NE(it, byLocale.end()) << phrase << " " << locale;
+            if (keptAsInEnglish.count(it->second)) continue;
+            bool hasOwn = false;
+            for (UScriptCode script : scriptsOf(it->second)) {
+                hasOwn = hasOwn || own.count(script) > 0;
+                EXPECT_TRUE(own.count(script) > 0 || script == USCRIPT_LATIN)
+                    << locale << " " << phrase << ": " << it->second;
+            }
+            EXPECT_TRUE(hasOwn) << locale << " " << phrase << ": " << it->second;
+        }
 }
 
 class GameLocalizationTest : public LocalizationFixture {};
