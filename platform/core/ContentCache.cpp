@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 #include "platform/core/Files.h"
 
@@ -143,13 +144,17 @@ bool Store(const std::string& name, uint64_t key, std::span<const uint8_t> bytes
     // The cache never takes the room the saves need: it stores nothing more once the disk would be
     // left with less than this.
     constexpr uintmax_t kKeepFree = 256u << 20;
+    static std::mutex lock;
     static uintmax_t room = [] {
         std::error_code ec;
         const std::filesystem::space_info space = std::filesystem::space(FolderRef(), ec);
         return ec || space.available < kKeepFree ? 0 : space.available - kKeepFree;
     }();
-    if (bytes.size() + kHeader > room) return false;
-    room -= bytes.size() + kHeader;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (bytes.size() + kHeader > room) return false;
+        room -= bytes.size() + kHeader;
+    }
     std::vector<uint8_t> file(kMagic, kMagic + sizeof kMagic);
     file.reserve(kHeader + bytes.size());
     Put64(file, key);
