@@ -73,6 +73,11 @@ uint64_t BuildId() {
 namespace ContentCache {
 void SetFolder(const std::string& folder) {
     FolderRef() = folder;
+    // A write cut short by a kill leaves its temporary file behind; one copy of the game uses a data
+    // folder at a time, so at start every one of them is left over.
+    if (folder.empty()) return;
+    for (const std::string& file : Files::ListFiles(folder))
+        if (file.find(".bin.tmp") != std::string::npos) Files::Delete(Files::Combine(folder, file));
 }
 
 std::string Folder() {

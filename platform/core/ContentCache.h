@@ -20,7 +20,8 @@
 #include <vector>
 
 namespace ContentCache {
-// Turns the cache on in `folder` (created when first written), or off with an empty string.
+// Turns the cache on in `folder` (created when first written), or off with an empty string; removes the
+// temporary files of writes a kill cut short (call it only while holding the data folder).
 void SetFolder(const std::string& folder);
 std::string Folder();
 bool Enabled();

@@ -91,6 +91,15 @@ TEST_F(ContentCacheTest, DamagedCutOrStaleFilesAreMadeAgain) {
     EXPECT_EQ(made_, 2);
 }
 
+TEST_F(ContentCacheTest, AWriteCutShortLeavesNothingOnTheNextStart) {
+    Get("entry");
+    const std::string left = ContentCache::PathOf("entry") + ".tmp4242-0";
+    ASSERT_TRUE(Files::WriteBytes(left, payload_));
+    ContentCache::SetFolder((dir_ / "cache").string());
+    EXPECT_FALSE(Files::Exists(left));
+    EXPECT_TRUE(Files::Exists(ContentCache::PathOf("entry")));
+}
+
 TEST_F(ContentCacheTest, OffWithoutAFolder) {
     ContentCache::SetFolder("");
     Get("entry");
