@@ -5,6 +5,7 @@
 
 #include "app/AppRegistry.h"
 #include "app/Options.h"
+#include "platform/core/ContentCache.h"
 #include "platform/core/Files.h"
 #include "platform/core/FolderLock.h"
 #include "platform/core/Log.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dyehouse: %s\n", error.c_str());
         return 1;
     }
+    // What the start makes from code (sounds, painted textures) is kept here for the next start.
+    ContentCache::SetFolder(Files::Combine(Files::DataFolder(), "cache"));
     if (opt.seed) Random::Seed(*opt.seed);
     // Never play on a save that cannot be read as it stands: the player would see her progress gone.
     if (std::string error; !Prefs::Open(Files::Combine(Files::DataFolder(), "settings.db"), &error)) {

@@ -1,6 +1,7 @@
 #include "platform/render/Texture2D.h"
 
 #include "platform/render/Graphics.h"
+#include "platform/render/MipChain.h"
 #include "platform/render/RenderTexture.h"
 
 #include <algorithm>
@@ -162,9 +163,11 @@ void Texture2D::Upload() {
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool rgb = format_ == TextureFormat::RGB24;
-    glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, width_, height_, 0, rgb ? GL_RGB : GL_RGBA,
-                 GL_UNSIGNED_BYTE, image_.Pixels.data());
-    if (mipChain_) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipChain_)
+        MipChain::Upload(image_, rgb ? GL_RGB8 : GL_RGBA8, rgb ? GL_RGB : GL_RGBA);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, width_, height_, 0, rgb ? GL_RGB : GL_RGBA,
+                     GL_UNSIGNED_BYTE, image_.Pixels.data());
     MarkSamplerDirty();
     ApplySamplerIfNeeded();
     dirty_ = false;
