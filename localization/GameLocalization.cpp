@@ -9,7 +9,10 @@
 namespace Quillwerk::Localization {
 
 const std::vector<std::string>& GameLocalization::EnabledLocales() {
-    static const std::vector<std::string> codes{"en", "de", "es", "fr", "pt-BR", "ar"};
+    static const std::vector<std::string> codes{"en", "de", "es", "fr",      "pt-BR",   "ar", "it",
+                                                "ru", "tr", "pl", "nl",      "uk",      "id", "ms",
+                                                "vi", "hi", "th", "ja",      "ko",      "zh-Hans",
+                                                "zh-Hant"};
     return codes;
 }
 
