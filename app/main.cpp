@@ -13,9 +13,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/StopSignal.h"
 #include "platform/input/Input.h"
+#include "platform/input/Lifecycle.h"
 #include "platform/render/FrameCapture.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Window.h"
+#include "platform/system/Main.h"
 
 int main(int argc, char** argv) {
     ParseResult parsed = ParseOptions(argc, argv);
@@ -43,6 +45,12 @@ int main(int argc, char** argv) {
     StopSignal::Install();
 
     if (!opt.dataDir.empty()) Files::SetDataFolder(opt.dataDir);
+    if (Files::DataFolder().empty()) {
+        // Never the working directory: that is wherever the game happened to be started from.
+        std::fprintf(stderr, "dyehouse: no folder for the saved game (neither XDG_DATA_HOME nor HOME is "
+                             "set); set one or pass --data-dir DIR\n");
+        return 1;
+    }
     if (!Files::CreateFolder(Files::DataFolder())) {
         std::fprintf(stderr, "dyehouse: cannot create the data folder %s\n", Files::DataFolder().c_str());
         return 1;
@@ -85,6 +93,7 @@ int main(int argc, char** argv) {
         if (opt.fixedStep > 0) world.SetFixedStep(opt.fixedStep);
         world.System<RenderPipeline>();
         Input::Attach(world);  // pointer and keys flow in every scene
+        Lifecycle::Attach(world);
         {
             ConstructionScope building(world);
             scene->build(world, opt);
@@ -105,6 +114,15 @@ int main(int argc, char** argv) {
              ++frame) {
             const auto frameStart = Clock::now();
             if (!Window::PumpEvents()) world.quitRequested = true;
+            if (world.paused) {
+                // In the background: no frames at all, only waiting for the event that brings it back;
+                // the time away does not count as a frame's step.
+                while (world.paused && !world.quitRequested && !StopSignal::Requested())
+                    if (!Window::PumpEvents(250)) world.quitRequested = true;
+                last = Clock::now();
+                --frame;
+                continue;
+            }
             float dt = opt.fixedStep;
             if (dt <= 0) {
                 auto now = Clock::now();
@@ -124,6 +142,7 @@ int main(int argc, char** argv) {
                                               std::chrono::duration_cast<Clock::duration>(frameTime));
             }
         }
+        Lifecycle::Detach();
         if (!opt.screenshot.empty() && !captured) capture();
         if (world.exitStatus != 0) exitCode = world.exitStatus;
     }

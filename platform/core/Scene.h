@@ -359,6 +359,9 @@ public:
     float maximumDeltaTime = 1.0f / 3.0f;
     unsigned long long frameCount = 0;
     bool quitRequested = false;
+    // While paused (the app in the background, its window hidden or minimised) a step does nothing: the
+    // clock, every update, routine and the drawing wait, and nothing moves on when it comes back.
+    bool paused = false;
     // The process's exit status once the frame loop ends (a failed scripted run sets it non-zero).
     int exitStatus = 0;
 

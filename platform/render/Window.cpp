@@ -148,11 +148,12 @@ bool Window::IsHeadless() {
     return VideoDriver() == "offscreen" || VideoDriver() == "dummy";
 }
 
-bool Window::PumpEvents() {
+bool Window::PumpEvents(int waitMilliseconds) {
     State& s = S();
     bool keepGoing = true;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    bool have = waitMilliseconds > 0 ? SDL_WaitEventTimeout(&e, waitMilliseconds) != 0 : SDL_PollEvent(&e) != 0;
+    for (; have; have = SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_QUIT) keepGoing = false;
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) &&

@@ -56,6 +56,23 @@ for f in 0-00-FoldPhase-in.png 0-03-TieRubberBandsPhase-out.png 0-13-EndPhase-ou
 done
 : >"$data/blocker"
 expect 1 "cannot create the folder for --shots: $data/blocker/shots" -- --autoplay 1 --fixed-step 0.0166 --window 135x240 --data-dir "$data/shots-run" --shots "$data/blocker/shots"
+# Without --data-dir the save goes to $XDG_DATA_HOME/dyehouse, else to SDL's pref path (on Linux
+# $HOME/.local/share/dyehouse, where it always was), never into the working directory (read-only here).
+mkdir -p "$data/ro" "$data/home" "$data/xdg"
+chmod 555 "$data/ro"
+(cd "$data/ro" && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR \
+    HOME="$data/home" "$bin" --frames 2 >"$data/pref.log" 2>&1); code=$?
+if [ "$code" -eq 0 ] && [ -f "$data/home/.local/share/dyehouse/settings.db" ]; then echo "ok: the save goes to the pref path"
+else echo "FAIL: no save in the pref path (exit $code)"; cat "$data/pref.log"; find "$data/home"; fail=1; fi
+(cd "$data/ro" && XDG_DATA_HOME="$data/xdg" HOME="$data/home-unused" "$bin" --frames 2 >/dev/null 2>&1)
+[ -f "$data/xdg/dyehouse/settings.db" ] && [ ! -e "$data/home-unused" ] && echo "ok: XDG_DATA_HOME wins" ||
+    { echo "FAIL: the save is not under XDG_DATA_HOME"; fail=1; }
+(cd "$data/ro" && env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR \
+    "$bin" --frames 2 >"$data/nohome.log" 2>&1); code=$?
+if [ "$code" -eq 1 ] && grep -q "no folder for the saved game" "$data/nohome.log" && [ -z "$(ls -A "$data/ro")" ]; then
+    echo "ok: without HOME or XDG_DATA_HOME the game refuses and writes nothing"
+else echo "FAIL: without HOME: exit $code, working directory: $(ls -A "$data/ro")"; cat "$data/nohome.log"; fail=1; fi
+chmod 755 "$data/ro"
 # A level naming a customer template that does not exist stops start-up with one line: file, path, value.
 assets="$(cd "$(dirname "$0")/../../assets" && pwd)"
 cp -r "$assets" "$data/assets"
