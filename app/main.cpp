@@ -1,7 +1,6 @@
 // dyehouse: the game's entry point.
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "app/AppRegistry.h"
 #include "app/Options.h"
@@ -12,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StopSignal.h"
+#include "platform/input/FramePacer.h"
 #include "platform/input/Input.h"
 #include "platform/input/Lifecycle.h"
 #include "platform/render/FrameCapture.h"
@@ -61,13 +61,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (opt.seed) Random::Seed(*opt.seed);
-    Prefs::Open(Files::Combine(Files::DataFolder(), "settings.db"));
+    // Never play on a save that cannot be read as it stands: the player would see her progress gone.
+    if (std::string error; !Prefs::Open(Files::Combine(Files::DataFolder(), "settings.db"), &error)) {
+        std::fprintf(stderr, "dyehouse: %s\n", error.c_str());
+        Prefs::Close();
+        return 1;
+    }
 
     // The window and its GL context exist before anything that makes textures or shaders.
     {
         Window::Options window;
         window.width = opt.windowWidth;
         window.height = opt.windowHeight;
+        window.samples = WindowSamples(opt);
         std::string error;
         if (!Window::Open(window, &error)) {
             std::fprintf(stderr, "dyehouse: cannot start graphics (OpenGL ES 3.0 through SDL): %s\n",
@@ -94,6 +100,7 @@ int main(int argc, char** argv) {
         world.System<RenderPipeline>();
         Input::Attach(world);  // pointer and keys flow in every scene
         Lifecycle::Attach(world);
+        FramePacer pacer;
         {
             ConstructionScope building(world);
             scene->build(world, opt);
@@ -112,7 +119,6 @@ int main(int argc, char** argv) {
         for (int frame = 0;
              !StopSignal::Requested() && !world.quitRequested && (opt.frames < 0 || frame < opt.frames);
              ++frame) {
-            const auto frameStart = Clock::now();
             if (!Window::PumpEvents()) world.quitRequested = true;
             if (world.paused) {
                 // In the background: no frames at all, only waiting for the event that brings it back;
@@ -130,17 +136,19 @@ int main(int argc, char** argv) {
                 last = now;
                 if (frame == 0 || dt <= 0) dt = 1.0f / 60.0f;
             }
-            world.Step(dt);
-            // The last frame is read back before it is presented (the back buffer is undefined after).
-            const bool lastFrame = StopSignal::Requested() || world.quitRequested || frame + 1 == opt.frames;
-            if (lastFrame && !opt.screenshot.empty()) capture();
-            Window::Present();
-            // On a display, hold the frame rate the game asked for (-1: vertical sync paces it).
-            if (!Window::IsHeadless() && Application::targetFrameRate() > 0) {
-                const auto frameTime = std::chrono::duration<double>(1.0 / Application::targetFrameRate());
-                std::this_thread::sleep_until(frameStart +
-                                              std::chrono::duration_cast<Clock::duration>(frameTime));
-            }
+            // Scripted runs (a fixed step, a screenshot) draw every frame, so that what they draw is what
+            // a player would see at that step; real play draws a waiting screen at a reduced rate.
+            const bool drawAll = opt.fixedStep > 0 || !opt.screenshot.empty();
+            // On a display, hold the frame rate the game asked for (-1: vertical sync paces a drawn frame,
+            // a frame not drawn waits out a 60th of a second).
+            const int rate = Application::targetFrameRate();
+            const double frameSeconds = Window::IsHeadless() ? 0.0 : 1.0 / (rate > 0 ? rate : 60);
+            pacer.vsyncPacesDrawnFrames = rate <= 0;
+            pacer.Frame(world, dt, drawAll, frameSeconds, [&] {
+                // The last frame is read back before it is presented (the back buffer is undefined after).
+                const bool lastFrame = StopSignal::Requested() || world.quitRequested || frame + 1 == opt.frames;
+                if (lastFrame && !opt.screenshot.empty()) capture();
+            });
         }
         Lifecycle::Detach();
         if (!opt.screenshot.empty() && !captured) capture();

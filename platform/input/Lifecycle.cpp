@@ -1,6 +1,5 @@
 #include "platform/input/Lifecycle.h"
 
-#include <cstdio>
 #include "platform/audio/Audio.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
@@ -38,7 +37,6 @@ std::optional<bool> BackgroundChange(const SDL_Event& e) {
 
 void SetBackground(World& world, bool background) {
     if (world.paused == background) return;
-    fprintf(stderr, "LIFECYCLE %d\n", int(background));
     world.paused = background;
     Audio::Suspend(background);
     if (background) Prefs::Save();

@@ -4,6 +4,8 @@
 #include <SDL2/SDL_misc.h>
 #include <SDL2/SDL_stdinc.h>
 
+#include <algorithm>
+
 #ifdef __ANDROID__
 #include "platform/system/Jni.h"
 
@@ -74,6 +76,18 @@ std::optional<Insets> WindowInsets() {
 
 std::vector<std::string> PreferredLocales() {
     std::vector<std::string> out;
+#if !defined(__ANDROID__) && defined(__unix__)
+    // SDL reads LANG and LANGUAGE only; LC_ALL and LC_MESSAGES outrank LANG on a POSIX system.
+    for (const char* name : {"LC_ALL", "LC_MESSAGES"}) {
+        const char* value = SDL_getenv(name);
+        if (!value || !*value) continue;
+        std::string tag(value);
+        tag = tag.substr(0, tag.find_first_of(".@"));
+        std::replace(tag.begin(), tag.end(), '_', '-');
+        if (!tag.empty()) out.push_back(tag);
+        break;
+    }
+#endif
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return out;
     for (const SDL_Locale* l = locales; l->language; ++l) {

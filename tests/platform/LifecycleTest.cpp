@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/Audio.h"
-#include "platform/audio/Synth.h"
 #include "platform/core/Prefs.h"
+#include "platform/input/FramePacer.h"
 #include "platform/input/Lifecycle.h"
+#include "platform/render/RenderPipeline.h"
+#include "support/GlTest.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -22,6 +24,12 @@ SDL_Event WindowEvent(Uint8 what) {
     return e;
 }
 
+// A second of a quiet tone, looped by the sources below.
+std::shared_ptr<AudioClip> Tone() {
+    static const std::shared_ptr<AudioClip> clip = AudioClip::FromSamples("tone", std::vector<float>(44100, 0.1f));
+    return clip;
+}
+
 struct Counter : Behaviour {
     int updates = 0;
     void Update() override { ++updates; }
@@ -34,10 +42,10 @@ TEST_F(LifecycleTest, BackgroundStopsClockUpdatesAndSoundsUntilTheGameReturns) {
     ASSERT_TRUE(Audio::Open());
     auto* counter = Make<Counter>("Counter");
     auto* music = Make<AudioSource>("Music");
-    music->clip = Synth::Clip(SynthSound::PourLoop);
+    music->clip = Tone();
     music->loop = true;
     auto* paused = Make<AudioSource>("PausedByTheGame");
-    paused->clip = Synth::Clip(SynthSound::PourLoop);
+    paused->clip = Tone();
     paused->loop = true;
     music->Play();
     paused->Play();
@@ -81,4 +89,44 @@ TEST_F(LifecycleTest, OnlyGoingAwayPausesAndTheSettingsSurviveIt) {
     Lifecycle::HandleEvent(world(), AppEvent(SDL_APP_DIDENTERFOREGROUND));
     EXPECT_EQ(Prefs::GetInt("keshkolica"), 42);
     Prefs::Close();
+}
+
+// A waiting screen draws one frame in four once the player has been idle for a second; input, or
+// something that changes every frame (the dye), brings back every frame. Times are given, not waited.
+TEST_F(LifecycleTest, IdleScreensDrawAtAReducedRate) {
+    FramePacer pacer;
+    using Clock = FramePacer::Clock;
+    const Clock::time_point t0 = Clock::now();
+    pacer.NoteInput(t0);
+    auto drawnOf = [&](Clock::time_point at, int frames, bool busy) {
+        int drawn = 0;
+        for (int i = 0; i < frames; ++i) {
+            if (busy) world().DrawEveryFrame();
+            drawn += pacer.ShouldDraw(world(), at) ? 1 : 0;
+        }
+        return drawn;
+    };
+    EXPECT_EQ(drawnOf(t0 + std::chrono::milliseconds(500), 12, false), 12) << "the player is acting";
+    const Clock::time_point idle = t0 + std::chrono::seconds(3);
+    EXPECT_EQ(drawnOf(idle, 12, false), 12 / FramePacer::kIdleDivisor) << "waiting";
+    EXPECT_EQ(drawnOf(idle, 12, true), 12) << "the dye flows";
+    pacer.NoteInput(idle);
+    EXPECT_EQ(drawnOf(idle, 4, false), 4) << "a tap";
+}
+
+// A frame that is not drawn still steps the world, and the render pipeline draws nothing in it.
+using LifecycleDrawTest = GlTest;
+TEST_F(LifecycleDrawTest, AnUndrawnFrameStillUpdates) {
+    auto* counter = Make<Counter>("Counter");
+    auto& pipeline = world().System<RenderPipeline>();
+    Frames(1);
+    const int rendered = pipeline.framesRendered();
+    const int updates = counter->updates;
+    world().drawFrame = false;
+    Frames(3);
+    world().drawFrame = true;
+    EXPECT_EQ(counter->updates, updates + 3);
+    EXPECT_EQ(pipeline.framesRendered(), rendered);
+    Frames(1);
+    EXPECT_EQ(pipeline.framesRendered(), rendered + 1);
 }
