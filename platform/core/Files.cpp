@@ -28,12 +28,14 @@ std::string& OverrideFolder() {
     return folder;
 }
 
+#ifndef __ANDROID__
 std::string ExecutableFolder() {
     char* base = SDL_GetBasePath();
     std::string folder = base ? base : "";
     SDL_free(base);
     return folder;
 }
+#endif
 
 std::string PrefPath() {
     // SDL creates the folder; on Linux it needs XDG_DATA_HOME or HOME, on Android it has neither.
