@@ -2,7 +2,7 @@
 // How often the game draws. The world is stepped every frame, so the game's update rate never changes;
 // but while the player does nothing and nothing on screen asks for every frame (World::DrawEveryFrame:
 // the dye flowing), a screen that waits for the player draws only one frame in kIdleDivisor: its idle
-// loops (the customer's breathing, a pulsing button) move at a quarter of the rate, and a waiting
+// loops (the customer's breathing, a pulsing button) move at a sixth of the rate, and a waiting
 // screen costs the phone's battery a fraction of a playing one. Any input brings every frame back at
 // once. Frames that are not drawn are not presented either; the loop sleeps out their time instead.
 #include <chrono>
@@ -14,7 +14,7 @@ class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
     static constexpr double kIdleAfterSeconds = 1.0;
-    static constexpr int kIdleDivisor = 4;
+    static constexpr int kIdleDivisor = 6;
 
     // Follows the window's input events until destroyed.
     FramePacer();
