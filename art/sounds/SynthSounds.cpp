@@ -1,6 +1,7 @@
 #include "art/sounds/SynthSounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 

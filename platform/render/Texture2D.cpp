@@ -1,13 +1,12 @@
 #include "platform/render/Texture2D.h"
 
+#include "platform/core/Files.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MipChain.h"
 #include "platform/render/RenderTexture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace {
 int ChannelsOf(TextureFormat f) {
@@ -39,15 +38,12 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(Image image, bool mipChain) {
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& file, bool mipChain,
                                            std::string* error) {
-    std::ifstream in(file, std::ios::binary);
     std::string reason;
     std::optional<Image> image;
-    if (!in) {
+    if (auto bytes = Files::ReadBytes(file.string()); !bytes)
         reason = "cannot open the file";
-    } else {
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        image = Image::Decode(bytes, &reason);
-    }
+    else
+        image = Image::Decode(*bytes, &reason);
     if (!image) {
         std::string message = "Texture '" + file.string() + "' could not be loaded: " + reason;
         Gl::LogError(message);
