@@ -168,17 +168,7 @@ bool Store(const std::string& name, uint64_t key, std::span<const uint8_t> bytes
     file.insert(file.end(), bytes.begin(), bytes.end());
     // Through a temporary file and a rename, without waiting for the disk: a file torn by a power cut
     // fails its checksum and is made again, so the cache needs no sync of its own.
-    static std::atomic<unsigned> writes{0};
-    const std::string path = PathOf(name),
-                      tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || !Files::Rename(tmp, path)) {
-        std::remove(tmp.c_str());
-        return false;
-    }
+    if (!Files::WriteBytesUnsynced(PathOf(name), file)) return false;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/core/Files.h"
 
+#include <atomic>
+
 #include <ctime>
 
 #include <fcntl.h>
@@ -210,15 +212,17 @@ bool IsInside(const std::string& path, const std::string& folder) {
 std::optional<std::string> ReadText(const std::string& path) { return ReadAll<std::string>(path); }
 
 namespace {
-bool WriteAtomic(const std::string& path, const char* data, size_t size) {
+bool WriteAtomic(const std::string& path, const char* data, size_t size, bool sync = true) {
     fs::path target(path);
     if (target.has_parent_path()) CreateFolder(target.parent_path().string());
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    // A temporary name of its own for every write, so that two threads writing one file never share it.
+    static std::atomic<unsigned> writes{0};
+    std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
     bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
     ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
+    if (sync) ok = ::fsync(::fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     if (!ok || !Rename(tmp, path)) {
         std::remove(tmp.c_str());
@@ -230,6 +234,10 @@ bool WriteAtomic(const std::string& path, const char* data, size_t size) {
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool WriteBytesUnsynced(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), false);
 }
 
 bool WriteText(const std::string& path, const std::string& text) {

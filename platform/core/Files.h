@@ -49,6 +49,9 @@ bool IsInside(const std::string& path, const std::string& folder);
 std::optional<std::string> ReadText(const std::string& path);
 // Atomic replacement; false (and the old file untouched) when it could not be written.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// The same without waiting for the disk: for a file that checks itself when read (a cache entry), where a
+// power cut may tear it but never half-replace it.
+bool WriteBytesUnsynced(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteText(const std::string& path, const std::string& text);
 // Appends one line (used for the JSON Lines logs).
 bool AppendLine(const std::string& path, const std::string& line);

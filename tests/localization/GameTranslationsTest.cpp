@@ -149,5 +149,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartingLanguageTest,
                                          StartingLanguage{"Brazilian", "pt_BR.UTF-8", nullptr, "pt-BR"},
                                          StartingLanguage{"StoredWins", "de_DE.UTF-8", "fr", "fr"},
                                          StartingLanguage{"NoLanguage", "C.UTF-8", nullptr, "en"},
-                                         StartingLanguage{"NotOffered", "ja_JP.UTF-8", nullptr, "en"}),
+                                         StartingLanguage{"NotOffered", "sw_KE.UTF-8", nullptr, "en"}),
                          [](const testing::TestParamInfo<StartingLanguage>& info) { return info.param.name; });
