@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Compiles the build's sources with clang and libc++ (the NDK's compiler and library), syntax only, so
-# that nothing GCC-only or glibc-only creeps in; a file that holds Android code is compiled a second time
+# Compiles the sources that go into the phone's game (not the desktop's tests, benchmarks and tools) with
+# clang and libc++ (the NDK's compiler and library), syntax only, so that nothing GCC-only or glibc-only
+# creeps in; a file that holds Android code is compiled a second time
 # with __ANDROID__ defined, against the JDK's standard jni.h. The flags are the build's own
 # (compile_commands.json: defines, include folders, the language standard), with the compiler swapped.
 # One of SHARDS slices of the sources (every SHARDS-th file from SHARD on), so that the suite spreads
@@ -18,9 +19,11 @@ done
 stamps="$build/clang-libcxx-stamps"
 mkdir -p "$stamps"
 # CMake writes one key per line; the command's quotes and backslashes are JSON-escaped.
-mapfile -t entries < <(awk -F'": "' '
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+mapfile -t entries < <(awk -v root="$root" -F'": "' '
     /"command": / { c = $2; sub(/",?$/, "", c); gsub(/\\\\/, "\001", c); gsub(/\\"/, "\"", c); gsub(/\001/, "\\", c) }
-    /"file": / { f = $2; sub(/",?$/, "", f); if (f ~ /\.cpp$/ && !(f in seen)) { seen[f] = 1; print f "\t" c } }
+    /"file": / { f = $2; sub(/",?$/, "", f); desktop = index(f, root "/tests/") == 1 || index(f, root "/bench/") == 1 || index(f, root "/tools/") == 1
+                 if (f ~ /\.cpp$/ && !desktop && !(f in seen)) { seen[f] = 1; print f "\t" c } }
 ' "$build/compile_commands.json")
 fail=0 checked=0 skipped=0
 for i in "${!entries[@]}"; do
