@@ -142,6 +142,16 @@ TEST(TextRasterizer, WrapsAtTheWidthAndCaches) {
     EXPECT_EQ(wrapped->lineCount, 2);
     EXPECT_LE(wrapped->width, style.wrapWidth);
     EXPECT_EQ(TextRasterizer::Render("The quick brown fox jumps", style), wrapped);
+
+    // Thai has no spaces between words (ICU breaks it by its dictionary) and Japanese breaks between
+    // characters: both wrap inside the width too.
+    for (const char* text : {"ฉันยอมจ่ายเพิ่มเพื่อเสื้อที่ทำมาเพื่อฉันโดยเฉพาะ", "新しいお客さまがタイダイシャツを待っています"}) {
+        style.wrapWidth = 0;
+        style.wrapWidth = TextRasterizer::Measure(text, style).x * 0.6f;
+        auto lines = TextRasterizer::Render(text, style);
+        EXPECT_GE(lines->lineCount, 2) << text;
+        EXPECT_LE(lines->width, style.wrapWidth) << text;
+    }
 }
 
 TEST_F(UiTest, BothAlignmentNumberingsPlaceTheText) {
