@@ -7,6 +7,7 @@
 #include "platform/render/Texture2D.h"
 #include "shirt/camera/Screenshot.h"
 #include "shirt/model/TShirtController.h"
+#include "shirt/tools/FluidPaintTool.h"
 
 namespace {
 const Texture2D& BlankPicture() {
@@ -23,9 +24,8 @@ const Texture2D& OrBlank(const std::shared_ptr<Texture2D>& picture) {
 }
 }  // namespace
 
-void AlbumPhoto::Save(const LevelController& controller,
-                      const std::function<std::shared_ptr<Texture2D>()>& paintedTexture,
-                      const Screenshot* wearScreenshot, const SelfieTool* selfieTool) {
+void AlbumPhoto::Save(const LevelController& controller, const Screenshot* wearScreenshot,
+                      const SelfieTool* selfieTool) {
     CompletedLevelStorage* storage = CompletedLevelStorage::Instance();
     if (!storage) {
         Debug::LogError("no album storage in the scene; the shirt is not kept");
@@ -36,7 +36,8 @@ void AlbumPhoto::Save(const LevelController& controller,
         if (shirt->OutfitInventoryItem) outfit = shirt->OutfitInventoryItem->GetUniqueId();
         if (shirt->TieInventoryItem) tie = shirt->TieInventoryItem->GetUniqueId();
     }
-    const std::shared_ptr<Texture2D> painted = paintedTexture ? paintedTexture() : nullptr;
+    const std::shared_ptr<Texture2D> painted =
+        controller.FluidPaintTool ? controller.FluidPaintTool->GetPaintedTexture() : nullptr;
     const std::shared_ptr<Texture2D> wear = wearScreenshot ? wearScreenshot->ScreenshotTexture : nullptr;
     const std::shared_ptr<Texture2D> selfie =
         selfieTool && selfieTool->SmallScreenshot ? selfieTool->SmallScreenshot->ScreenshotTexture : nullptr;

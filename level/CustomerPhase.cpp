@@ -77,9 +77,7 @@ void CustomerPhase::OnSkip() {
 }
 
 void CustomerPhase::StartServingCustomer() {
-    if (hasTriggeredEnd_ || !HasEnteredPhase || !LevelController || LevelController->CurrentPhaseIndex < 0 ||
-        LevelController->GetCurrentPhase() != this)
-        return;
+    if (hasTriggeredEnd_ || !HasEnteredPhase || !IsCurrent()) return;
     hasTriggeredEnd_ = true;
     if (StartLevelHaptic) StartLevelHaptic();
     LevelController->ReportMissionStarted(LevelController->GetCurrentGlobalLevelIndex());

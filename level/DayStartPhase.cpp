@@ -53,9 +53,7 @@ Routine DayStartPhase::OnExit() {
 }
 
 void DayStartPhase::StartDay() {
-    if (hasTriggeredEnd_ || !HasEnteredPhase || !LevelController || LevelController->CurrentPhaseIndex < 0 ||
-        LevelController->GetCurrentPhase() != this)
-        return;
+    if (hasTriggeredEnd_ || !HasEnteredPhase || !IsCurrent()) return;
     hasTriggeredEnd_ = true;
     LevelController->TriggerNextPhase(false, true);
 }

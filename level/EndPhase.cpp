@@ -133,7 +133,7 @@ void EndPhase::OnNextLevel(int moneyToAward, bool rvModified) {
 }
 
 void EndPhase::SavePhotoForAlbum() {
-    AlbumPhoto::Save(*LevelController, PaintedTexture, WearScreenshot, SelfieTool);
+    AlbumPhoto::Save(*LevelController, WearScreenshot, SelfieTool);
 }
 
 // The money text counts from the single to the multiplied amount while it shakes.

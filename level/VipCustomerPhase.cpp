@@ -81,8 +81,7 @@ Routine VipCustomerPhase::OnExit() {
 }
 
 bool VipCustomerPhase::IsServing() const {
-    return !controlUsed_ && HasEnteredPhase && LevelController && LevelController->CurrentPhaseIndex >= 0 &&
-           LevelController->GetCurrentPhase() == this;
+    return !controlUsed_ && HasEnteredPhase && IsCurrent();
 }
 
 void VipCustomerPhase::StartServingVip() {

@@ -45,9 +45,7 @@ Routine VipRewardsPhase::OnExit() {
 }
 
 void VipRewardsPhase::ClaimVipReward() {
-    if (Claimed || !HasEnteredPhase || LevelController->CurrentPhaseIndex < 0 ||
-        LevelController->GetCurrentPhase() != this)
-        return;
+    if (Claimed || !HasEnteredPhase || !IsCurrent()) return;
     Claimed = true;
     if (GiftBoxAnimator) GiftBoxAnimator->SetTrigger("Open");
     Play(BoxOpeningSound);
@@ -57,7 +55,7 @@ void VipRewardsPhase::ClaimVipReward() {
 }
 
 Routine VipRewardsPhase::AwardPlayer(int moneyToAward) {
-    AlbumPhoto::Save(*LevelController, PaintedTexture, WearScreenshot, SelfieTool);
+    AlbumPhoto::Save(*LevelController, WearScreenshot, SelfieTool);
     if (RewardText) RewardText->text = Text::Format("{0}", moneyToAward);
     co_await AnimatorExtensions::WaitForCompletion(GiftBoxAnimator, 1.0f);
     if (Inventory* inventory = Inventory::Instance()) inventory->UpdateMoney(moneyToAward);

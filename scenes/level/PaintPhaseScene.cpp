@@ -28,6 +28,8 @@
 #include "shirt/tools/ToolController.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 void PaintPointerMarker::LateUpdate() {
     Camera* camera = Camera::main();
@@ -65,10 +67,7 @@ std::shared_ptr<AnimatorController> WobbleController() {
 // The marker: a ring with a fill that runs round while the pour waits to start, and a dot at its centre.
 Canvas* BuildMarker(FluidPaintTool* tool) {
     GameObject* root = GameObject::Create("PaintPointer");
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->sortingOrder = 50;  // over the workshop, under the level screen
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::PaintMarker);
     auto* group = root->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
     group->interactable = false;

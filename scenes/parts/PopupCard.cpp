@@ -11,6 +11,8 @@
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
@@ -22,10 +24,7 @@ PopupCard::Frame PopupCard::Build(Transform* parent, const std::string& name, in
                                   const std::string& titlePhrase, Color titleColor) {
     Frame frame;
     frame.Root = GameObject::Create(name, parent);
-    frame.Canvas = frame.Root->AddComponent<::Canvas>();
-    frame.Canvas->sortingOrder = order;
-    frame.Root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    frame.Root->AddComponent<CanvasScaleController>();
+    frame.Canvas = OwnCanvas::Add(frame.Root, order);
     RectTransform* backdrop = MakeRect(frame.Root->transform(), "Backdrop", {0.5f, 0.5f}, {0, 0}, {0, 0});
     backdrop->Stretch();
     backdrop->gameObject()->AddComponent<UiImage>()->color = Color(0.14f, 0.1f, 0.2f, 0.62f);

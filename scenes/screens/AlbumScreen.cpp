@@ -5,6 +5,7 @@
 #include "art/sprites/HudSprites.h"
 #include "localization/localizers/TextLocalizer.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Math.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -18,6 +19,8 @@
 #include "ui/CanvasScaleController.h"
 #include "ui/TabPanel.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 #include <cmath>
 
@@ -100,7 +103,7 @@ LevelsItemElement* MakeCard(Transform* parent) {
     UiImage* back = card->SelfieImage;
     Transform* turning = turn->transform();
     card->Animator->Bind("flip", [turning, front, back](float f) {
-        const float scale = std::abs(std::cos(f * 3.14159265f));
+        const float scale = std::abs(std::cos(f * kPi));
         turning->localScale = Vec3(std::max(scale, 0.001f), 1, 1);
         front->transform()->parent()->gameObject()->SetActive(f < 0.5f);
         back->transform()->parent()->gameObject()->SetActive(f >= 0.5f);
@@ -114,10 +117,7 @@ LevelsItemElement* MakeCard(Transform* parent) {
 
 AlbumScreen* AlbumScreen::Create(Transform* parent) {
     GameObject* root = GameObject::Create("AlbumScreen", parent);
-    auto* canvas = root->AddComponent<::Canvas>();
-    canvas->sortingOrder = 600;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::Album);
     auto* screen = root->AddComponent<AlbumScreen>();
     screen->Canvas = canvas;
 

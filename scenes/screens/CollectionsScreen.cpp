@@ -36,6 +36,7 @@
 #include "ui/TabPanel.h"
 #include "ui/ThemedButtonData.h"
 #include "ui/UiTheme.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
@@ -261,7 +262,7 @@ CollectionsScreen::Parts CollectionsScreen::Build(const GameContent& content, co
                                                   Transform* parent) {
     Parts parts;
     const PopupCard::Frame frame =
-        PopupCard::Build(parent, "CollectionsPopup", 610, {1010, 1600}, "collections", Palette::Coral);
+        PopupCard::Build(parent, "CollectionsPopup", CanvasOrder::Collections, {1010, 1600}, "collections", Palette::Coral);
     Transform* card = frame.Card;
 
     // The tab group's object stays inactive while the popup is hidden, so nothing draws (and no new item

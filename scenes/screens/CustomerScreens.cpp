@@ -21,6 +21,8 @@
 #include "ui/AutoDisposeMessage.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
@@ -212,10 +214,7 @@ ClientRequest* CustomerScreens::BuildRequest(Transform* parent) {
 CustomerScreens::Screens CustomerScreens::Build(Transform* parent) {
     GameObject* root = GameObject::Create("CustomerScreens", parent);
     Screens s;
-    s.Canvas = root->AddComponent<::Canvas>();
-    s.Canvas->sortingOrder = 110;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    s.Canvas = OwnCanvas::Add(root, CanvasOrder::CustomerScreens);
     s.DayStartUI = BuildDayBanner(root->transform(), s);
     s.CustomerUI = BuildCustomerScreen(root->transform(), s);
     s.ShopCollectionUI = BuildShopRow(root->transform(), s);

@@ -20,6 +20,7 @@
 #include "ui/Settings.h"
 #include "ui/ToggleButton.h"
 #include "ui/UiTheme.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
@@ -114,7 +115,7 @@ Button* LinkButton(Transform* parent, const std::string& phrase, Vec2 position) 
 
 SettingsScreen::Parts SettingsScreen::Build(Transform* parent) {
     Parts parts;
-    const PopupCard::Frame frame = PopupCard::Build(parent, "SettingsScreen", 620, {900, 1320}, "settings", Palette::Grape);
+    const PopupCard::Frame frame = PopupCard::Build(parent, "SettingsScreen", CanvasOrder::Settings, {900, 1320}, "settings", Palette::Grape);
     Transform* card = frame.Card;
 
     auto* settings = frame.Root->AddComponent<Settings>();

@@ -33,6 +33,8 @@
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 using Quillwerk::Localization::Localizers::TextLocalizer;
@@ -266,9 +268,7 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
 
     // The screen, on a canvas above the level screen and below the popups.
     GameObject* root = GameObject::Create("ShopScreen");
-    root->AddComponent<Canvas>()->sortingOrder = 200;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    OwnCanvas::Add(root, CanvasOrder::Shop);
     RectTransform* panel = MakeRect(root->transform(), "ShopPanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
     panel->Stretch();
 

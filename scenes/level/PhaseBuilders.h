@@ -1,0 +1,55 @@
+#pragma once
+// The phases of a level's work, from the VIP customer's arrival to her rewards, each built by a builder
+// of its own (scenes/level/phases, one file each) and picked from one table by kind. A builder adds its
+// phase and everything that phase alone uses to the phase's object and wires it into the scene.
+#include <memory>
+#include <vector>
+
+#include "scenes/level/LevelSceneBuilder.h"
+
+class GameContent;
+class HapticManager;
+class LevelPhase;
+class Sprite;
+class Zoomable;
+struct ItemIcon;
+struct ZoomData;
+
+// What a phase builder is handed.
+struct PhaseSite {
+    GameObject* Object = nullptr;  // the phase's object, under the level controller
+    ::Zoomable* Zoom = nullptr;    // its camera framing (the scene's own unless set)
+    LevelController* Controller = nullptr;
+    LevelSceneBuilder::Scene& Scene;
+    const GameContent& Content;
+    HapticManager* Haptics = nullptr;
+    Transform* GameplayUi = nullptr;  // the in-play interface the arrival screens hide
+    int FluidTextureSize = 512;
+};
+
+struct PhaseKind {
+    const char* Name;  // the phase object's name
+    LevelPhase* (*Build)(PhaseSite& site);
+    bool VipOnly;        // played on a VIP level only
+    bool ShowIndicator;  // has a step in the phase progress strip
+};
+
+namespace PhaseBuilders {
+// In the order they play; a normal level leaves out the VIP customer's own.
+const std::vector<PhaseKind>& WorkPhases();
+
+LevelPhase* VipCustomer(PhaseSite& site);
+LevelPhase* VipOutfitChoice(PhaseSite& site);
+LevelPhase* Fold(PhaseSite& site);
+LevelPhase* Bands(PhaseSite& site);
+LevelPhase* Paint(PhaseSite& site);
+LevelPhase* Wash(PhaseSite& site);
+LevelPhase* Unfold(PhaseSite& site);
+LevelPhase* Selfie(PhaseSite& site);
+LevelPhase* VipRewards(PhaseSite& site);
+
+// Shared by the builders and the scene: an item's icon as the screens show it, and the customer
+// screen's framing of her at the counter, a little from the right.
+std::shared_ptr<Sprite> IconPicture(const ItemIcon& icon);
+ZoomData CustomerFraming();
+}  // namespace PhaseBuilders

@@ -1,0 +1,29 @@
+// The band phase with its tool: a tap ties the next band; the bands wait at the phase's spot over the
+// shirt holder.
+#include "art/sounds/GameSounds.h"
+#include "device/HapticPlay.h"
+#include "device/SoundPlay.h"
+#include "level/LevelController.h"
+#include "level/TieRubberBandsPhase.h"
+#include "scenes/level/PhaseBuilders.h"
+#include "shirt/tools/RubberBandsTool.h"
+
+LevelPhase* PhaseBuilders::Bands(PhaseSite& site) {
+    auto* phase = site.Object->AddComponent<TieRubberBandsPhase>();
+    auto* tool = GameObject::Create("RubberBandsTool", site.Object->transform())->AddComponent<RubberBandsTool>();
+    LevelController* controller = site.Controller;
+    tool->CurrentShirt = [controller] { return controller->TShirtController.Get(); };
+    tool->Progress = site.Scene.WorkProgress;
+    tool->TriggerNextPhase = [phase] { phase->Finish(); };
+    tool->TyingSound = GameSounds::MakePlayer(tool->transform(), "tie");
+    auto* tied = tool->gameObject()->AddComponent<HapticPlay>();
+    tied->Haptic = HapticType::MediumImpact;
+    tool->HapticPlay = [tied] { tied->Play(); };
+    phase->RubberBandsTool = tool;
+    phase->Tutorial = site.Scene.Tutorial;
+    phase->ProgressBar = site.Scene.WorkProgress;
+    phase->RubberBandsHolder = GameObject::Create("RubberBandsHolder", site.Object->transform());
+    phase->RubberBandsHolder->transform()->localPosition = controller->TShirtHolder->transform()->position();
+    site.Scene.BandsPhase = phase;
+    return phase;
+}
