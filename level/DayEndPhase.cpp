@@ -76,7 +76,9 @@ void DayEndPhase::OnNextLevel(int moneyToAward) {
 
 Routine DayEndPhase::AwardPlayer(int moneyToAward) {
     if (moneyToAward > 0) {
-        if (Inventory* inventory = Inventory::Instance()) inventory->UpdateMoney(moneyToAward);
+        if (Inventory* inventory = Inventory::Instance())
+            inventory->AwardForLevel(LevelController->GetCurrentGlobalLevelIndex(),
+                                     [&] { inventory->UpdateMoney(moneyToAward); });
         if (MoneyCountingSound) MoneyCountingSound->Play();
         if (MoneySpriteFlyer) co_await MoneySpriteFlyer->Fly();
     }

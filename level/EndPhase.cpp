@@ -161,8 +161,12 @@ Routine EndPhase::AwardPlayer(int moneyToAward, bool rvModified) {
     if (MoneyParticlesSound) MoneyParticlesSound->Play();
     if (rvModified) co_await CountDoubledMoney(moneyToAward);
     const int paid = moneyToAward * (rvModified ? RvMoneyModifier : 1);
-    if (Inventory* inventory = Inventory::Instance()) inventory->UpdateMoney(paid);
-    if (reward) Unlock(reward);
+    if (Inventory* inventory = Inventory::Instance()) {
+        inventory->AwardForLevel(LevelController->GetCurrentGlobalLevelIndex(), [&] {
+            inventory->UpdateMoney(paid);
+            if (reward) Unlock(reward);
+        });
+    }
     if (MoneyCountingSound) MoneyCountingSound->Play();
     if (MoneySpriteFlyer) {
         if (rvModified)

@@ -58,7 +58,9 @@ Routine VipRewardsPhase::AwardPlayer(int moneyToAward) {
     AlbumPhoto::Save(*LevelController, WearScreenshot, SelfieTool);
     if (RewardText) RewardText->text = Text::Format("{0}", moneyToAward);
     co_await AnimatorExtensions::WaitForCompletion(GiftBoxAnimator, 1.0f);
-    if (Inventory* inventory = Inventory::Instance()) inventory->UpdateMoney(moneyToAward);
+    if (Inventory* inventory = Inventory::Instance())
+        inventory->AwardForLevel(LevelController->GetCurrentGlobalLevelIndex(),
+                                 [&] { inventory->UpdateMoney(moneyToAward); });
     Play(MoneyCountingSound);
     if (MoneySpriteFlyer) co_await MoneySpriteFlyer->Fly();
     LevelController->TriggerNextPhase(false, false);

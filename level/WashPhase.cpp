@@ -20,8 +20,7 @@ void WashPhase::SetToolActive(bool active) {
 }
 
 IContinuousHaptics* WashPhase::ContinuousHaptics() const {
-    if (Haptics) return Haptics;
-    return HapticManager::Instance();
+    return HapticManager::Continuous(Haptics);
 }
 
 const AquariumTemplate* WashPhase::FindSelectedAquarium() {

@@ -62,7 +62,7 @@ void ConfirmationPopup::Awake() {
 ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
     using namespace UiTheme;
     GameObject* root = GameObject::Create("ConfirmationPopup", parent);
-    Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::Popup);
+    ::Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::Popup);
     auto* fader = root->AddComponent<CanvasGroup>();
 
     // The dimmed game behind: it also catches every press outside the card.

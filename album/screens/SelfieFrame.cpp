@@ -1,7 +1,9 @@
 #include "album/screens/SelfieFrame.h"
 
+#include "catalogue/LevelSeries.h"
 #include "device/HapticPlay.h"
 #include "device/ISoundPlay.h"
+#include "inventory/screens/ProgressionController.h"
 #include "inventory/screens/SkipRVLoader.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Format.h"
@@ -55,7 +57,7 @@ Routine SelfieFrame::ShowSelfie(bool isRvReady, Result selfie, int currentGlobal
     if (SelfieHolder) SelfieHolder->SetActive(true);
     Play(PhotoEnterHaptic);
 
-    if (RefreshItemProgress) RefreshItemProgress(currentGlobalLevelIndex);
+    if (ItemProgress && LevelSeries) ItemProgress->Refresh(LevelSeries->GetLevels(), currentGlobalLevelIndex, true);
 
     if (SelfieImage) {
         SelfieImage->sprite = selfie.Selfie;

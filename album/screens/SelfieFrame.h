@@ -2,7 +2,6 @@
 // The level-end photo card: the selfie with its likes and the money it earned, the three rating bars
 // that fill one after another (a star on each full one), the stars at the top, then the replay,
 // double-money and (after a delay) skip controls. The level end runs ShowSelfie and binds the controls.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +14,8 @@ class CanvasGroup;
 class GreyOutEffect;
 class HapticPlay;
 class ISoundPlay;
+class LevelSeries;
+class ProgressionController;
 class ProgressBar;
 class SkipRVLoader;
 class TextGraphic;
@@ -48,9 +49,10 @@ public:
     TextGraphic* LikesText = nullptr;
     GameObject* MoneyHolder = nullptr;
     TextGraphic* MoneyText = nullptr;
-    // The unlock progression bar, refreshed (animated) with the current global level index; until the
-    // progression widget is on the card this hook is left empty.
-    std::function<void(int currentGlobalLevelIndex)> RefreshItemProgress;
+    // The unlock progression bar, refreshed (animated) over the catalogue's levels with the current
+    // global level index; may be none.
+    ProgressionController* ItemProgress = nullptr;
+    const ::LevelSeries* LevelSeries = nullptr;
     std::vector<Animator*> TopStars;
     std::vector<Animator*> ProgressBarStars;
     std::vector<ProgressBar*> ProgressBars;

@@ -11,7 +11,8 @@
 
 void CompletedLevelStorage::Awake() {
     SingletonBehaviour::Awake();
-    const std::string data = Files::DataFolder();
+    // Full paths in the index, as the format has them, also when the data folder was given relative.
+    const std::string data = Files::Absolute(Files::DataFolder());
     LevelsPath = Files::Combine(data, LevelsKey);
     PaintedPath = Files::Combine(data, PaintedKey);
     ThumbsnailPath = Files::Combine(data, ThumbsnailKey);

@@ -1,5 +1,7 @@
 #include "album/storage/StoredLevel.h"
 
+#include "album/storage/CompletedLevelStorage.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -10,9 +12,9 @@ StoredLevel::StoredLevel(std::string uid, std::string outfitUID, std::string tie
     : UID(std::move(uid)),
       OutfitUID(std::move(outfitUID)),
       TieUID(std::move(tieUID)),
-      PaintedTexture(std::move(paintedPath)),
-      ThumbnailTexture(std::move(thumbnailPath)),
-      SelfieTexture(std::move(selfiePath)),
+      PaintedTexture(std::move(paintedPath), CompletedLevelStorage::PaintedKey),
+      ThumbnailTexture(std::move(thumbnailPath), CompletedLevelStorage::ThumbsnailKey),
+      SelfieTexture(std::move(selfiePath), CompletedLevelStorage::SelfieKey),
       Likes(likes),
       Vip(vip) {}
 

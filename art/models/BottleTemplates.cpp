@@ -135,7 +135,6 @@ struct Shape {
     float pourTilt = 45;
     float squeeze = 0.16f;         // how much narrower the body gets at a full squeeze
     float streamSpeed = 0.55f;
-    Vec2 paintOffset{-0.18f, -0.08f};  // where the stream meets the table, from below the tip
     Vec2 startPosition{0.8f, 0.48f};
 };
 
@@ -195,9 +194,11 @@ Template<ToolController> Build(const std::string& id) {
         GameObject* root = GameObject::Create(id, parent);
         auto* tool = root->AddComponent<ToolController>();
         tool->ModelStartPosition = shape.startPosition;
-        tool->PaintOffset = shape.paintOffset;
-        // Close enough above the finger that the stream lands just beyond its tip.
-        tool->FingerOffset = {0, 0.13f};
+        tool->ModelScale = ModelScale;
+        tool->PaintOffset = StreamLanding;
+        // A little above the finger, so that the finger hides neither the bottle nor the stream; the
+        // paint phase turns the pour back to the point under the finger.
+        tool->FingerOffset = FingerOffset;
         // The outline stands on the nozzle; "Tilt" leans it so that the tool's rest and pour rotations
         // (about the tool's own x axis, which the scene turns to run towards the camera) hold it leaning
         // left at rest and nozzle down-left while pouring, and takes the animator's extra tip.

@@ -14,6 +14,13 @@ class TemplateRegistry;
 class ToolController;
 
 namespace BottleTemplates {
+// How every bottle is held over the shirt in the paint phase's close framing: its size there, how far
+// above the finger it hangs (a fraction of the screen's width and height) and where its stream meets
+// the table from below its tip (world x and z at that size).
+inline constexpr float ModelScale = 1.0f;
+inline const Vec2 FingerOffset{0, 0.07f};
+inline const Vec2 StreamLanding{-0.08f, -0.035f};
+
 // "tool_bottle_classic", "tool_bottle_squeeze", "tool_bottle_tall", "tool_bottle_star".
 const std::vector<std::string>& Ids();
 // None for an id that is not one of them.

@@ -9,6 +9,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "art/models/SetTextureOnAwake.h"
 #include "ui/GameplayBackground.h"
 
 MeshRenderer* WorkshopBackdrop::Prop(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh,
@@ -24,9 +25,8 @@ MeshRenderer* WorkshopBackdrop::Prop(Transform* parent, const char* name, std::s
 MeshRenderer* WorkshopBackdrop::Textured(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh,
                                         std::shared_ptr<Texture2D> texture, Vec3 at, Vec3 euler) {
     auto* r = Prop(parent, name, std::move(mesh), Color::White(), at, euler);
-    auto material = MeshRenderer::LitMaterial(Color::White(), false);
-    material->SetTexture("_MainTex", std::move(texture));
-    r->SetSharedMaterial(material);
+    r->SetSharedMaterial(MeshRenderer::LitMaterial(Color::White(), false));
+    SetTextureOnAwake::Add(r->gameObject(), std::move(texture));
     return r;
 }
 
@@ -131,15 +131,29 @@ std::shared_ptr<Texture2D> FloorTexture() {
 }
 }  // namespace
 
+ZoomData WorkshopBackdrop::StartFraming() {
+    return {Vec3(0, 6.2f, -7.4f), Vec3(31, 0, 0), 56};
+}
+
+ZoomData WorkshopBackdrop::LookingAt(Vec3 subject, float distance, float pitch, float fieldOfView, float lift) {
+    const Quat turn = MathUtil::EulerToQuat(Vec3(pitch, 0, 0));
+    const Vec3 forward = turn * Vec3(0, 0, 1), up = turn * Vec3(0, 1, 0);
+    // Aiming below the subject by the lift's share of the picture height at that distance raises it.
+    const float halfHeight = distance * std::tan(glm::radians(fieldOfView) * 0.5f);
+    const Vec3 aim = subject - up * (2 * lift * halfHeight);
+    return {aim - forward * distance, Vec3(pitch, 0, 0), fieldOfView};
+}
+
 Camera* WorkshopBackdrop::Build(Transform* parent) {
     RenderSettings::lightDirection = Vec3(-0.45f, 0.8f, -0.55f);
     RenderSettings::ambientColor = Color(0.55f, 0.54f, 0.6f, 1);
 
     auto* camera = GameObject::Create("Main Camera", parent)->AddComponent<Camera>();
     camera->gameObject()->tag = "MainCamera";
-    camera->transform()->localPosition = Vec3(0, 6.2f, -7.4f);
-    camera->transform()->SetLocalEulerAngles(Vec3(31, 0, 0));
-    camera->fieldOfView = 56;
+    const ZoomData start = StartFraming();
+    camera->transform()->localPosition = start.Position;
+    camera->transform()->SetLocalEulerAngles(start.Rotation);
+    camera->fieldOfView = start.FieldOfView;
     camera->backgroundColor = Color::FromHex(0xffe3d3);
 
     Transform* room = GameObject::Create("Workshop", parent)->transform();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/Scene.h"
+#include "shirt/camera/ZoomData.h"
 
 class Camera;
 class Mesh;
@@ -22,8 +23,14 @@ public:
     // The view through the window (a GameplayBackground: one time of day per level, in turn).
     static constexpr const char* WindowViewName = "WindowView";
 
-    // Builds the room; returns the main camera.
+    // Builds the room; returns the main camera, standing at StartFraming().
     static Camera* Build(Transform* parent = nullptr);
+    // Where the camera starts: the table, the customer behind it and the wall.
+    static ZoomData StartFraming();
+    // A framing that looks down at `subject` at `pitch` degrees from `distance` away, with `subject`
+    // shown `lift` (a fraction of the picture's height) above the picture's centre, which leaves room for
+    // the controls along the bottom edge.
+    static ZoomData LookingAt(Vec3 subject, float distance, float pitch, float fieldOfView, float lift = 0);
     // One flat-shaded prop of the room's palette: a mesh in a colour at a local position and rotation.
     static MeshRenderer* Prop(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Color color,
                               Vec3 at, Vec3 euler = Vec3(0), bool flat = true);

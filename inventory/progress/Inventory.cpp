@@ -59,6 +59,7 @@ std::string KeepAside(const char* key, const std::string& text) {
 void Inventory::Awake() {
     SingletonBehaviour::Awake();
     Prefs::EnsureOpen();
+    FinishAwardedLevel();
     unlockedInventoryIds_ = LoadList(KeyInventory);
     viewedInventoryIds_ = LoadList(KeyViewedInventory);
     if (InitialInventory) {
@@ -159,8 +160,22 @@ int Inventory::ReadLastCompletedLevelLevelIndex() {
     return ReadStoredInt(KeyLastCompletedLevel, -1);
 }
 
+void Inventory::FinishAwardedLevel() {
+    if (!Prefs::HasKey(KeyAwardedLevel)) return;
+    const int awarded = ReadStoredInt(KeyAwardedLevel, ReadLastCompletedLevelLevelIndex());
+    Debug::Log("Level " + std::to_string(awarded) +
+               " was paid but the game stopped before it was recorded as completed; completing it now");
+    Prefs::Transaction together;
+    Prefs::SetInt(KeyLastCompletedLevel, awarded);
+    Prefs::DeleteKey(KeyAwardedLevel);
+}
+
 void Inventory::SaveLastCompletedLevelIndex(int lastCompletedLevelIndex) {
-    Prefs::SetInt(KeyLastCompletedLevel, lastCompletedLevelIndex);
+    {
+        Prefs::Transaction together;
+        Prefs::SetInt(KeyLastCompletedLevel, lastCompletedLevelIndex);
+        if (Prefs::HasKey(KeyAwardedLevel)) Prefs::DeleteKey(KeyAwardedLevel);
+    }
     OnLevelCompleted.Invoke(lastCompletedLevelIndex);
 }
 

@@ -11,6 +11,7 @@
 #include "catalogue/InitialInventory.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Scene.h"
 
 class Inventory : public SingletonBehaviour<Inventory> {
@@ -19,6 +20,8 @@ public:
     static constexpr const char* KeyViewedInventory = "viewed_inventory";
     static constexpr const char* KeyMoney = "keshkolica";
     static constexpr const char* KeyLastCompletedLevel = "zadnjo_nivo";
+    // Bookkeeping: the level whose award is stored but whose completion is not yet (absent otherwise).
+    static constexpr const char* KeyAwardedLevel = "awarded_level";
 
     // Starting content (not owned).
     const ::InitialInventory* InitialInventory = nullptr;
@@ -62,7 +65,19 @@ public:
 
     // Read from the stored settings on every call: -1 when nothing was completed yet.
     static int ReadLastCompletedLevelLevelIndex();
+    // Also clears the note of an award given for the level, in the same commit.
     void SaveLastCompletedLevelIndex(int lastCompletedLevelIndex);
+
+    // Pays for a level before its completion is stored: every change `award` makes (money, the level's
+    // reward item) is committed at once together with a note of the level it belongs to. A start that
+    // finds the note without the completion completes that level (Awake), so a kill or a quit between the
+    // award and the completion never pays the level twice and never takes back what it paid.
+    template <class F>
+    void AwardForLevel(int levelIndex, F award) {
+        Prefs::Transaction together;
+        Prefs::SetInt(KeyAwardedLevel, levelIndex);
+        award();
+    }
 
     // Development tools: delete one stored key; the running inventory keeps its state.
     void ClearInventory();
@@ -74,6 +89,7 @@ public:
     const std::vector<std::string>& ViewedInventoryIds() const { return viewedInventoryIds_; }
 
 private:
+    static void FinishAwardedLevel();
     void UnlockOne(const IInventoryItem* item);
     void MarkViewedOne(const IInventoryItem* item);
     size_t UnlockedPosition(const std::string& id) const;

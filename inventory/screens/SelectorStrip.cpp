@@ -20,6 +20,7 @@
 
 namespace {
 constexpr float kButton = 170;
+constexpr float kSpacing = 22;  // between two buttons of the row
 
 // A ring as wide as the sprite, `thickness` texels thick.
 std::shared_ptr<Sprite> Ring(int size, float thickness) {
@@ -43,6 +44,9 @@ template <class T>
 T* MakeButton(Transform* parent, const char* name, bool card) {
     GameObject* o = GameObject::Create(name, parent);
     RectTransform::Of(o)->sizeDelta = {kButton, kButton};
+    // The whole cell takes the tap, up to the middle of the gap to the next one: a thumb that lands on
+    // the edge of a swatch, or between two, still picks one.
+    Image(o->transform(), "Hit", {kButton + kSpacing, kButton + kSpacing}, nullptr, Color(1, 1, 1, 0));
     UiImage* face;
     UiImage* icon;
     if (card) {
@@ -110,7 +114,7 @@ Parts Build(Transform* parent, const std::string& name, float height, float bott
     viewport->gameObject()->AddComponent<RectMask2D>();
     p.Holder = MakeRect(viewport->transform(), "Items", {0, 0.5f}, {0, 0}, {0, height});  // side: StripReadingDirection
     auto* row = p.Holder->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    row->spacing = 22;
+    row->spacing = kSpacing;
     row->padding = {18, 18, 0, 0};
     row->childForceExpandWidth = row->childForceExpandHeight = false;
     p.Holder->gameObject()->AddComponent<ContentSizeFitter>()->horizontalFit =

@@ -1,19 +1,17 @@
 #include "inventory/screens/ShopCategoryUI.h"
 
-#include "catalogue/ILevelPosition.h"
-#include "catalogue/LevelSeries.h"
 #include "device/AdsSdk.h"
 #include "device/Phrases.h"
 #include "inventory/progress/Inventory.h"
 #include "inventory/progress/ShopCategoryRVTable.h"
+#include "inventory/progress/ShopNewDay.h"
 #include "platform/core/Format.h"
+#include "platform/core/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GreyOutEffect.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "ui/AutoDisposeMessage.h"
-
-#include <algorithm>
 
 namespace {
 void ShowObject(UiImage* image, bool shown) {
@@ -123,10 +121,14 @@ void ShopCategoryUI::BuyWithMoney() {
     Inventory* inventory = Inventory::Instance();
     if (!next || !inventory) return;
     // The button is wired only while the balance covers the price, and every change of the balance
-    // rewires it, so this never takes the balance below zero.
-    ShopCategoryRVTable::SetWatchRV(CardName(), true);
-    inventory->UpdateMoney(-next->Cost);
-    inventory->Unlock(std::vector<const ShopItem*>{next});
+    // rewires it, so this never takes the balance below zero. The price, the level and the card's advert
+    // mode are stored in one commit: a kill never takes the coins without giving the level.
+    {
+        Prefs::Transaction purchase;
+        ShopCategoryRVTable::SetWatchRV(CardName(), true);
+        inventory->UpdateMoney(-next->Cost);
+        inventory->Unlock(std::vector<const ShopItem*>{next});
+    }
     SendUpgradeEvent(next);
 }
 
@@ -137,6 +139,7 @@ void ShopCategoryUI::BuyWithRv() {
     AdsSdk::Instance().ShowRewarded(RewardedPlacement, [self, next](bool shouldReward) {
         ShopCategoryUI* card = self.Get();
         if (!shouldReward || !card) return;
+        Prefs::Transaction purchase;
         ShopCategoryRVTable::SetWatchRV(card->CardName(), false);
         if (Inventory* inventory = Inventory::Instance())
             inventory->Unlock(std::vector<const ShopItem*>{next});
@@ -150,14 +153,8 @@ void ShopCategoryUI::SendUpgradeEvent(const ShopItem* level) const {
 }
 
 void ShopCategoryUI::OnLevelCompleted(int lastCompletedLevelIndex) {
-    if (LevelSeries && LevelController) {
-        const Level* next =
-            LevelSeries->GetLevel(LevelSeries->GetGlobalNextLevelIndex(lastCompletedLevelIndex));
-        const LevelDay* day = LevelController->GetCurrentDay();
-        const bool sameDay =
-            day && std::find(day->Levels.begin(), day->Levels.end(), next) != day->Levels.end();
-        // A new day is about to begin: every category starts it paying with money.
-        if (!sameDay) ShopCategoryRVTable::SetWatchRV(CardName(), false);
-    }
+    // A new day is about to begin: every category starts it paying with money.
+    if (LevelSeries && LevelController && ShopNewDay::Begins(*LevelSeries, *LevelController, lastCompletedLevelIndex))
+        ShopCategoryRVTable::SetWatchRV(CardName(), false);
     UpdateUI();
 }

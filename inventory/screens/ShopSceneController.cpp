@@ -71,7 +71,7 @@ void ShopSceneController::OnItemUnlocked(const std::string& itemId) {
     }));
     bool first = true;
     for (GameObject* hidden : found->ModelsToHide) {
-        if (!hidden || !hidden->activeSelf()) continue;
+        if (!hidden) continue;
         Transform* t = hidden->transform();
         const Vec3 scale = t->localScale;
         Ref<GameObject> ref(hidden);
@@ -91,7 +91,7 @@ void ShopSceneController::OnItemUnlocked(const std::string& itemId) {
     s.AppendCallback([modelObject, authoredScale] {
         if (GameObject* o = modelObject.Get()) o->transform()->localScale = authoredScale * 0.5f;
     });
-    s.Append(DOScale(modelTransform, authoredScale, ItemAppearDuration).SetEase(Ease::OutBack));
+    s.Append(DOScale(modelTransform, authoredScale, ItemAppearDuration));
     s.Append(DOShakeScale(modelTransform, ItemWobbleDuration, Vec3(ItemWobbleStrength), ItemWobbleVibrato,
                           ItemWobbleRandomness, true));
     s.AppendInterval(ItemZoomPauseDuration);

@@ -1,7 +1,9 @@
 #include "scenes/level/LevelSceneBuilder.h"
 
+#include <optional>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/BehaviourRunDelayedExt.h"
 #include "scenes/screens/CollectionsScreen.h"
@@ -28,6 +30,7 @@
 #include "inventory/screens/CollectionsPopup.h"
 #include "inventory/progress/Economy.h"
 #include "inventory/screens/MoneyHolder.h"
+#include "inventory/progress/ShopNewDay.h"
 #include "inventory/screens/ShopUI.h"
 #include "inventory/progress/InventoryUpdater.h"
 #include "inventory/progress/TovanInventory.h"
@@ -233,7 +236,6 @@ void BuildWorkPhases(Parts& parts) {
     LevelController* controller = parts.controller;
     scene.WorkProgress = ProgressBar::Create(parts.gameplayUi->transform(), "WorkProgress", {0.5f, 0}, {0, 360},
                                              {760, 84}, Color::FromHex(0x5CCB5F));
-    scene.WorkProgress->Haptics = parts.haptics;
     scene.Tutorial = Tutorial::Create();
     scene.Tutorial->Target = controller->TShirtHolder->transform();
     for (const PhaseKind& kind : PhaseBuilders::WorkPhases()) {
@@ -256,7 +258,6 @@ void MakeEndPhases(Parts& parts) {
     LevelSceneBuilder::Scene& scene = parts.scene;
     LevelController* controller = parts.controller;
     GameObject* level = controller->gameObject();
-    HapticManager* haptics = parts.haptics;
     level->AddComponent<CompletedLevelStorage>();  // the album the end of each level adds to
     scene.Money = MoneyHolder::Create(scene.Hud.Canvas->transform(), {1, 1}, {-20, -64}, {220, 86});
 
@@ -265,7 +266,6 @@ void MakeEndPhases(Parts& parts) {
     auto* end = endObject->AddComponent<EndPhase>();
     SpriteFlyier* coins = nullptr;
     end->SelfieFrame = scene.SelfieFrame = EndScreensBuilder::BuildSelfieFrame(nullptr, controller->LevelSeries, scene.Money, &coins);
-    coins->Haptics = haptics;
     end->MoneySpriteFlyer = coins;
     end->MoneyUI = scene.Money->gameObject();
     end->RewardScreen = EndScreensBuilder::BuildRewardScreen(nullptr, PhaseBuilders::IconPicture);
@@ -281,7 +281,6 @@ void MakeEndPhases(Parts& parts) {
     dayEndObject->AddComponent<Zoomable>();
     auto* dayEnd = dayEndObject->AddComponent<DayEndPhase>();
     EndScreensBuilder::BuildDayEndScreen(nullptr, dayEnd, scene.Money);
-    dayEnd->MoneySpriteFlyer->Haptics = haptics;
     scene.DayEndPhase = dayEnd;
     for (LevelPhase* phase : std::initializer_list<LevelPhase*>{end, dayEnd}) {
         scene.Phases.push_back(phase);
@@ -365,6 +364,12 @@ void BuildShop(Parts& parts) {
                              screens.DayStartUI,             screens.CustomerUI, controller->GirlHolder};
     shopUi->IsDayStartPhaseCurrent = [day] { return day->IsCurrent(); };
     ShopScreenBuilder::WireEnterButton(screens.ShopButton, shopUi);
+    // Every category starts each day on money, whether or not its card was ever shown.
+    auto* newDay = parts.managers->AddComponent<ShopNewDay>();
+    newDay->LevelController = controller;
+    newDay->LevelSeries = &parts.content.Levels;
+    for (const GameContent::ShopCategoryData& data : parts.content.ShopCategories)
+        newDay->Categories.push_back(&data.Category);
 }
 
 // The collections, opened by the tools button of the day and customer screens (with its badge), and

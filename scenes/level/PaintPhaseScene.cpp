@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "art/models/BottleTemplates.h"
 #include "art/sounds/GameSounds.h"
 #include "art/sprites/HudSprites.h"
 #include "art/models/WorkshopBackdrop.h"
@@ -14,6 +15,7 @@
 #include "level/LevelControls.h"
 #include "level/PaintPhase.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
@@ -106,8 +108,24 @@ Canvas* BuildMarker(FluidPaintTool* tool) {
 }  // namespace
 
 namespace PaintPhaseScene {
-Parts Build(GameObject* phaseObject, LevelController* controller, LevelControls* controls, Camera* camera,
-            Transform* hudCanvas, float heightAboveTable) {
+Vec3 PourUnderFinger(const ZoomData& framing, Vec3 shirt, float planeY, Vec2 fingerOffset, Vec2 screen) {
+    const Quat turn = MathUtil::EulerToQuat(framing.Rotation);
+    const Vec3 forward = turn * Vec3(0, 0, 1), up = turn * Vec3(0, 1, 0), right = turn * Vec3(1, 0, 0);
+    // The ray through the finger's point on the shirt, turned by the finger offset's share of the
+    // picture, meets the movement plane where the bottle hangs.
+    const Vec3 toShirt = glm::normalize(shirt - framing.Position);
+    const float depth = glm::dot(toShirt, forward);
+    if (depth <= 1e-3f || screen.y <= 0) return Vec3(0.0f);
+    const float halfHeight = std::tan(glm::radians(framing.FieldOfView) * 0.5f);
+    const float halfWidth = halfHeight * screen.x / screen.y;
+    const Vec3 ray = toShirt / depth + up * (2 * fingerOffset.y * halfHeight) + right * (2 * fingerOffset.x * halfWidth);
+    if (std::abs(ray.y) < 1e-6f) return Vec3(0.0f);
+    const Vec3 hanging = framing.Position + ray * ((planeY - framing.Position.y) / ray.y);
+    return {shirt.x - hanging.x, 0, shirt.z - hanging.z};
+}
+
+Parts Build(GameObject* phaseObject, LevelController* controller, LevelControls* controls,
+            const ZoomData& framing, Vec3 shirt, Transform* hudCanvas, float heightAboveTable) {
     Parts parts;
     parts.Simulation = GameObject::Create("FluidSimulation")->AddComponent<FluidSimulation>();
     parts.Simulation->UseClothSettings();
@@ -128,11 +146,13 @@ Parts Build(GameObject* phaseObject, LevelController* controller, LevelControls*
         return [build = bottle->Build](Transform* parent) -> Behaviour* { return build(parent); };
     };
     tool->PaintLayer = 1 << ShirtLayers::Cloth;
-    // The plane the bottle moves in: its height over the table, along the camera's view.
-    const Transform* cam = camera->transform();
-    const float down = -cam->forward().y;
-    tool->DistanceFromCamera =
-        down > 0.05f ? (cam->position().y - (WorkshopBackdrop::MatTop + heightAboveTable)) / down : 8.0f;
+    // The plane the bottle moves in: its height over the table, along the view of the phase's framing.
+    const Vec3 forward = MathUtil::EulerToQuat(framing.Rotation) * Vec3(0, 0, 1);
+    const float planeY = WorkshopBackdrop::MatTop + heightAboveTable;
+    tool->DistanceFromCamera = -forward.y > 0.05f ? (framing.Position.y - planeY) / -forward.y : 8.0f;
+    tool->PaintPointerOffset = PourUnderFinger(framing, shirt, planeY, BottleTemplates::FingerOffset,
+                                               {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}) -
+                               Vec3(BottleTemplates::StreamLanding.x, 0, BottleTemplates::StreamLanding.y);
     tool->InteractionStartDelay = 0.12f;
     tool->InteractionStopDelay = 0.2f;
     tool->DropInterval = 0.08f;

@@ -4,8 +4,8 @@
 // and haptics, the pointer marker that shows where dye will land) moving in a plane above the table,
 // the colour strip on the level screen's canvas, and the phase that ties them together.
 #include "platform/core/Scene.h"
+#include "shirt/camera/ZoomData.h"
 
-class Camera;
 class Canvas;
 class FluidPaintTool;
 class FluidSimulation;
@@ -34,8 +34,15 @@ struct Parts {
     ::ToolSelector* Selector = nullptr;
     Canvas* Marker = nullptr;
 };
-// Builds the paint phase on `phaseObject`; the tool moves `heightAboveTable` over the table as seen by
-// `camera` (the scene's camera where it starts); the strip goes on `hudCanvas`.
-Parts Build(GameObject* phaseObject, LevelController* controller, LevelControls* controls, Camera* camera,
-            Transform* hudCanvas, float heightAboveTable = 1.1f);
+// Builds the paint phase on `phaseObject`; the tool moves `heightAboveTable` over the table as the
+// camera sees it from the phase's `framing` (the camera's place while the player pours), so that dye lands on
+// the shirt under the finger at `shirt`; the strip goes on `hudCanvas`.
+Parts Build(GameObject* phaseObject, LevelController* controller, LevelControls* controls,
+            const ZoomData& framing, Vec3 shirt, Transform* hudCanvas, float heightAboveTable = 0.5f);
+
+// The world offset (x, z) that takes the point in the tool's movement plane where the bottle follows
+// the finger (raised by `fingerOffset`, a fraction of the screen) to the point straight above the
+// shirt's point under the finger itself, for a finger over `shirt` seen from `framing` on a screen of
+// `screen` pixels.
+Vec3 PourUnderFinger(const ZoomData& framing, Vec3 shirt, float planeY, Vec2 fingerOffset, Vec2 screen);
 }  // namespace PaintPhaseScene

@@ -1,7 +1,9 @@
 #include "scenes/level/PhaseBuilders.h"
 
+#include "art/models/WorkshopBackdrop.h"
 #include "catalogue/ItemIcon.h"
-#include "shirt/camera/ZoomData.h"
+#include "level/LevelController.h"
+#include "shirt/camera/Zoomable.h"
 #include "ui/ItemIcons.h"
 
 namespace PhaseBuilders {
@@ -26,5 +28,21 @@ std::shared_ptr<Sprite> IconPicture(const ItemIcon& icon) {
 
 ZoomData CustomerFraming() {
     return {Vec3(-0.9f, 2.3f, -3.6f), Vec3(10, -6, 0), 50};
+}
+
+ZoomData WorkFraming(WorkShot shot, Vec3 shirt) {
+    constexpr float kPitch = 58, kFov = 56;
+    switch (shot) {
+    case WorkShot::Open: return WorkshopBackdrop::LookingAt(shirt, 5.2f, kPitch, kFov, 0.06f);
+    case WorkShot::Folded: return WorkshopBackdrop::LookingAt(shirt, 3.7f, kPitch, kFov, 0.06f);
+    case WorkShot::Basin: return WorkshopBackdrop::LookingAt(shirt - Vec3(0, 0.45f, 0), 4.3f, 64, kFov, 0.05f);
+    case WorkShot::Reveal: break;
+    }
+    return WorkshopBackdrop::LookingAt(shirt, 5.5f, kPitch, kFov, 0.03f);
+}
+
+void FrameShirt(PhaseSite& site, WorkShot shot) {
+    site.Zoom->HasCustomZoom = true;
+    site.Zoom->ZoomData = WorkFraming(shot, site.Controller->TShirtHolder->transform()->position());
 }
 }  // namespace PhaseBuilders

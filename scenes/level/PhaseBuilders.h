@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenes/level/LevelSceneBuilder.h"
+#include "shirt/camera/ZoomData.h"
 
 class GameContent;
 class HapticManager;
@@ -13,7 +14,6 @@ class LevelPhase;
 class Sprite;
 class Zoomable;
 struct ItemIcon;
-struct ZoomData;
 
 // What a phase builder is handed.
 struct PhaseSite {
@@ -52,4 +52,12 @@ LevelPhase* VipRewards(PhaseSite& site);
 // screen's framing of her at the counter, a little from the right.
 std::shared_ptr<Sprite> IconPicture(const ItemIcon& icon);
 ZoomData CustomerFraming();
+
+// The work phases bring the camera down over the shirt, so that it fills most of the picture's width
+// with the bar and the colour strip below it: open for the fold, folded for the bands and the dye,
+// following it down into the basin for the wash; the reveal shows the open shirt as large as it fits.
+enum class WorkShot { Open, Folded, Basin, Reveal };
+ZoomData WorkFraming(WorkShot shot, Vec3 shirt);
+// Frames the site's phase with `shot` of the shirt on its holder.
+void FrameShirt(PhaseSite& site, WorkShot shot);
 }  // namespace PhaseBuilders

@@ -27,6 +27,8 @@
 #include "shirt/tools/MoveTool.h"
 #include "shirt/camera/Screenshot.h"
 #include "shirt/camera/Zoomable.h"
+#include "ui/DepthGauge.h"
+#include "ui/ProgressBar.h"
 #include "ui/GameplayBackground.h"
 #include "ui/UiTheme.h"
 
@@ -46,7 +48,7 @@ void ConfettiCannon(Transform* parent, const char* name, Vec3 at, float yaw, Col
     confetti->shape = ParticleSystem::Shape::Cone;
     confetti->coneAngle = 22;
     confetti->radius = 0.1f;
-    confetti->startSpeed = ParticleRange(4.5f, 7.5f);
+    confetti->startSpeed = ParticleRange(3.5f, 6.0f);
     confetti->startSize = ParticleRange(0.08f, 0.15f);
     confetti->startLifetime = ParticleRange(1.4f, 2.1f);
     confetti->gravityModifier = 0.55f;
@@ -57,9 +59,11 @@ void ConfettiCannon(Transform* parent, const char* name, Vec3 at, float yaw, Col
 GameObject* MakeConfetti(Transform* parent, Vec3 shirt) {
     GameObject* root = GameObject::Create("EndLevelConfetti", parent);
     root->transform()->localPosition = shirt;
-    ConfettiCannon(root->transform(), "Left", {-1.6f, 0.2f, -0.4f}, 35, Color::FromHex(0xFF6B8B), Color::FromHex(0xFFC93C));
-    ConfettiCannon(root->transform(), "Right", {1.6f, 0.2f, -0.4f}, -35, Color::FromHex(0x2EC4B6), Color::FromHex(0x8C6CF2));
-    ConfettiCannon(root->transform(), "Middle", {0.0f, 0.2f, 0.9f}, 180, Color::FromHex(0x4D9DE0), Color::White());
+    // From beside the shirt's shoulders and from behind its collar, thrown up and away from it, so the
+    // paper frames the open shirt instead of falling over the pattern.
+    ConfettiCannon(root->transform(), "Left", {-1.9f, 0.2f, 0.2f}, -55, Color::FromHex(0xFF6B8B), Color::FromHex(0xFFC93C));
+    ConfettiCannon(root->transform(), "Right", {1.9f, 0.2f, 0.2f}, 55, Color::FromHex(0x2EC4B6), Color::FromHex(0x8C6CF2));
+    ConfettiCannon(root->transform(), "Middle", {0.0f, 0.2f, 1.5f}, 0, Color::FromHex(0x4D9DE0), Color::White());
     root->SetActive(false);
     return root;
 }
@@ -159,8 +163,17 @@ WashPhase* MakeWash(GameObject* phaseObject, LevelController* controller, LevelS
     tool->StartingTShirtPosition = [controller] { return controller->StartingTShirtPosition; };
     tool->EndY = -0.95f;
     tool->TopEndY = -0.1f;
-    tool->MoveDistance = 0.3f;
+    // A relaxed thumb stroke on a phone held in one hand takes the shirt all the way into the water.
+    tool->MoveDistance = 0.17f;
     phase->MoveTool = tool;
+    // The bar fills only once the shirt is in the water; until then the shirt follows the finger and
+    // the gauge beside the basin shows how deep it is, down and back up.
+    DepthGauge* depth = DepthGauge::Create(scene.WorkProgress->transform()->parent(), "WashDepth", {1, 0.5f},
+                                           {-56, 40}, {64, 520});
+    depth->Depth = [tool]() -> std::optional<float> {
+        if (!tool->gameObject()->activeInHierarchy() || tool->HasReachedStartingBack()) return std::nullopt;
+        return tool->CurrentPosition01;
+    };
     phase->ProgressBar = scene.WorkProgress;
     phase->Tutorial = scene.Tutorial;
     // The basin stands where the shirt lies, its rim on the table top.
@@ -174,8 +187,13 @@ WashPhase* MakeWash(GameObject* phaseObject, LevelController* controller, LevelS
     return phase;
 }
 
-UnfoldPhase* MakeUnfold(GameObject* phaseObject, LevelController* controller, LevelSceneBuilder::Scene& scene) {
+UnfoldPhase* MakeUnfold(GameObject* phaseObject, LevelController* controller, LevelSceneBuilder::Scene& scene,
+                        const ZoomData& reveal) {
     auto* phase = phaseObject->AddComponent<UnfoldPhase>();
+    auto* framing = GameObject::Create("Reveal", phaseObject->transform())->AddComponent<Zoomable>();
+    framing->HasCustomZoom = true;
+    framing->ZoomData = reveal;
+    phase->RevealZoomable = framing;
     phase->Tutorial = scene.Tutorial;
     scene.EndLevelConfetti =
         MakeConfetti(controller->transform(), controller->TShirtHolder->transform()->position());

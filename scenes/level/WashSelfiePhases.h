@@ -14,7 +14,9 @@ inline constexpr float BoothX = 0.5f;
 
 WashPhase* MakeWash(GameObject* phaseObject, LevelController* controller, LevelSceneBuilder::Scene& scene);
 // Also makes the level-end confetti (scene.EndLevelConfetti), which the selfie phase puts away.
-UnfoldPhase* MakeUnfold(GameObject* phaseObject, LevelController* controller, LevelSceneBuilder::Scene& scene);
+// `reveal` frames the open shirt, which the camera takes as it springs open.
+UnfoldPhase* MakeUnfold(GameObject* phaseObject, LevelController* controller, LevelSceneBuilder::Scene& scene,
+                        const ZoomData& reveal);
 // The input blocker is wired once it exists (scene.InputBlocker).
 SelfiePhase* MakeSelfie(GameObject* phaseObject, LevelController* controller, LevelSceneBuilder::Scene& scene);
 }  // namespace WashSelfiePhases

@@ -117,7 +117,7 @@ LevelsItemElement* MakeCard(Transform* parent) {
 
 AlbumScreen* AlbumScreen::Create(Transform* parent) {
     GameObject* root = GameObject::Create("AlbumScreen", parent);
-    Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::Album);
+    ::Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::Album);
     auto* screen = root->AddComponent<AlbumScreen>();
     screen->Canvas = canvas;
 

@@ -8,7 +8,6 @@
 #include "scenes/parts/ProgressionWidget.h"
 #include "scenes/parts/ScreenParts.h"
 #include "catalogue/LevelSeries.h"
-#include "inventory/screens/ProgressionController.h"
 #include "device/HapticPlay.h"
 #include "device/SoundPlay.h"
 #include "inventory/screens/MoneyHolder.h"
@@ -108,11 +107,8 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, Mone
                             Color::White(), &frame->MoneyHolder);
 
     // The way to the next reward item, under the card.
-    ProgressionController* progression = ProgressionWidget::Create(h, {0.5f, 0.5f}, {0, -405});
-    if (levels)
-        frame->RefreshItemProgress = [progression, levels](int index) {
-            progression->Refresh(levels->GetLevels(), index, true);
-        };
+    frame->ItemProgress = ProgressionWidget::Create(h, {0.5f, 0.5f}, {0, -405});
+    frame->LevelSeries = levels;
 
     // The three rating bars with a star at the end of each.
     const Color barColors[] = {Palette::Grape, Palette::Sky, Palette::Leaf};

@@ -17,8 +17,10 @@ std::shared_ptr<AnimatorController> ShirtClothRenderer::BuildController() {
     auto tighten = std::make_shared<AnimationClip>("Tighten", 0.45f);
     tighten->AddTrack("Squeeze", {{0, 0}, {0.28f, 1.12f}, {0.45f, 1.0f}});
     auto tightened = std::make_shared<AnimationClip>("Tightened", 1.0f, true);
-    auto release = std::make_shared<AnimationClip>("Release", 0.9f);
-    release->AddTrack("Open", {{0, 0}, {0.55f, 0.93f}, {0.72f, 1.04f}, {0.9f, 1.0f}});
+    // Open in about half a second, then held open: the finished shirt is the moment the player worked
+    // for, so the clip leaves it lying still for well over a second before anything moves on.
+    auto release = std::make_shared<AnimationClip>("Release", 2.9f);
+    release->AddTrack("Open", {{0, 0}, {0.55f, 0.93f}, {0.72f, 1.04f}, {0.9f, 1.0f}, {2.9f, 1.0f}});
     auto wobble = std::make_shared<AnimationClip>("Wobble", 0.5f);
     wobble->AddTrack("Wobble", {{0, 0}, {0.07f, 0.16f}, {0.17f, -0.1f}, {0.27f, 0.06f}, {0.37f, -0.03f}, {0.5f, 0}});
 

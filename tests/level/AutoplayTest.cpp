@@ -7,6 +7,7 @@
 #include "content/GameContent.h"
 #include "scenes/level/LevelSceneBuilder.h"
 #include "level/LevelControls.h"
+#include "platform/core/Json.h"
 #include "platform/ui/Button.h"
 #include "support/GlTest.h"
 

@@ -4,6 +4,7 @@
 
 #include "LevelScene.h"
 #include "level/LevelHud.h"
+#include "platform/core/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiText.h"
 #include "shirt/tools/FluidPaintTool.h"

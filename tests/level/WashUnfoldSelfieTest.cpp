@@ -10,6 +10,7 @@
 #include "level/WashPhase.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/Json.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Sprite.h"

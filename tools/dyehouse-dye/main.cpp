@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
     options.width = 64;
     options.height = 64;
     options.title = "dyehouse-dye";
+    options.samples = 0;  // it draws into textures only; the window is there for the GL context
     if (!Window::Open(options, &error)) {
         std::fprintf(stderr, "dyehouse-dye: %s\n", error.c_str());
         return 1;

@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     options.width = 64;
     options.height = 64;
     options.title = "dyehouse-fluid";
+    options.samples = 0;  // it draws into textures only; the window is there for the GL context
     if (!Window::Open(options, &error)) {
         std::fprintf(stderr, "dyehouse-fluid: %s\n", error.c_str());
         return 1;

@@ -9,6 +9,7 @@
 #include "shirt/tools/RubberBandsTool.h"
 
 LevelPhase* PhaseBuilders::Bands(PhaseSite& site) {
+    FrameShirt(site, WorkShot::Folded);
     auto* phase = site.Object->AddComponent<TieRubberBandsPhase>();
     auto* tool = GameObject::Create("RubberBandsTool", site.Object->transform())->AddComponent<RubberBandsTool>();
     LevelController* controller = site.Controller;

@@ -3,17 +3,21 @@
 #include "art/sounds/GameSounds.h"
 #include "device/SoundPlay.h"
 #include "level/ClientRequest.h"
+#include "level/LevelController.h"
 #include "level/PaintPhase.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiText.h"
 #include "scenes/level/PhaseBuilders.h"
 #include "scenes/screens/CustomerScreens.h"
+#include "shirt/camera/Zoomable.h"
 #include "shirt/dye/FluidSimulation.h"
 
 LevelPhase* PhaseBuilders::Paint(PhaseSite& site) {
     LevelSceneBuilder::Scene& scene = site.Scene;
-    scene.Paint = PaintPhaseScene::Build(site.Object, site.Controller, scene.Hud.Controls, scene.Camera, site.GameplayUi);
+    FrameShirt(site, WorkShot::Folded);
+    scene.Paint = PaintPhaseScene::Build(site.Object, site.Controller, scene.Hud.Controls, site.Zoom->ZoomData,
+                                         site.Controller->TShirtHolder->transform()->position(), site.GameplayUi);
     PaintPhase* phase = scene.Paint.Phase;
     ClientRequest* request = CustomerScreens::BuildRequest(site.GameplayUi);
     RectTransform::Of(request->gameObject())->anchoredPosition = {-110, 430};

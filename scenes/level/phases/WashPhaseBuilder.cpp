@@ -4,5 +4,6 @@
 #include "scenes/level/WashSelfiePhases.h"
 
 LevelPhase* PhaseBuilders::Wash(PhaseSite& site) {
+    FrameShirt(site, WorkShot::Basin);
     return site.Scene.WashPhase = WashSelfiePhases::MakeWash(site.Object, site.Controller, site.Scene);
 }
