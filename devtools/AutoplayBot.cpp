@@ -547,7 +547,7 @@ bool AutoplayBot::EndScreens(LevelPhase* phase, const std::string& where) {
         return true;
     }
     if (auto* vip = dynamic_cast<VipRewardsPhase*>(phase)) {
-        if (vip->Claimed) {
+        if (vip->ControlUsed) {
             Wait(phase, where + " to pay the VIP bonus");
             return true;
         }

@@ -37,7 +37,7 @@ std::string VipCustomerPhase::BonusText(Color color, int amount) {
 }
 
 void VipCustomerPhase::Reset() {
-    controlUsed_ = false;
+    ControlUsed = false;
     CustomerScreenHooks::SetActive(VipUI, false);
     if (Background) Background->Hide();
     CustomerScreenHooks::SetActive(GirlHolder, false);
@@ -45,7 +45,7 @@ void VipCustomerPhase::Reset() {
 }
 
 Routine VipCustomerPhase::DoBeforeWalkOut() {
-    controlUsed_ = false;
+    ControlUsed = false;
     for (GameObject* o : {GameplayUI, StartGameVIPHolder, VIPTitleHolder}) CustomerScreenHooks::SetActive(o, false);
     for (GameObject* o : {MoneyHolder, GirlHolder, VipUI}) CustomerScreenHooks::SetActive(o, true);
     if (Background) {
@@ -81,7 +81,7 @@ Routine VipCustomerPhase::OnExit() {
 }
 
 bool VipCustomerPhase::IsServing() const {
-    return !controlUsed_ && HasEnteredPhase && IsCurrent();
+    return !ControlUsed && HasEnteredPhase && IsCurrent();
 }
 
 void VipCustomerPhase::StartServingVip() {
@@ -92,7 +92,7 @@ void VipCustomerPhase::StartServingVip() {
         AutoDisposeMessage::ShowPhrase("ad_not_ready");
         return;
     }
-    controlUsed_ = true;
+    ControlUsed = true;
     Ref<VipCustomerPhase> self(this);
     sdk.ShowRewarded(VipPlacement, [self](bool shouldReward) {
         if (!self) return;
@@ -109,6 +109,6 @@ void VipCustomerPhase::StartServingVip() {
 
 void VipCustomerPhase::SkipVip() {
     if (!IsServing()) return;
-    controlUsed_ = true;
+    ControlUsed = true;
     LevelController->LoadNextLevel(false);
 }

@@ -21,13 +21,13 @@ void Play(ISoundPlay* sound) {
 }  // namespace
 
 void VipRewardsPhase::Reset() {
-    Claimed = false;
+    ControlUsed = false;
     if (VipRewardsUI) VipRewardsUI->SetActive(false);
     StopAllRoutines();
 }
 
 Routine VipRewardsPhase::OnEnter() {
-    Claimed = false;
+    ControlUsed = false;
     if (VipRewardsUI) VipRewardsUI->SetActive(true);
     if (LevelController->TShirtHolder) LevelController->TShirtHolder->SetActive(false);
     if (MoneyHolder) MoneyHolder->SetActive(true);
@@ -45,8 +45,8 @@ Routine VipRewardsPhase::OnExit() {
 }
 
 void VipRewardsPhase::ClaimVipReward() {
-    if (Claimed || !HasEnteredPhase || !IsCurrent()) return;
-    Claimed = true;
+    if (ControlUsed || !HasEnteredPhase || !IsCurrent()) return;
+    ControlUsed = true;
     if (GiftBoxAnimator) GiftBoxAnimator->SetTrigger("Open");
     Play(BoxOpeningSound);
     if (BoxOpeningHaptic) BoxOpeningHaptic->Play();

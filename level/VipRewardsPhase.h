@@ -37,7 +37,7 @@ public:
     Button* GiftBoxButton = nullptr;  // scene wiring: the gift box, bound to ClaimVipReward
 
     // Run-time state: the gift box was opened on this showing (a second tap does nothing).
-    bool Claimed = false;
+    bool ControlUsed = false;
 
     // Bound to the gift box.
     void ClaimVipReward();
