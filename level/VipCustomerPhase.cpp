@@ -15,7 +15,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/GreyOutEffect.h"
 #include "platform/ui/UiText.h"
-#include "ui/AutoDisposeMessage.h"
+#include "ui/RewardedOffer.h"
 #include "ui/GameplayBackground.h"
 #include "ui/InputBlocker.h"
 
@@ -87,14 +87,8 @@ bool VipCustomerPhase::IsServing() const {
 void VipCustomerPhase::StartServingVip() {
     if (!IsServing()) return;
     Breadcrumb("ZQ::VipCustomerPhase::StartServingVip::Start");
-    IAdsSdk& sdk = AdsSdk::Instance();
-    if (!sdk.IsRewardedAdReady()) {
-        AutoDisposeMessage::ShowPhrase("ad_not_ready");
-        return;
-    }
-    ControlUsed = true;
     Ref<VipCustomerPhase> self(this);
-    sdk.ShowRewarded(VipPlacement, [self](bool shouldReward) {
+    const bool shown = RewardedOffer::Show(VipPlacement, &ControlUsed, [self](bool shouldReward) {
         if (!self) return;
         const std::string flag = shouldReward ? "True" : "False";
         Breadcrumb("ZQ::VipCustomerPhase::RewardRV::Start_" + flag);
@@ -104,7 +98,7 @@ void VipCustomerPhase::StartServingVip() {
             self->LevelController->LoadNextLevel(false);
         Breadcrumb("ZQ::VipCustomerPhase::RewardRV::End_" + flag);
     });
-    Breadcrumb("ZQ::VipCustomerPhase::StartServingVip::End");
+    if (shown) Breadcrumb("ZQ::VipCustomerPhase::StartServingVip::End");
 }
 
 void VipCustomerPhase::SkipVip() {
