@@ -33,7 +33,7 @@ GameObject* OwnCanvas(Transform* parent, const std::string& name, int order) {
 }
 
 void Localized(UiText* label, const std::string& phrase) {
-    label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = phrase;
+    if (label) label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = phrase;
 }
 
 UiImage* Picture(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,

@@ -3,7 +3,7 @@
 #include "album/screens/LevelsItemCollectionPanel.h"
 #include "album/screens/LevelsItemElement.h"
 #include "art/sprites/HudSprites.h"
-#include "localization/localizers/TextLocalizer.h"
+#include "scenes/parts/ScreenParts.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Math.h"
 #include "platform/ui/Button.h"
@@ -29,10 +29,7 @@ using namespace UiTheme;
 
 constexpr Vec2 kCell{290, 470};
 
-// The label follows the current language.
-void Localized(UiText* label, const std::string& phrase) {
-    if (label) label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = phrase;
-}
+using ScreenParts::Localized;
 
 // A picture over a tinted placeholder with a heart, which shows while it loads or when it cannot be read.
 UiImage* Picture(Transform* parent, const std::string& name, Color placeholder) {

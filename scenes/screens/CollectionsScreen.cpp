@@ -43,7 +43,7 @@ using namespace UiTheme;
 namespace {
 constexpr Vec2 kCell{280, 330};
 
-using PopupCard::Localized;
+using ScreenParts::Localized;
 
 // Gives an image the colour that goes with the sprite it shows (the cards' and tabs' backgrounds are
 // sprites, switched by their components).

@@ -18,7 +18,6 @@
 #include "level/DayEndPhase.h"
 #include "level/DayProgressBar.h"
 #include "level/EndPhase.h"
-#include "localization/localizers/TextLocalizer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Tween.h"

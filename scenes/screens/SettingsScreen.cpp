@@ -29,7 +29,7 @@ namespace {
 constexpr const char* kTermsOfUseUrl = "https://dyehouse.example/terms";
 constexpr const char* kPrivacyPolicyUrl = "https://dyehouse.example/privacy";
 
-using PopupCard::Localized;
+using ScreenParts::Localized;
 
 float Pill(float x, float y, float left, float right, float cy, float r) {
     return UiSprites::SegmentDistance(x, y, left, cy, right, cy) - r;
