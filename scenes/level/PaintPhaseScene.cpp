@@ -153,13 +153,7 @@ Parts Build(GameObject* phaseObject, LevelController* controller, LevelControls*
     tool->PaintPointerOffset = PourUnderFinger(framing, shirt, planeY, BottleTemplates::FingerOffset,
                                                {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}) -
                                Vec3(BottleTemplates::StreamLanding.x, 0, BottleTemplates::StreamLanding.y);
-    tool->InteractionStartDelay = 0.12f;
-    tool->InteractionStopDelay = 0.2f;
-    tool->DropInterval = 0.08f;
-    tool->MinInteractionDistance = 0.05f;
-    tool->PaintRaycastRadius = 0.04f;
-    tool->PaintDripDelay = 0.15f;
-    tool->ToolIntensityData = {0.05f, 0.3f, 0.07f};
+    tool->UseShirtTuning();
     tool->PaintStartSound = GameSounds::MakePlayer(toolObject->transform(), "paint_start");
     tool->PaintContinuousSound = GameSounds::MakePlayer(toolObject->transform(), "paint_loop");
     tool->PaintStopSound = GameSounds::MakePlayer(toolObject->transform(), "paint_stop");
