@@ -1,3 +1,11 @@
+// The level scene, built in steps that share one Parts record; Build at the end lists them in order:
+//   BuildManagers, BuildController      the event system, the managers, the room and the level controller
+//   BuildLevelScreen, BuildBannerStrip  the level screen, the day and customer screens, the banner strip
+//   BuildArrivalPhases                  the day banner and the customer
+//   BuildWorkPhases                     the work phases, each from its builder (scenes/level/phases)
+//   MakeEndPhases, BuildVipStage        the end card and tip jar; the VIP customer's curtain and rewards
+//   WireLevelControls                   confirm, reset and back to the current phase
+//   BuildShop, BuildCollectionsAndSettings, BuildOverlays
 #include "scenes/level/LevelSceneBuilder.h"
 
 #include <optional>
@@ -227,6 +235,8 @@ void BuildArrivalPhases(Parts& parts) {
     screens.StartButton->onClick.AddListener([customer] { customer->StartServingCustomer(); });
     for (Button* b : {screens.DayStartButton, screens.StartButton, screens.ShopButton, screens.ToolsButton})
         GameSounds::Theme(b);
+    PhaseBuilders::AddDayStartBot(day);
+    PhaseBuilders::AddCustomerBot(customer);
 }
 
 // The fold and band phases' bar (above the confirm button), the gesture hints over the shirt, and the
@@ -282,6 +292,8 @@ void MakeEndPhases(Parts& parts) {
     auto* dayEnd = dayEndObject->AddComponent<DayEndPhase>();
     EndScreensBuilder::BuildDayEndScreen(nullptr, dayEnd, scene.Money);
     scene.DayEndPhase = dayEnd;
+    PhaseBuilders::AddEndBot(end);
+    PhaseBuilders::AddDayEndBot(dayEnd);
     for (LevelPhase* phase : std::initializer_list<LevelPhase*>{end, dayEnd}) {
         scene.Phases.push_back(phase);
         controller->Phases.push_back(phase);

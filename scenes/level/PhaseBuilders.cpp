@@ -2,7 +2,11 @@
 
 #include "art/models/WorkshopBackdrop.h"
 #include "catalogue/ItemIcon.h"
+#include "devtools/PhaseBot.h"
 #include "level/LevelController.h"
+#include "level/LevelPhase.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "shirt/camera/Zoomable.h"
 #include "ui/ItemIcons.h"
 
@@ -44,5 +48,22 @@ ZoomData WorkFraming(WorkShot shot, Vec3 shirt) {
 void FrameShirt(PhaseSite& site, WorkShot shot) {
     site.Zoom->HasCustomZoom = true;
     site.Zoom->ZoomData = WorkFraming(shot, site.Controller->TShirtHolder->transform()->position());
+}
+
+PhaseBot* AddBot(LevelPhase* phase) {
+    return phase->gameObject()->AddComponent<PhaseBot>();
+}
+
+bool GestureOnShirt(BotHands& hands, LevelPhase* phase, const std::string& waitingFor, float pause,
+                    const std::function<void(Vec2 shirt, Vec2 screen)>& gesture) {
+    hands.Wait(phase, waitingFor);
+    LevelController* controller = LevelController::Instance();
+    Camera* camera = Camera::main();
+    if (!camera || !controller->TShirtHolder || Input::HasPendingEvents() || hands.SinceGesture() < pause)
+        return true;
+    const Vec3 at = camera->WorldToScreenPoint(controller->TShirtHolder->transform()->position());
+    gesture({at.x, at.y}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    hands.Gestured();
+    return true;
 }
 }  // namespace PhaseBuilders

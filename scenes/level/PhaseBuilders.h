@@ -2,7 +2,9 @@
 // The phases of a level's work, from the VIP customer's arrival to her rewards, each built by a builder
 // of its own (scenes/level/phases, one file each) and picked from one table by kind. A builder adds its
 // phase and everything that phase alone uses to the phase's object and wires it into the scene.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "scenes/level/LevelSceneBuilder.h"
@@ -10,7 +12,9 @@
 
 class GameContent;
 class HapticManager;
+class BotHands;
 class LevelPhase;
+class PhaseBot;
 class Sprite;
 class Zoomable;
 struct ItemIcon;
@@ -60,4 +64,17 @@ enum class WorkShot { Open, Folded, Basin, Reveal };
 ZoomData WorkFraming(WorkShot shot, Vec3 shirt);
 // Frames the site's phase with `shot` of the shirt on its holder.
 void FrameShirt(PhaseSite& site, WorkShot shot);
+
+// The player bot's steps in a phase (devtools/PhaseBot), added to the phase's object.
+PhaseBot* AddBot(LevelPhase* phase);
+// A bot's gesture on the shirt, one at a time: waits on `phase` for `waitingFor`, then, once the last
+// gesture has played out and `pause` has passed, calls `gesture` with the shirt's point on the screen
+// and the screen's size. Always true (the phase waits on its gestures).
+bool GestureOnShirt(BotHands& hands, LevelPhase* phase, const std::string& waitingFor, float pause,
+                    const std::function<void(Vec2 shirt, Vec2 screen)>& gesture);
+// The arrival and end phases' bot steps (they are built with the level scene, not from the table).
+void AddDayStartBot(class DayStartPhase* phase);
+void AddCustomerBot(class CustomerPhase* phase);
+void AddEndBot(class EndPhase* phase);
+void AddDayEndBot(class DayEndPhase* phase);
 }  // namespace PhaseBuilders

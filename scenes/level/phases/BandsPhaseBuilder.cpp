@@ -3,6 +3,8 @@
 #include "art/sounds/GameSounds.h"
 #include "device/HapticPlay.h"
 #include "device/SoundPlay.h"
+#include "devtools/PhaseBot.h"
+#include "platform/input/Input.h"
 #include "level/LevelController.h"
 #include "level/TieRubberBandsPhase.h"
 #include "scenes/level/PhaseBuilders.h"
@@ -26,5 +28,13 @@ LevelPhase* PhaseBuilders::Bands(PhaseSite& site) {
     phase->RubberBandsHolder = GameObject::Create("RubberBandsHolder", site.Object->transform());
     phase->RubberBandsHolder->transform()->localPosition = controller->TShirtHolder->transform()->position();
     site.Scene.BandsPhase = phase;
+    // The bot taps the shirt, a little to one side or the other each time.
+    AddBot(phase)->Step = [phase](BotHands& hands, const std::string& where) {
+        return GestureOnShirt(hands, phase, where + " to end after taps on the shirt", 0.45f,
+                              [&hands](Vec2 shirt, Vec2 screen) {
+                                  const int n = hands.NextStroke();
+                                  Input::ScriptTap(shirt + Vec2(screen.x * 0.02f * static_cast<float>(n % 3 - 1), 0));
+                              });
+    };
     return phase;
 }
