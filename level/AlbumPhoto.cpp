@@ -7,7 +7,6 @@
 #include "platform/render/Texture2D.h"
 #include "shirt/camera/Screenshot.h"
 #include "shirt/model/TShirtController.h"
-#include "shirt/tools/FluidPaintTool.h"
 
 namespace {
 const Texture2D& BlankPicture() {
@@ -36,8 +35,7 @@ void AlbumPhoto::Save(const LevelController& controller, const Screenshot* wearS
         if (shirt->OutfitInventoryItem) outfit = shirt->OutfitInventoryItem->GetUniqueId();
         if (shirt->TieInventoryItem) tie = shirt->TieInventoryItem->GetUniqueId();
     }
-    const std::shared_ptr<Texture2D> painted =
-        controller.FluidPaintTool ? controller.FluidPaintTool->GetPaintedTexture() : nullptr;
+    const std::shared_ptr<Texture2D> painted = controller.GetPaintedTexture();
     const std::shared_ptr<Texture2D> wear = wearScreenshot ? wearScreenshot->ScreenshotTexture : nullptr;
     const std::shared_ptr<Texture2D> selfie =
         selfieTool && selfieTool->SmallScreenshot ? selfieTool->SmallScreenshot->ScreenshotTexture : nullptr;

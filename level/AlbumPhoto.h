@@ -1,7 +1,7 @@
 #pragma once
 // Keeps the finished shirt in the album: the dye on it, her wear snapshot and her selfie with its likes,
 // under the level's identifier (which carries "_VIP" on a VIP level, so both entries of a level stay).
-// The dye is the controller's paint tool's painted texture. A picture the scene could not give is stored
+// The dye is the controller's painted texture (GetPaintedTexture). A picture the scene could not give is stored
 // blank, so the entry always has all three.
 class LevelController;
 class Screenshot;

@@ -289,7 +289,7 @@ void BindEndControls(SelfieFrame* frame, EndPhase* phase) {
     if (auto* share = frame->GetComponentInChildren<ShareButton>(true)) {
         share->Picture = [phase](const LevelSeries* series, const std::string& dayLabel, std::string* error) {
             const LevelController* controller = phase->LevelController;
-            const std::shared_ptr<Texture2D> painted = phase->PaintedTexture ? phase->PaintedTexture() : nullptr;
+            const std::shared_ptr<Texture2D> painted = controller ? controller->GetPaintedTexture() : nullptr;
             const SelfieTool* selfie = phase->SelfieTool;
             const std::shared_ptr<Texture2D> photo =
                 selfie && selfie->SmallScreenshot ? selfie->SmallScreenshot->ScreenshotTexture : nullptr;
