@@ -5,8 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "level/LevelController.h"
 #include "scenes/level/LevelSceneBuilder.h"
 #include "shirt/camera/ZoomData.h"
 
@@ -64,6 +66,17 @@ enum class WorkShot { Open, Folded, Basin, Reveal };
 ZoomData WorkFraming(WorkShot shot, Vec3 shirt);
 // Frames the site's phase with `shot` of the shirt on its holder.
 void FrameShirt(PhaseSite& site, WorkShot shot);
+// A work phase framed by `shot`, with its gesture tool on a child object named `toolName`, working on
+// the level's current shirt.
+template <class Phase, class Tool>
+std::pair<Phase*, Tool*> PhaseWithTool(PhaseSite& site, WorkShot shot, const char* toolName) {
+    FrameShirt(site, shot);
+    auto* phase = site.Object->AddComponent<Phase>();
+    auto* tool = GameObject::Create(toolName, site.Object->transform())->template AddComponent<Tool>();
+    LevelController* controller = site.Controller;
+    tool->CurrentShirt = [controller] { return controller->TShirtController.Get(); };
+    return {phase, tool};
+}
 
 // The player bot's steps in a phase (devtools/PhaseBot), added to the phase's object.
 PhaseBot* AddBot(LevelPhase* phase);

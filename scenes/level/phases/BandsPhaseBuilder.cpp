@@ -11,11 +11,10 @@
 #include "shirt/tools/RubberBandsTool.h"
 
 LevelPhase* PhaseBuilders::Bands(PhaseSite& site) {
-    FrameShirt(site, WorkShot::Folded);
-    auto* phase = site.Object->AddComponent<TieRubberBandsPhase>();
-    auto* tool = GameObject::Create("RubberBandsTool", site.Object->transform())->AddComponent<RubberBandsTool>();
+    const auto made = PhaseWithTool<TieRubberBandsPhase, RubberBandsTool>(site, WorkShot::Folded, "RubberBandsTool");
+    TieRubberBandsPhase* phase = made.first;
+    RubberBandsTool* tool = made.second;
     LevelController* controller = site.Controller;
-    tool->CurrentShirt = [controller] { return controller->TShirtController.Get(); };
     tool->Progress = site.Scene.WorkProgress;
     tool->TriggerNextPhase = [phase] { phase->Finish(); };
     tool->TyingSound = GameSounds::MakePlayer(tool->transform(), "tie");

@@ -10,11 +10,9 @@
 #include "shirt/tools/FoldTool.h"
 
 LevelPhase* PhaseBuilders::Fold(PhaseSite& site) {
-    FrameShirt(site, WorkShot::Open);
-    auto* phase = site.Object->AddComponent<FoldPhase>();
-    auto* tool = GameObject::Create("FoldTool", site.Object->transform())->AddComponent<FoldTool>();
-    LevelController* controller = site.Controller;
-    tool->CurrentShirt = [controller] { return controller->TShirtController.Get(); };
+    const auto made = PhaseWithTool<FoldPhase, FoldTool>(site, WorkShot::Open, "FoldTool");
+    FoldPhase* phase = made.first;
+    FoldTool* tool = made.second;
     tool->FoldingSound = GameSounds::MakePlayer(tool->transform(), "fold");
     // About three relaxed back-and-forth thumb strokes fold the shirt far enough to finish by itself.
     tool->FoldDistance = 0.75f;
