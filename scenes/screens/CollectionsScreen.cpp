@@ -1,4 +1,5 @@
 #include "scenes/screens/CollectionsScreen.h"
+#include "platform/core/Math.h"
 #include "scenes/parts/ScreenParts.h"
 
 #include <cmath>
@@ -66,7 +67,7 @@ public:
         for (size_t i = 0; i < Stars.size(); ++i) {
             UiImage* star = Stars[i];
             auto* rect = RectTransform::Of(star->gameObject());
-            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(Stars.size());
+            const float a = (2 * kPi) * static_cast<float>(i) / static_cast<float>(Stars.size());
             rect->anchoredPosition = {0, 0};
             star->color.a = 1;
             rect->transform()->localScale = Vec3(0.4f);
