@@ -1,5 +1,7 @@
 #include "device/AdPlaceholder.h"
 
+#include "common/CanvasOrder.h"
+
 #include <cmath>
 
 #include "platform/core/Time.h"
@@ -26,7 +28,7 @@ AdPlaceholder* AdPlaceholder::Create(Transform* parent) {
     GameObject* root = GameObject::Create("AdPlaceholder", parent);
     AdPlaceholder* ad = root->AddComponent<AdPlaceholder>();
     ad->Screen = root->AddComponent<Canvas>();
-    ad->Screen->sortingOrder = 1000;
+    ad->Screen->sortingOrder = CanvasOrder::Advert;
     root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
     GameObject* panel = GameObject::Create("Panel", root->transform());
     RectTransform::Of(panel)->Stretch();

@@ -17,6 +17,8 @@
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 ConfirmationPopup::Builder& ConfirmationPopup::Builder::SetMessage(std::string message) {
     Message = std::move(message);
@@ -60,10 +62,7 @@ void ConfirmationPopup::Awake() {
 ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
     using namespace UiTheme;
     GameObject* root = GameObject::Create("ConfirmationPopup", parent);
-    auto* canvas = root->AddComponent<::Canvas>();
-    canvas->sortingOrder = 900;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    ::Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::Popup);
     auto* fader = root->AddComponent<CanvasGroup>();
 
     // The dimmed game behind: it also catches every press outside the card.

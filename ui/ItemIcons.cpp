@@ -2,6 +2,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiSprites.h"
+#include "platform/core/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <map>
 
 namespace {
-constexpr float kPi = 3.14159265f;
 using Shape = std::function<float(float, float)>;  // signed distance in icon units (0..1, y up)
 
 float Circle(float x, float y, float cx, float cy, float r) {

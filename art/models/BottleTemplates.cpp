@@ -14,9 +14,9 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Shader.h"
 #include "shirt/tools/ToolController.h"
+#include "platform/core/Math.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr int kSegments = 28;
 constexpr float kSize = 1.6f;  // the outlines below are in units of 1 / kSize
 

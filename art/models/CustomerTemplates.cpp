@@ -11,10 +11,10 @@
 #include "platform/render/Shader.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "platform/core/Math.h"
 
 namespace CustomerTemplates {
 namespace {
-constexpr float kPi = 3.14159265f;
 
 // ---- The figure's measures (her local space: y up, facing -z, feet at y = 0).
 constexpr float kHipY = 1.05f;

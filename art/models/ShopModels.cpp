@@ -13,9 +13,9 @@
 #include "platform/render/CachedImage.h"
 #include "platform/render/Texture2D.h"
 #include "shirt/camera/Zoomable.h"
+#include "platform/core/Math.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kWallZ = 5.0f;
 
 // The room's palette.

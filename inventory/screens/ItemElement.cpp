@@ -14,6 +14,7 @@
 #include "platform/ui/UiText.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/ItemIcons.h"
+#include "ui/RewardedOffer.h"
 #include "ui/ThemedButtonData.h"
 
 namespace {
@@ -126,14 +127,9 @@ void ItemElement::OnClick() {
         return;
     }
     IAdsSdk& sdk = AdsSdk::Instance();
-    if (!sdk.IsRewardedAdReady()) {
-        AutoDisposeMessage::ShowPhrase("ad_not_ready");
-        return;
-    }
-    sdk.AddBreadcrumb("ZQ::ItemElement::ShopRV::Start");
     Ref<ItemElement> self(this);
     const IDisplayableInventoryItem* item = Item;
-    sdk.ShowRewarded("ToolCollection", [self, item](bool shouldReward) {
+    const bool shown = RewardedOffer::Show("ToolCollection", nullptr, [self, item](bool shouldReward) {
         if (self) {
             self->OnRewarded(shouldReward);
             return;
@@ -141,8 +137,8 @@ void ItemElement::OnClick() {
         // The card was redrawn away while the advert was on screen: the tool is still earned.
         if (Inventory* inventory = Inventory::Instance(); inventory && shouldReward)
             inventory->Unlock(std::vector<const IDisplayableInventoryItem*>{item});
-    });
-    sdk.AddBreadcrumb("ZQ::ItemElement::ShopRV::End");
+    }, [&sdk] { sdk.AddBreadcrumb("ZQ::ItemElement::ShopRV::Start"); });
+    if (shown) sdk.AddBreadcrumb("ZQ::ItemElement::ShopRV::End");
 }
 
 void ItemElement::OnRewarded(bool shouldReward) {

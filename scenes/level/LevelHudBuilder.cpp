@@ -25,6 +25,8 @@
 #include "ui/SafeAreaFitter.h"
 #include "ui/SafeAreaInput.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
@@ -193,10 +195,7 @@ UiText* LevelHudBuilder::BuildHint(Transform* parent) {
 LevelHudBuilder::Hud LevelHudBuilder::Build(Transform* parent, LevelController* controller) {
     GameObject* root = GameObject::Create("LevelHud", parent);
     Hud hud;
-    hud.Canvas = root->AddComponent<::Canvas>();
-    hud.Canvas->sortingOrder = 100;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    hud.Canvas = OwnCanvas::Add(root, CanvasOrder::LevelScreen);
     // The pointer every gesture reads: the safe area's rectangle (no graphic, so it takes no presses).
     GameObject* safeArea =
         MakeRect(root->transform(), "SafeArea", {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();

@@ -12,7 +12,6 @@
 #include "level/SelfieTool.h"
 #include "level/UnfoldPhase.h"
 #include "level/WashPhase.h"
-#include "localization/localizers/TextLocalizer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Camera.h"
@@ -77,7 +76,7 @@ Animator* MakeBanner(Transform* canvas) {
     MakePanel(root->transform(), "Ribbon", Palette::Coral, 95);
     RectTransform* textRect = MakeRect(root->transform(), "Text", {0.5f, 0.5f}, {0, 4}, {700, 170});
     UiText* label = MakeLabel(textRect->transform(), "Selfie!", 96, Color::White(), TextAnchor::MiddleCenter, true);
-    label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = "selfie";
+    ScreenParts::Localized(label, "selfie");
 
     auto controller = std::make_shared<AnimatorController>();
     controller->AddTrigger("GameEnd");

@@ -22,20 +22,18 @@
 #include "ui/CanvasScaleController.h"
 #include "ui/HintSprites.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
 namespace ScreenParts {
 GameObject* OwnCanvas(Transform* parent, const std::string& name, int order) {
-    GameObject* root = GameObject::Create(name, parent);
-    root->AddComponent<Canvas>()->sortingOrder = order;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
-    return root;
+    return OwnCanvas::Create(name, parent, order);
 }
 
 void Localized(UiText* label, const std::string& phrase) {
-    label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = phrase;
+    if (label) label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = phrase;
 }
 
 UiImage* Picture(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,

@@ -1,4 +1,5 @@
 #include "scenes/screens/CollectionsScreen.h"
+#include "platform/core/Math.h"
 #include "scenes/parts/ScreenParts.h"
 
 #include <cmath>
@@ -36,13 +37,14 @@
 #include "ui/TabPanel.h"
 #include "ui/ThemedButtonData.h"
 #include "ui/UiTheme.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
 namespace {
 constexpr Vec2 kCell{280, 330};
 
-using PopupCard::Localized;
+using ScreenParts::Localized;
 
 // Gives an image the colour that goes with the sprite it shows (the cards' and tabs' backgrounds are
 // sprites, switched by their components).
@@ -65,7 +67,7 @@ public:
         for (size_t i = 0; i < Stars.size(); ++i) {
             UiImage* star = Stars[i];
             auto* rect = RectTransform::Of(star->gameObject());
-            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(Stars.size());
+            const float a = (2 * kPi) * static_cast<float>(i) / static_cast<float>(Stars.size());
             rect->anchoredPosition = {0, 0};
             star->color.a = 1;
             rect->transform()->localScale = Vec3(0.4f);
@@ -261,7 +263,7 @@ CollectionsScreen::Parts CollectionsScreen::Build(const GameContent& content, co
                                                   Transform* parent) {
     Parts parts;
     const PopupCard::Frame frame =
-        PopupCard::Build(parent, "CollectionsPopup", 610, {1010, 1600}, "collections", Palette::Coral);
+        PopupCard::Build(parent, "CollectionsPopup", CanvasOrder::Collections, {1010, 1600}, "collections", Palette::Coral);
     Transform* card = frame.Card;
 
     // The tab group's object stays inactive while the popup is hidden, so nothing draws (and no new item

@@ -5,7 +5,6 @@
 #include "scenes/parts/MoneyDisplay.h"
 #include "art/sprites/OutfitSprites.h"
 #include "level/ClientRequest.h"
-#include "localization/localizers/TextLocalizer.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -21,6 +20,8 @@
 #include "ui/AutoDisposeMessage.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
@@ -30,11 +31,11 @@ namespace {
 constexpr float kBannerClearance = 45;
 // A label that shows the translation of its phrase in the current language.
 UiText* Phrase(UiText* label, const char* key) {
-    label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = key;
+    ScreenParts::Localized(label, key);
     return label;
 }
 
-// A row of children laid out from the left, or from the right in right-to-left languages.
+// A layout element of a fixed size.
 void Fixed(GameObject* object, Vec2 size) {
     auto* e = object->AddComponent<LayoutElement>();
     e->preferredWidth = size.x;
@@ -57,7 +58,7 @@ Button* LabelButton(Transform* parent, const char* name, const char* key, Color 
     return button;
 }
 
-// A square button with an icon over a small translated label; shops and collections are still to come.
+// A square button with an icon over a small translated label (the shop and tools buttons).
 Button* SideButton(Transform* parent, const char* name, const char* key, Color color,
                    std::shared_ptr<Sprite> icon) {
     const Vec2 size{220, 200};
@@ -212,10 +213,7 @@ ClientRequest* CustomerScreens::BuildRequest(Transform* parent) {
 CustomerScreens::Screens CustomerScreens::Build(Transform* parent) {
     GameObject* root = GameObject::Create("CustomerScreens", parent);
     Screens s;
-    s.Canvas = root->AddComponent<::Canvas>();
-    s.Canvas->sortingOrder = 110;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    s.Canvas = OwnCanvas::Add(root, CanvasOrder::CustomerScreens);
     s.DayStartUI = BuildDayBanner(root->transform(), s);
     s.CustomerUI = BuildCustomerScreen(root->transform(), s);
     s.ShopCollectionUI = BuildShopRow(root->transform(), s);

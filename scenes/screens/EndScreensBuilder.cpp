@@ -44,13 +44,14 @@
 #include "ui/ProgressBar.h"
 #include "ui/SpriteFlyier.h"
 #include "ui/UiTheme.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 using namespace ScreenParts;
 
 namespace {
-constexpr int kCanvasOrder = 500;        // above the level screen and the hints, below the album
-constexpr int kRewardCanvasOrder = 700;  // above the album, below the popup and the toast
+constexpr int kCanvasOrder = CanvasOrder::EndScreens;
+constexpr int kRewardCanvasOrder = CanvasOrder::RewardScreens;
 
 // A grey star with a golden one over it that pops in on "Star".
 Animator* Star(Transform* parent, const std::string& name, Vec2 position, float size, Vec2 anchor = {0.5f, 0.5f}) {
@@ -288,7 +289,7 @@ void BindEndControls(SelfieFrame* frame, EndPhase* phase) {
     if (auto* share = frame->GetComponentInChildren<ShareButton>(true)) {
         share->Picture = [phase](const LevelSeries* series, const std::string& dayLabel, std::string* error) {
             const LevelController* controller = phase->LevelController;
-            const std::shared_ptr<Texture2D> painted = phase->PaintedTexture ? phase->PaintedTexture() : nullptr;
+            const std::shared_ptr<Texture2D> painted = controller ? controller->GetPaintedTexture() : nullptr;
             const SelfieTool* selfie = phase->SelfieTool;
             const std::shared_ptr<Texture2D> photo =
                 selfie && selfie->SmallScreenshot ? selfie->SmallScreenshot->ScreenshotTexture : nullptr;

@@ -20,6 +20,7 @@
 #include "ui/Settings.h"
 #include "ui/ToggleButton.h"
 #include "ui/UiTheme.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
@@ -28,7 +29,7 @@ namespace {
 constexpr const char* kTermsOfUseUrl = "https://dyehouse.example/terms";
 constexpr const char* kPrivacyPolicyUrl = "https://dyehouse.example/privacy";
 
-using PopupCard::Localized;
+using ScreenParts::Localized;
 
 float Pill(float x, float y, float left, float right, float cy, float r) {
     return UiSprites::SegmentDistance(x, y, left, cy, right, cy) - r;
@@ -114,7 +115,7 @@ Button* LinkButton(Transform* parent, const std::string& phrase, Vec2 position) 
 
 SettingsScreen::Parts SettingsScreen::Build(Transform* parent) {
     Parts parts;
-    const PopupCard::Frame frame = PopupCard::Build(parent, "SettingsScreen", 620, {900, 1320}, "settings", Palette::Grape);
+    const PopupCard::Frame frame = PopupCard::Build(parent, "SettingsScreen", CanvasOrder::Settings, {900, 1320}, "settings", Palette::Grape);
     Transform* card = frame.Card;
 
     auto* settings = frame.Root->AddComponent<Settings>();

@@ -15,7 +15,6 @@
 #include "inventory/screens/ShopSceneController.h"
 #include "inventory/screens/ShopUI.h"
 #include "level/LevelController.h"
-#include "localization/localizers/TextLocalizer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Format.h"
 #include "platform/render/Camera.h"
@@ -33,9 +32,10 @@
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
-using Quillwerk::Localization::Localizers::TextLocalizer;
 
 namespace {
 // Signed distances for the icons (texel units, y up; negative inside).
@@ -136,7 +136,7 @@ UiText* Label(Transform* parent, Vec2 anchor, Vec2 at, Vec2 size, float fontSize
     text->wrap = false;
     text->autoSize = true;
     text->fontSizeMin = 18;
-    if (!phrase.empty()) text->gameObject()->AddComponent<TextLocalizer>()->_phrase = phrase;
+    if (!phrase.empty()) ScreenParts::Localized(text, phrase);
     return text;
 }
 
@@ -266,9 +266,7 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
 
     // The screen, on a canvas above the level screen and below the popups.
     GameObject* root = GameObject::Create("ShopScreen");
-    root->AddComponent<Canvas>()->sortingOrder = 200;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    OwnCanvas::Add(root, CanvasOrder::Shop);
     RectTransform* panel = MakeRect(root->transform(), "ShopPanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
     panel->Stretch();
 
@@ -308,7 +306,7 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     UiText* startLabel = shop.StartNewDayButton->GetComponentInChildren<UiText>(true);
     startLabel->autoSize = true;
     startLabel->fontSizeMin = 24;
-    startLabel->gameObject()->AddComponent<TextLocalizer>()->_phrase = "start_new_day";
+    ScreenParts::Localized(startLabel, "start_new_day");
 
     // The camera target, with the screen's logic.
     GameObject* target = GameObject::Create("ShopCameraTarget", room);

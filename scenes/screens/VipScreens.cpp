@@ -34,12 +34,13 @@
 #include "ui/HintSprites.h"
 #include "ui/SpriteFlyier.h"
 #include "ui/UiTheme.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 using namespace ScreenParts;
 
 namespace {
-constexpr int kCanvasOrder = 500;  // with the other end screens: above the level screen, below the popup
+constexpr int kCanvasOrder = CanvasOrder::EndScreens;  // with the other end screens
 constexpr Color kGold = Color::FromHex(0xF2B705);
 constexpr Color kNight = Color::FromHex(0x2B1E4A);
 
@@ -189,7 +190,7 @@ std::shared_ptr<Sprite> CurtainSprite() {
 
 namespace VipScreens {
 void BuildCustomerScreen(Transform* parent, VipCustomerPhase* phase) {
-    GameObject* root = OwnCanvas(parent, "VipUI", kCanvasOrder - 10);
+    GameObject* root = OwnCanvas(parent, "VipUI", CanvasOrder::VipCustomer);
     phase->VipUI = root;
 
     RectTransform* title = MakeRect(root->transform(), "VIPTitleHolder", {0.5f, 1}, {-40, -250}, {640, 150});

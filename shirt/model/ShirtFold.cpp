@@ -1,4 +1,5 @@
 #include "shirt/model/ShirtFold.h"
+#include "platform/core/Math.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,6 @@
 #include "platform/render/CachedImage.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 
 float Clamp01(float x) {
     return std::clamp(x, 0.0f, 1.0f);
