@@ -1,6 +1,14 @@
 // Lays dye over the colour field around _Center. The outline is shaped by the noise (soft blobs of the
-// drop, the cloth's grain and weave), the edge fades the dye out towards a pale tint, and dye meeting
-// other dye mixes the way pigments do (a blend of reflectances in log space and in linear space).
+// drop, the cloth's grain and weave), the edge wicks out along the knit's columns in uneven feathers
+// towards a pale tint, and dye meeting other dye mixes the way dyes do on cotton.
+//
+// How dyes mix: each colour is an absorbance (-log of its reflectance); dyes on the same fibres add
+// their absorbances, weighted by how much of each the fibres took. The cloth only holds so much: alpha
+// keeps the room left in it (1 bare cotton .. 0 full, kCapacity dyes' worth), so a second dye poured on a
+// full spot takes only the room the first left and the two blend (yellow and blue give green, yellow and
+// red orange); no amount poured on top replaces the first. One dye alone fills only kOwnShare of the
+// room, so a spot soaked in one colour still takes some of the next. Alpha never reaches the picture: the painted
+// texture is read back without it.
 #include "fluid_common.glsl"
 #include "fluid_noise.glsl"
 uniform sampler2D _Field;
@@ -10,13 +18,17 @@ uniform vec4 _Color;
 in vec2 vUv;
 
 const float kMinReflectance = 0.004;
+// Dyes' worth the cloth holds; one full dye alone shows its own colour.
+const float kCapacity = 2.0;
+const float kOwnShare = 1.25;
 
-vec3 MixDye(vec3 cloth, vec3 dye, float amount) {
-    vec3 a = max(cloth, vec3(kMinReflectance));
-    vec3 b = max(dye, vec3(kMinReflectance));
-    vec3 pigment = exp(mix(log(a), log(b), amount));
-    vec3 linear = mix(cloth, dye, amount);
-    return mix(pigment, linear, 0.35 * clamp(amount * (1.0 - amount) * 4.0, 0.0, 1.0));
+vec3 Absorbance(vec3 reflectance) {
+    return -log(max(reflectance, vec3(kMinReflectance)));
+}
+// The absorbance shown for `units` of dye that add up to `sum`: past one dye's worth the colour is the
+// dyes' weighted blend, a little deeper where they overlap.
+float Shown(float units) {
+    return max(units, 1.0) / (1.0 + 0.2 * max(units - 1.0, 0.0));
 }
 
 void main() {
@@ -43,8 +55,12 @@ void main() {
     // Dye gathers where it stops spreading: a slightly deeper tide line just inside the outline.
     float tide = smoothstep(0.5, 0.85, edge) * (1.0 - smoothstep(0.85, 1.0, edge));
     float amount = clamp(max(core * (1.0 + 0.18 * tide), rim), 0.0, 1.15);
-    // Dye landing on dye mixes with it rather than covering it.
-    float dyed = 1.0 - min(field.r, min(field.g, field.b));
-    amount *= mix(1.0, 0.6, dyed * (1.0 - 0.5 * drop.g));
-    fragColor = vec4(clamp(MixDye(field.rgb, _Color.rgb, amount), 0.0, 1.0), mix(field.a, _Color.a, min(amount, 1.0)));
+    // The dye the fibres take from this drop: what it brings, at most the room left.
+    float units = kCapacity * (1.0 - clamp(field.a, 0.0, 1.0));
+    float same = 1.0 - smoothstep(0.06, 0.25, distance(field.rgb, _Color.rgb));
+    float take = clamp(mix(kCapacity, kOwnShare, same) - units, 0.0, amount);
+    vec3 sum = Absorbance(field.rgb) * Shown(units) + take * Absorbance(_Color.rgb);
+    float after = units + take;
+    vec3 dyed = exp(-sum / max(Shown(after), 1e-4));
+    fragColor = vec4(clamp(dyed, 0.0, 1.0), 1.0 - after / kCapacity);
 }
