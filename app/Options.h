@@ -16,6 +16,7 @@ struct AppOptions {
     std::string ads = "ready";  // --ads ready|never|decline
     int autoplay = -1;          // --autoplay N
     std::string shots;          // --shots DIR: a picture as each phase comes into focus and ends
+    int msaa = -1;              // --msaa N: multisample anti-aliasing samples (-1: the run's default)
     bool help = false, version = false;
 };
 
@@ -25,4 +26,9 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(int argc, char** argv);
+// The window's multisample anti-aliasing: what --msaa asked for; otherwise none for runs that only
+// write pictures or play by themselves (the bot, --screenshot, --shots), whose frames nobody watches
+// edge by edge and which must stay quick on a software renderer; otherwise the window's own default
+// (4 on a display and a phone, none headless).
+int WindowSamples(const AppOptions& options);
 std::string UsageText();

@@ -1,5 +1,3 @@
-#include <SDL2/SDL_ttf.h>
-
 #include "UiFixture.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Font.h"
