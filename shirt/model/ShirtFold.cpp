@@ -225,7 +225,7 @@ struct TieRecipes {
     // between them, opened out, is an arm winding from the middle to the hem.
     static void SpiralFolds(ShirtFoldProgram& f, std::vector<Vec3>&, float, float) { f.MeasureCore(); }
     static Vec3 SpiralBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
-        return f.Gather(p, SmoothStep(0.05f, 1.0f, t), 0.52f, 8, -1.0f * 2 * kPi);
+        return f.Gather(p, SmoothStep(0.05f, 1.0f, t), 0.77f, 8, -0.9f * 2 * kPi);
     }
     static void SpiralBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
         for (float a : {90.0f, 30.0f, 150.0f}) f.bands_.push_back(f.BandAcross(folded, f.centre_, Dir(a)));
@@ -544,16 +544,24 @@ Vec3 ShirtFoldProgram::Bundle(Vec3 p, float t, float* crease) const {
 }
 
 Vec3 ShirtFoldProgram::Squeeze(Vec3 p, float amount) const {
+    // Where bands cross (the spiral's, at its middle) the cloth is pressed down by the tightest one, not
+    // by each in turn, and pulled in by them together no further than by one.
+    float pressed = 0, sum = 0;
+    Vec2 pull(0.0f);
     for (const ShirtBand& b : bands_) {
         const Vec2 rel = Vec2(p.x - b.Centre.x, p.z - b.Centre.z);
         const Vec2 along(b.Along.x, b.Along.z), across(b.Across.x, b.Across.z);
         const float a = glm::dot(rel, along) / kBandReach;
         const float w = std::exp(-a * a) * amount;
         const float c = glm::dot(rel, across);
-        p.x -= across.x * c * 0.1f * w;
-        p.z -= across.y * c * 0.1f * w;
-        p.y *= 1 - 0.3f * w;
+        pull -= across * (c * 0.05f * w);
+        pressed = std::max(pressed, w);
+        sum += w;
     }
+    pull /= std::max(sum / std::max(pressed, 1e-6f), 1.0f);
+    p.x += pull.x;
+    p.z += pull.y;
+    p.y *= 1 - 0.3f * std::min(pressed, 1.0f);
     return p;
 }
 
