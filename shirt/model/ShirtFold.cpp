@@ -736,6 +736,8 @@ Image ShirtFoldProgram::ResistOverlay(const ShirtOutline& outline, int size) con
             const Vec3 q = Apply(RestPoint(uv), tied, &crease);
             // Under a band: the squeezed cloth the dye could not get into, wider and whiter than a fold's
             // line, thinning out towards the ends of the band where it pressed less.
+            // The layers deep in the stack are pressed hardest and keep the widest line.
+            const float pressed = 0.6f + 1.4f * innerAt(uv);
             float band = 0;
             for (size_t k = 0; k < bands_.size(); ++k) {
                 const ShirtBand& b = bands_[k];
@@ -744,7 +746,7 @@ Image ShirtFoldProgram::ResistOverlay(const ShirtOutline& outline, int size) con
                 if (across > 1.1f) continue;
                 const float along = std::abs(glm::dot(rel, Vec2(b.Along.x, b.Along.z)));
                 const float ends = 1 - SmoothStep(0.55f, 1.1f, across);
-                const float profile = Clamp01(1 - along / (0.06f * (0.5f + 0.5f * ends)));
+                const float profile = Clamp01(1 - along / (0.06f * pressed * (0.5f + 0.5f * ends)));
                 band = std::max(band, Crinkle(profile, uv, seed_ + static_cast<float>(k), 0.15f) * (0.35f + 0.65f * ends));
             }
             const TieRecipes::Recipe& recipe = TieRecipes::Of(tie_);
