@@ -50,3 +50,13 @@ for y in $(seq 0.1 0.12 0.9); do
   for x in 0.1 0.3 0.5 0.7 0.9; do pours="$pours --pour $x,$y,$(colour $((i * 7 % 3 * 2)))"; i=$((i + 1)); done
 done
 paint crumple $pours
+
+# Chevron: the slanted strip, a colour to each of five stretches along it.
+pours=""
+for y in $(seq 0.03 0.06 0.99); do
+  for x in $(seq 0.03 0.06 0.99); do
+    s=$(awk -v x="$x" -v y="$y" 'BEGIN { s = (0.57 * x + 0.82 * y) / 1.39; k = int(s * 5); if (k > 4) k = 4; print k }')
+    pours="$pours --pour $x,$y,$(colour $((s * 2 % 6 + s / 3)))"
+  done
+done
+paint chevron $pours

@@ -100,6 +100,8 @@ const char* Id(ShirtTie tie) {
             return "bullseye";
         case ShirtTie::Crumple:
             return "crumple";
+        case ShirtTie::Chevron:
+            return "chevron";
     }
     return "spiral";
 }
@@ -304,6 +306,39 @@ struct TieRecipes {
         return Clamp01(1 - (second - nearest) / 0.16f);
     }
 
+    // Chevron: folded in half down the middle, then the half pleated like the stripes but across a
+    // slant; opened, each band's line runs down to the middle fold and back up the other side, a V.
+    static constexpr float kChevronSlant = -35.0f;  // the pleats' normal, degrees from across the shirt
+    static void ChevronFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float, float) {
+        f.AddHinge(points, {0, 0}, {1, 0}, 0.0f, 0.22f);
+        const Vec2 d = Dir(kChevronSlant);
+        float lo = 1e9f, hi = -1e9f;
+        for (const Vec3& p : points) {
+            const float s = glm::dot(Vec2(p.x, p.z), d);
+            lo = std::min(lo, s);
+            hi = std::max(hi, s);
+        }
+        const float panel = (hi - lo) / 5.0f;
+        const float step = (1.0f - 0.22f) / 4.0f;
+        for (int k = 0; k < 2; ++k) {
+            const float kf = static_cast<float>(k), start = 0.22f + step * 2 * kf;
+            f.AddHinge(points, d * (lo + (4 - kf) * panel), d, start, start + step);
+            f.AddHinge(points, d * (lo + (kf + 1) * panel), -d, start + step, start + 2 * step);
+        }
+    }
+    static void ChevronBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2 mean) {
+        // Across the slanted strip, spread along its length.
+        const Vec2 along = Perp(Dir(kChevronSlant));
+        float lo = 1e9f, hi = -1e9f;
+        for (const Vec3& p : folded) {
+            const float s = glm::dot(Vec2(p.x, p.z) - mean, along);
+            lo = std::min(lo, s);
+            hi = std::max(hi, s);
+        }
+        for (int i = 1; i <= 4; ++i)
+            f.bands_.push_back(f.BandAcross(folded, mean + along * (lo + (hi - lo) * static_cast<float>(i) / 5.0f), along));
+    }
+
     static Vec3 Still(const ShirtFoldProgram&, Vec3 p, float, float*) { return p; }
     static float NoVeins(const ShirtFoldProgram&, Vec2) { return 0; }
 };
@@ -314,6 +349,7 @@ const TieRecipes::Recipe& TieRecipes::Of(ShirtTie tie) {
         {ShirtTie::Stripes, StripesFolds, Still, StripesBands, NoVeins, 0.26f},
         {ShirtTie::Bullseye, BullseyeFolds, BullseyeBundle, BullseyeBands, NoVeins, 0.45f},
         {ShirtTie::Crumple, CrumpleFolds, CrumpleBundle, CrumpleBands, CrumpleVeins, 0.22f},
+        {ShirtTie::Chevron, ChevronFolds, Still, ChevronBands, NoVeins, 0.3f},
     };
     for (const Recipe& r : recipes)
         if (r.Tie == tie) return r;

@@ -27,12 +27,13 @@
 #include <vector>
 
 enum class ShirtOutfit { Tee, Tank, LongSleeve };
-enum class ShirtTie { Spiral, Stripes, Bullseye, Crumple };
+enum class ShirtTie { Spiral, Stripes, Bullseye, Crumple, Chevron };
 
 namespace ShirtKinds {
 inline constexpr ShirtOutfit Outfits[] = {ShirtOutfit::Tee, ShirtOutfit::Tank, ShirtOutfit::LongSleeve};
-inline constexpr ShirtTie Ties[] = {ShirtTie::Spiral, ShirtTie::Stripes, ShirtTie::Bullseye, ShirtTie::Crumple};
-// "tee", "tank", "longsleeve"; "spiral", "stripes", "bullseye", "crumple".
+inline constexpr ShirtTie Ties[] = {ShirtTie::Spiral, ShirtTie::Stripes, ShirtTie::Bullseye, ShirtTie::Crumple,
+                                    ShirtTie::Chevron};
+// "tee", "tank", "longsleeve"; "spiral", "stripes", "bullseye", "crumple", "chevron".
 const char* Id(ShirtOutfit outfit);
 const char* Id(ShirtTie tie);
 // The short id or the item id ("outfit_tee", "tie_spiral"); nothing when unknown.

@@ -4,7 +4,7 @@
 // marks and shading in. Each measure answers one question a tie-dyer asks of a shirt:
 //   ArmTurn      how far the colours' arms wind between the inner and the outer half (spiral)
 //   Banding      how much more the colour changes across one family of lines than along it
-//                (rings for the bullseye, rows for the stripes)
+//                (rings for the bullseye, rows for the stripes, Vs for the chevron)
 //   Resist       how much of the dyed shirt the white lines take, and how much their width varies
 #include "platform/render/Image.h"
 
@@ -181,6 +181,18 @@ inline float RingBanding(const Picture& p, int rings, float width, int places) {
 inline float RowBanding(const Picture& p, int cell) {
     const int n = p.Size() / cell;
     return Banding(p, n, n, [&](int, int y) { return y / cell; }, [&](int x, int) { return x / cell; });
+}
+
+// V lines pointing down from the middle (the chevron): which line (of `cell` pixels, measured up the
+// middle), lines rising by `slope` to each side, and where along it.
+inline float ChevronBanding(const Picture& p, int cell, float slope) {
+    const int n = p.Size() / cell;
+    return Banding(
+        p, 2 * n, n,
+        [&](int x, int y) {
+            return static_cast<int>((static_cast<float>(y) - slope * std::abs(static_cast<float>(x) - p.CentreX())) / static_cast<float>(cell)) + n;
+        },
+        [&](int x, int) { return x / cell; });
 }
 
 struct ResistLines {

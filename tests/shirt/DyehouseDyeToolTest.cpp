@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -161,6 +162,20 @@ const TieCase kTieCases[] = {
      },
      "colour change from row to row over the change along a row",
      [](const DyePattern::Picture& p) { return DyePattern::RowBanding(p, 24); }, 4},
+    // A colour to each stretch of the slanted strip: V stripes pointing down to the middle.
+    {"chevron",
+     [] {
+         std::string pours;
+         const char* dyes[] = {"e8336f", "f2b51c", "2f7de1", "23a86b", "8a3fd1"};
+         for (int j = 0; j < 12; ++j)
+             for (int i = 0; i < 12; ++i) {
+                 const float x = (static_cast<float>(i) + 0.5f) / 12, y = (static_cast<float>(j) + 0.5f) / 12;
+                 pours += Pour(x, y, dyes[std::min(4, static_cast<int>((0.57f * x + 0.82f * y) / 1.39f * 5))]);
+             }
+         return pours;
+     },
+     "colour change from V to V over the change along a V",
+     [](const DyePattern::Picture& p) { return DyePattern::ChevronBanding(p, 24, 0.7f); }, 4},
     // Splashes all over: white veins between the colours.
     {"crumple",
      [] {
