@@ -29,7 +29,7 @@ paint stripes $pours
 
 # Spiral: pink, yellow and blue wedges, each a third of the disc, ring by ring from the rim in.
 pours=""
-for r in 0.45 0.36 0.27 0.18; do
+for r in 0.49 0.42 0.35 0.27 0.19 0.11; do
   for a in $(seq 0 10 350); do
     xy=$(awk -v a="$a" -v r="$r" 'BEGIN { t = a * 3.14159265 / 180; printf "%.3f,%.3f", 0.5 + r * cos(t), 0.5 + r * sin(t) }')
     pours="$pours --pour $xy,$(colour $((a / 120 * 2)))"
