@@ -80,6 +80,12 @@ float Crumple(float x, float y) {
                                     Capsule(x, y, 0.5f, 0.52f, 0.58f, 0.34f, 0.018f)});
     return Cut(cloud, creases);
 }
+float Chevron(float x, float y) {
+    // Three V stripes pointing down, inside a circle.
+    const float v = y - 0.5f - 0.7f * std::abs(x - 0.5f) + 0.1f;
+    const float bands = std::abs(std::fmod(v + 10.0f + 0.09f, 0.18f) - 0.09f) - 0.045f;
+    return std::max(bands, Circle(x, y, 0.5f, 0.5f, 0.42f));
+}
 
 float Drop(float x, float y) {
     // A round belly and a point above it, joined where the point's sides meet the circle.
@@ -121,6 +127,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"tie_stripes", Stripes},
         {"tie_bullseye", Bullseye},
         {"tie_crumple", Crumple},
+        {"tie_chevron", Chevron},
         {"dye_drop", Drop},
         {"basin_tin", Basin},
         {"basin_wood", [](float x, float y) { return Cut(Basin(x, y), Box(x, y, 0.5f, 0.42f, 0.012f, 0.16f)); }},

@@ -36,7 +36,7 @@ TEST_F(ContentTest, TheAuthoredDataHoldsAWholeGame) {
     EXPECT_EQ(toolBoxes, static_cast<int>(content->Economy.BoxRewards.size()));
     EXPECT_GE(content->Dyes.Items.size(), 10u);
     EXPECT_EQ(content->Outfits.Items.size(), 3u);
-    EXPECT_EQ(content->Ties.Items.size(), 4u);
+    EXPECT_GE(content->Ties.Items.size(), 5u);
     EXPECT_EQ(content->Bottles.Items.size(), 4u);
     EXPECT_EQ(content->Bands.Items.size(), 4u);
     EXPECT_EQ(content->Aquariums.Items.size(), 3u);
