@@ -621,6 +621,15 @@ std::shared_ptr<Material> WornShirtMaterial() {
     return m;
 }
 
+// Her skirt or the seat of her trousers, which a dress covers.
+void AddSeatRenderers(const Rig& rig, std::vector<Renderer*>& hide) {
+    for (Transform* part : rig.hips->children()) {
+        const std::string& name = part->gameObject()->name();
+        if (name == "Skirt" || name == "LongSkirt" || name == "Seat")
+            if (auto* r = part->gameObject()->GetComponent<MeshRenderer>()) hide.push_back(r);
+    }
+}
+
 GirlController* BuildGirl(const Look& look, const OutfitFinder& outfits, Transform* parent) {
     GameObject* root = GameObject::Create(look.Id, parent);
     auto* girl = root->AddComponent<GirlController>();
@@ -638,26 +647,32 @@ GirlController* BuildGirl(const Look& look, const OutfitFinder& outfits, Transfo
                  Vec3((side ? 1 : -1) * 0.09f, kTorsoHeight - 0.22f, -0.245f), Vec3(1),
                  Vec3(0, 0, (side ? -1 : 1) * 14));
     // One worn shirt per cut, hidden until she puts it on.
-    const float cutSleeve[] = {0.3f, 0.0f, 0.95f};
-    for (size_t i = 0; i < Cuts().size(); ++i) {
-        const OutfitInventoryItem* outfit = outfits ? outfits(Cuts()[i]) : nullptr;
+    for (const Cut& cut : Cuts()) {
+        const OutfitInventoryItem* outfit = outfits ? outfits(cut.Id) : nullptr;
         if (!outfit) continue;
         SkinnedMeshRenderer* shirt =
-            Garment(rig, ("Wears_" + Cuts()[i]).c_str(), -0.1f, cutSleeve[i], 0.02f, 0.018f);
+            Garment(rig, ("Wears_" + cut.Id).c_str(), cut.Bottom, cut.Sleeve, cut.Flare, 0.018f);
         shirt->SetSharedMaterial(WornShirtMaterial());
         shirt->gameObject()->SetActive(false);
         girl->RendersForOutfit[outfit] = shirt;
         girl->RenderersToHideForOutfit[outfit] = {top};
+        if (cut.CoversSeat) AddSeatRenderers(rig, girl->RenderersToHideForOutfit[outfit]);
     }
     auto* animator = root->AddComponent<Animator>();
-    animator->controller = Controller();
+    animator->controller = ControllerFor(look.Id);
     // Hidden with her holder between levels, she carries on where she stood.
     animator->keepAnimatorStateOnDisable = true;
     BindJoints(*animator, rig);
     girl->Animator = animator;
+    FinishFigure(look, *girl);
     return girl;
 }
 }  // namespace
+
+MeshRenderer* AddPart(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Color color, Vec3 at,
+                      Vec3 scale, Vec3 euler, bool flat) {
+    return Part(parent, name, std::move(mesh), color, at, scale, euler, flat);
+}
 
 std::shared_ptr<AnimatorController> Controller() {
     static std::shared_ptr<AnimatorController> c = MakeController();
@@ -666,7 +681,8 @@ std::shared_ptr<AnimatorController> Controller() {
 
 const std::vector<Look>& Looks() {
     auto hex = [](unsigned v) { return Color::FromHex(v); };
-    static const std::vector<Look> looks{
+    static const std::vector<Look> looks = [&] {
+      std::vector<Look> all{
         {"girl_mina",
          hex(0xf6c9a8),
          hex(0x2b2233),
@@ -744,7 +760,10 @@ const std::vector<Look>& Looks() {
          Top::Blazer,
          Bottom::Trousers,
          {Extra::Pearls, Extra::Earrings}},
-    };
+      };
+      all.insert(all.end(), MoreLooks().begin(), MoreLooks().end());
+      return all;
+    }();
     return looks;
 }
 

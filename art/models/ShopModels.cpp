@@ -312,7 +312,7 @@ void Wallpaper(Transform*, int level, Model& m) {
 void Crates(Transform*, int level, Model& m) {
     m.Box(Vec3(1.0f, 0.8f, 0.8f), kLightWood, Vec3(4.2f, -1.8f, 3.6f));
     for (int i = 0; i < level; ++i)
-        m.Box(Vec3(1.02f, 0.08f, 0.82f), kRainbow[i], Vec3(4.2f, -2.1f + i * 0.14f, 3.6f));
+        m.Box(Vec3(1.02f, 0.08f, 0.82f), kRainbow[i % 7], Vec3(4.2f, -2.1f + i * 0.14f, 3.6f));
 }
 
 struct CategoryLook {

@@ -38,7 +38,7 @@ namespace {
 const char* kUsage =
     "usage: dyehouse-dye --outfit ID --tie ID [--fold 0..1] --pour X,Y[,RRGGBB] ... [--frames N] "
     "--out painted.png [--unfolded shirt.png] [--size N]\n"
-    "  outfits: tee, tank, longsleeve; ties: spiral, stripes, bullseye, crumple\n"
+    "  outfits: tee, tank, longsleeve, crop, hoodie, dress; ties: spiral, stripes, bullseye, crumple\n"
     "  X,Y: fractions 0..1 of the folded shirt seen from above; RRGGBB: the dye (default a palette)\n";
 
 // The workshop's dyes, used in turn by pours that name no colour.
