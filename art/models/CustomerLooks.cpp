@@ -77,11 +77,12 @@ void AddAccessories(const Look& look, Transform* root) {
     if (!head || !spine) return;
     const Vec3 c(0, 0.36f, 0);
     if (Wears(look, Extra::Beanie)) {
-        Piece(head, "Beanie", Mesh::Sphere(0.44f, 20, 12), look.Accent, c + Vec3(0, 0.16f, 0.03f),
-              Vec3(1.05f, 0.78f, 1.05f));
-        Piece(head, "BeanieCuff", Mesh::Cylinder(0.45f, 0.1f, 20, -1), Color::Lerp(look.Accent, Color::White(), 0.3f),
-              c + Vec3(0, 0.14f, 0.03f), Vec3(1.04f, 1, 1.04f), Vec3(-12, 0, 0));
-        Piece(head, "Pompom", Mesh::Sphere(0.11f, 12, 8), Color::White(), c + Vec3(0, 0.56f, 0.05f));
+        // A dome over the crown whose rim sits just above her brows.
+        Piece(head, "Beanie", Mesh::Sphere(0.44f, 20, 12), look.Accent, c + Vec3(0, 0.22f, 0.03f),
+              Vec3(1.06f, 0.64f, 1.06f));
+        Piece(head, "BeanieCuff", Mesh::Cylinder(0.455f, 0.09f, 20, -1), Color::Lerp(look.Accent, Color::White(), 0.3f),
+              c + Vec3(0, 0.25f, 0.04f), Vec3(1.04f, 1, 1.04f), Vec3(-8, 0, 0));
+        Piece(head, "Pompom", Mesh::Sphere(0.11f, 12, 8), Color::White(), c + Vec3(0, 0.52f, 0.05f));
     }
     if (Wears(look, Extra::Bow))
         for (int side = 0; side < 2; ++side) {

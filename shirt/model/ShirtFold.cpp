@@ -39,10 +39,11 @@ std::vector<Vec2> HalfOutline(ShirtOutfit outfit) {
                     {0.975f, 0.25f}, {0.79f, 0.74f},  {0.715f, 0.835f}, {0.6f, 0.87f},
                     {0.575f, 0.835f}, {0.54f, 0.812f}, {0.5f, 0.805f}};
         case ShirtOutfit::Crop:
-            // Cut off above the waist, with short sleeves.
-            return {{0.5f, 0.37f},   {0.71f, 0.37f},  {0.72f, 0.6f},   {0.895f, 0.545f},
-                    {0.965f, 0.69f}, {0.715f, 0.83f}, {0.6f, 0.865f},  {0.575f, 0.83f},
-                    {0.54f, 0.808f}, {0.5f, 0.8f}};
+            // Cut off above the waist, with short sleeves; laid lower on the cloth than the tee, so the
+            // folds' middle falls on its body.
+            return {{0.5f, 0.26f},   {0.71f, 0.26f},  {0.72f, 0.49f},  {0.895f, 0.435f},
+                    {0.965f, 0.58f}, {0.715f, 0.72f}, {0.6f, 0.755f},  {0.575f, 0.72f},
+                    {0.54f, 0.698f}, {0.5f, 0.69f}};
         case ShirtOutfit::Hoodie:
             // Roomy, long sleeves, and the hood laid flat above the shoulders.
             return {{0.5f, 0.1f},    {0.735f, 0.1f},  {0.742f, 0.575f}, {0.915f, 0.19f},
