@@ -621,13 +621,20 @@ std::shared_ptr<Material> WornShirtMaterial() {
     return m;
 }
 
+// The parts under `joint` with one of the names, for a worn shirt to hide.
+void AddNamedRenderers(Transform* joint, std::initializer_list<const char*> names, std::vector<Renderer*>& hide) {
+    for (Transform* part : joint->children())
+        for (const char* name : names)
+            if (part->gameObject()->name() == name)
+                if (auto* r = part->gameObject()->GetComponent<MeshRenderer>()) hide.push_back(r);
+}
 // Her skirt or the seat of her trousers, which a dress covers.
 void AddSeatRenderers(const Rig& rig, std::vector<Renderer*>& hide) {
-    for (Transform* part : rig.hips->children()) {
-        const std::string& name = part->gameObject()->name();
-        if (name == "Skirt" || name == "LongSkirt" || name == "Seat")
-            if (auto* r = part->gameObject()->GetComponent<MeshRenderer>()) hide.push_back(r);
-    }
+    AddNamedRenderers(rig.hips, {"Skirt", "LongSkirt", "Seat"}, hide);
+}
+// The hood and lapels of her own top, which would poke through the shirt she puts on.
+void AddOwnTopParts(const Rig& rig, std::vector<Renderer*>& hide) {
+    AddNamedRenderers(rig.spine, {"Hood", "Lapel"}, hide);
 }
 
 GirlController* BuildGirl(const Look& look, const OutfitFinder& outfits, Transform* parent) {
@@ -656,6 +663,7 @@ GirlController* BuildGirl(const Look& look, const OutfitFinder& outfits, Transfo
         shirt->gameObject()->SetActive(false);
         girl->RendersForOutfit[outfit] = shirt;
         girl->RenderersToHideForOutfit[outfit] = {top};
+        AddOwnTopParts(rig, girl->RenderersToHideForOutfit[outfit]);
         if (cut.CoversSeat) AddSeatRenderers(rig, girl->RenderersToHideForOutfit[outfit]);
     }
     auto* animator = root->AddComponent<Animator>();
