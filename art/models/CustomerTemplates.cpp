@@ -621,6 +621,22 @@ std::shared_ptr<Material> WornShirtMaterial() {
     return m;
 }
 
+// The parts under `joint` with one of the names, for a worn shirt to hide.
+void AddNamedRenderers(Transform* joint, std::initializer_list<const char*> names, std::vector<Renderer*>& hide) {
+    for (Transform* part : joint->children())
+        for (const char* name : names)
+            if (part->gameObject()->name() == name)
+                if (auto* r = part->gameObject()->GetComponent<MeshRenderer>()) hide.push_back(r);
+}
+// Her skirt or the seat of her trousers, which a dress covers.
+void AddSeatRenderers(const Rig& rig, std::vector<Renderer*>& hide) {
+    AddNamedRenderers(rig.hips, {"Skirt", "LongSkirt", "Seat"}, hide);
+}
+// The hood and lapels of her own top, which would poke through the shirt she puts on.
+void AddOwnTopParts(const Rig& rig, std::vector<Renderer*>& hide) {
+    AddNamedRenderers(rig.spine, {"Hood", "Lapel"}, hide);
+}
+
 GirlController* BuildGirl(const Look& look, const OutfitFinder& outfits, Transform* parent) {
     GameObject* root = GameObject::Create(look.Id, parent);
     auto* girl = root->AddComponent<GirlController>();
@@ -638,26 +654,33 @@ GirlController* BuildGirl(const Look& look, const OutfitFinder& outfits, Transfo
                  Vec3((side ? 1 : -1) * 0.09f, kTorsoHeight - 0.22f, -0.245f), Vec3(1),
                  Vec3(0, 0, (side ? -1 : 1) * 14));
     // One worn shirt per cut, hidden until she puts it on.
-    const float cutSleeve[] = {0.3f, 0.0f, 0.95f};
-    for (size_t i = 0; i < Cuts().size(); ++i) {
-        const OutfitInventoryItem* outfit = outfits ? outfits(Cuts()[i]) : nullptr;
+    for (const Cut& cut : Cuts()) {
+        const OutfitInventoryItem* outfit = outfits ? outfits(cut.Id) : nullptr;
         if (!outfit) continue;
         SkinnedMeshRenderer* shirt =
-            Garment(rig, ("Wears_" + Cuts()[i]).c_str(), -0.1f, cutSleeve[i], 0.02f, 0.018f);
+            Garment(rig, ("Wears_" + cut.Id).c_str(), cut.Bottom, cut.Sleeve, cut.Flare, 0.018f);
         shirt->SetSharedMaterial(WornShirtMaterial());
         shirt->gameObject()->SetActive(false);
         girl->RendersForOutfit[outfit] = shirt;
         girl->RenderersToHideForOutfit[outfit] = {top};
+        AddOwnTopParts(rig, girl->RenderersToHideForOutfit[outfit]);
+        if (cut.CoversSeat) AddSeatRenderers(rig, girl->RenderersToHideForOutfit[outfit]);
     }
     auto* animator = root->AddComponent<Animator>();
-    animator->controller = Controller();
+    animator->controller = ControllerFor(look.Id);
     // Hidden with her holder between levels, she carries on where she stood.
     animator->keepAnimatorStateOnDisable = true;
     BindJoints(*animator, rig);
     girl->Animator = animator;
+    FinishFigure(look, *girl);
     return girl;
 }
 }  // namespace
+
+MeshRenderer* AddPart(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Color color, Vec3 at,
+                      Vec3 scale, Vec3 euler, bool flat) {
+    return Part(parent, name, std::move(mesh), color, at, scale, euler, flat);
+}
 
 std::shared_ptr<AnimatorController> Controller() {
     static std::shared_ptr<AnimatorController> c = MakeController();
@@ -666,7 +689,8 @@ std::shared_ptr<AnimatorController> Controller() {
 
 const std::vector<Look>& Looks() {
     auto hex = [](unsigned v) { return Color::FromHex(v); };
-    static const std::vector<Look> looks{
+    static const std::vector<Look> looks = [&] {
+      std::vector<Look> all{
         {"girl_mina",
          hex(0xf6c9a8),
          hex(0x2b2233),
@@ -744,7 +768,10 @@ const std::vector<Look>& Looks() {
          Top::Blazer,
          Bottom::Trousers,
          {Extra::Pearls, Extra::Earrings}},
-    };
+      };
+      all.insert(all.end(), MoreLooks().begin(), MoreLooks().end());
+      return all;
+    }();
     return looks;
 }
 

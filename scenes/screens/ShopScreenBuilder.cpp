@@ -74,6 +74,16 @@ std::shared_ptr<Sprite> Icon(const std::string& kind, int size) {
             for (float cx : {0.3f, 0.7f})
                 for (float cy : {0.3f, 0.7f}) diamond = std::min(diamond, Disc(x, y, cx, cy, 0.06f));
             d = std::max(d, -diamond);
+        } else if (kind == "rugs") {
+            // A rug with a stripe across and tassels at both ends.
+            d = std::max(Box(x, y, 0.5f, 0.5f, 0.3f, 0.36f, 0.04f), -Box(x, y, 0.5f, 0.5f, 0.2f, 0.05f));
+            for (int i = 0; i < 4; ++i)
+                for (float ty : {0.09f, 0.91f}) d = std::min(d, Box(x, y, 0.28f + i * 0.147f, ty, 0.025f, 0.06f));
+        } else if (kind == "signs") {
+            // A hanging board with a star on it.
+            d = std::max(Box(x, y, 0.5f, 0.42f, 0.4f, 0.24f, 0.05f), -Disc(x, y, 0.5f, 0.42f, 0.1f));
+            for (float cx : {0.3f, 0.7f}) d = std::min(d, Box(x, y, cx, 0.75f, 0.025f, 0.12f));
+            d = std::min(d, Box(x, y, 0.5f, 0.87f, 0.22f, 0.03f, 0.02f));
         } else if (kind == "coin") {
             d = std::max(Disc(x, y, 0.5f, 0.5f, 0.44f), -(std::abs(Disc(x, y, 0.5f, 0.5f, 0.29f)) - 0.05f));
         } else if (kind == "video") {
@@ -105,6 +115,8 @@ std::string IconOf(const std::string& categoryId) {
     if (categoryId == "ShopCategoryLamps") return "lamps";
     if (categoryId == "ShopCategoryPlants") return "plants";
     if (categoryId == "ShopCategoryWallpaper") return "wallpaper";
+    if (categoryId == "ShopCategoryRugs") return "rugs";
+    if (categoryId == "ShopCategorySigns") return "signs";
     return "shop";
 }
 
@@ -280,13 +292,24 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     shop.Balance = Label(head->transform(), {0.5f, 0.5f}, {20, -30}, {160, 52}, 40, Palette::Ink);
     head->gameObject()->AddComponent<ShopBalance>()->Text = shop.Balance;
 
-    // The cards in a row (in reading order, so from the right in right-to-left languages).
-    RectTransform* row = MakeRect(panel->transform(), "Cards", {0.5f, 0}, {0, 300}, {1040, kCard.y});
-    row->pivot = {0.5f, 0};
-    ScreenParts::ReadingRow(row->gameObject(), 12);
-    for (size_t i = 0; i < content.ShopCategories.size(); ++i)
+    // The cards in rows (in reading order, so from the right in right-to-left languages): up to four fit
+    // one row; more go in rows of three, the first row on top.
+    const size_t count = content.ShopCategories.size();
+    const size_t perRow = count <= 4 ? 4 : 3;
+    const size_t rows = std::max<size_t>(1, (count + perRow - 1) / perRow);
+    const float rowGap = 16;
+    RectTransform* row = nullptr;
+    for (size_t i = 0; i < count; ++i) {
+        if (i % perRow == 0) {
+            const float y = 300 + static_cast<float>(rows - 1 - i / perRow) * (kCard.y + rowGap);
+            row = MakeRect(panel->transform(), "Cards", {0.5f, 0}, {0, y}, {1040, kCard.y});
+            row->pivot = {0.5f, 0};
+            ScreenParts::ReadingRow(row->gameObject(), 12);
+        }
         shop.Cards.push_back(
             MakeCard(row->transform(), content.ShopCategories[i], static_cast<int>(i), controller, content));
+    }
+    const float cardsTop = 300 + static_cast<float>(rows) * kCard.y + static_cast<float>(rows - 1) * rowGap;
 
     // Back (opened from the entry button) and start-new-day (opened at the start of a day).
     shop.BackButton = MakeButton(panel->transform(), "BackButton", "", Palette::Sky, {360, 140});
@@ -297,7 +320,7 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     dayGroup->Stretch();
     // The new day's number on a pill above the cards.
     RectTransform* dayPill =
-        MakeRect(dayGroup->transform(), "Day", {0.5f, 0}, {0, 300 + kCard.y + 36}, {340, 92});
+        MakeRect(dayGroup->transform(), "Day", {0.5f, 0}, {0, cardsTop + 36}, {340, 92});
     MakePanel(dayPill->transform(), "Panel", Palette::Paper, 46);
     UiText* day = Label(dayPill->transform(), {0.5f, 0.5f}, {0, 0}, {300, 64}, 46, Palette::Coral);
     shop.StartNewDayButton =

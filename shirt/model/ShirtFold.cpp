@@ -41,6 +41,22 @@ std::vector<Vec2> HalfOutline(ShirtOutfit outfit) {
             return {{0.5f, 0.13f},   {0.715f, 0.13f}, {0.725f, 0.585f}, {0.905f, 0.205f},
                     {0.975f, 0.25f}, {0.79f, 0.74f},  {0.715f, 0.835f}, {0.6f, 0.87f},
                     {0.575f, 0.835f}, {0.54f, 0.812f}, {0.5f, 0.805f}};
+        case ShirtOutfit::Crop:
+            // Cut off above the waist, with short sleeves; laid lower on the cloth than the tee, so the
+            // folds' middle falls on its body.
+            return {{0.5f, 0.26f},   {0.71f, 0.26f},  {0.72f, 0.49f},  {0.895f, 0.435f},
+                    {0.965f, 0.58f}, {0.715f, 0.72f}, {0.6f, 0.755f},  {0.575f, 0.72f},
+                    {0.54f, 0.698f}, {0.5f, 0.69f}};
+        case ShirtOutfit::Hoodie:
+            // Roomy, long sleeves, and the hood laid flat above the shoulders.
+            return {{0.5f, 0.1f},    {0.735f, 0.1f},  {0.742f, 0.575f}, {0.915f, 0.19f},
+                    {0.985f, 0.235f}, {0.8f, 0.735f}, {0.72f, 0.81f},   {0.645f, 0.835f},
+                    {0.662f, 0.93f}, {0.61f, 0.975f}, {0.5f, 0.985f}};
+        case ShirtOutfit::Dress:
+            // A sleeveless bodice on straps over a skirt that flares to the hem.
+            return {{0.5f, 0.03f},   {0.83f, 0.03f},  {0.705f, 0.47f}, {0.69f, 0.56f},
+                    {0.705f, 0.63f}, {0.672f, 0.7f},  {0.648f, 0.77f}, {0.642f, 0.9f},
+                    {0.592f, 0.9f},  {0.578f, 0.82f}, {0.552f, 0.77f}, {0.5f, 0.75f}};
         case ShirtOutfit::Tee:
         default:
             return {{0.5f, 0.13f},   {0.715f, 0.13f}, {0.725f, 0.585f}, {0.905f, 0.515f},
@@ -90,6 +106,12 @@ const char* Id(ShirtOutfit outfit) {
             return "tank";
         case ShirtOutfit::LongSleeve:
             return "longsleeve";
+        case ShirtOutfit::Crop:
+            return "crop";
+        case ShirtOutfit::Hoodie:
+            return "hoodie";
+        case ShirtOutfit::Dress:
+            return "dress";
     }
     return "tee";
 }

@@ -26,14 +26,16 @@
 #include <string_view>
 #include <vector>
 
-enum class ShirtOutfit { Tee, Tank, LongSleeve };
+enum class ShirtOutfit { Tee, Tank, LongSleeve, Crop, Hoodie, Dress };
 enum class ShirtTie { Spiral, Stripes, Bullseye, Crumple, Chevron };
 
 namespace ShirtKinds {
-inline constexpr ShirtOutfit Outfits[] = {ShirtOutfit::Tee, ShirtOutfit::Tank, ShirtOutfit::LongSleeve};
+inline constexpr ShirtOutfit Outfits[] = {ShirtOutfit::Tee,  ShirtOutfit::Tank,   ShirtOutfit::LongSleeve,
+                                           ShirtOutfit::Crop, ShirtOutfit::Hoodie, ShirtOutfit::Dress};
 inline constexpr ShirtTie Ties[] = {ShirtTie::Spiral, ShirtTie::Stripes, ShirtTie::Bullseye, ShirtTie::Crumple,
                                     ShirtTie::Chevron};
-// "tee", "tank", "longsleeve"; "spiral", "stripes", "bullseye", "crumple", "chevron".
+// "tee", "tank", "longsleeve", "crop", "hoodie", "dress"; "spiral", "stripes", "bullseye", "crumple",
+// "chevron".
 const char* Id(ShirtOutfit outfit);
 const char* Id(ShirtTie tie);
 // The short id or the item id ("outfit_tee", "tie_spiral"); nothing when unknown.

@@ -243,7 +243,7 @@ TEST(DyehouseDyeTool, BadIdsAndValuesNameTheValidChoices) {
         std::string said;
         EXPECT_EQ(RunTool(c.arguments, &said, dir), 2);
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
-        EXPECT_NE(said.find("outfits: tee, tank, longsleeve; ties: spiral, stripes, bullseye, crumple"),
+        EXPECT_NE(said.find("outfits: tee, tank, longsleeve, crop, hoodie, dress; ties: spiral, stripes, bullseye, crumple"),
                   std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));
