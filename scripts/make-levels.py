@@ -24,6 +24,7 @@ TIES = [
     ("tie_crumple", 2, 2, 1),
     ("tie_stripes", 3, 4, 3),
     ("tie_bullseye", 4, 4, 6),
+    ("tie_chevron", 5, 4, 9),
 ]
 # Outfits and the day each first appears (the reward of that day's first level).
 OUTFITS = [("outfit_tee", 1), ("outfit_tank", 2), ("outfit_longsleeve", 4), ("outfit_crop", 7),
