@@ -25,7 +25,7 @@
 #include "devtools/PhaseBot.h"
 
 class Button;
-struct IDisplayableInventoryItem;
+class IDisplayableInventoryItem;
 class Inventory;
 class ShopUI;
 
