@@ -17,7 +17,7 @@ class HapticManager;
 class BotHands;
 class LevelPhase;
 class PhaseBot;
-class Sprite;
+struct Sprite;
 class Zoomable;
 struct ItemIcon;
 
