@@ -128,6 +128,11 @@ LevelControls* LevelHudBuilder::BuildControls(Transform* parent) {
 LevelSelect* LevelHudBuilder::BuildLevelSelect(Transform* parent, LevelController* controller) {
     RectTransform* menu = MakeRect(parent, "DevMenu", {0.5f, 0.5f}, {0, 0}, {0, 0});
     menu->Stretch();
+    // Over everything a level shows (the phase dots, the tutorial's hand, the fold bar, the customer's
+    // screens), under the question popup and the toast.
+    auto* menuCanvas = menu->gameObject()->AddComponent<Canvas>();
+    menuCanvas->overrideSorting = true;
+    menuCanvas->sortingOrder = 850;
     menu->gameObject()->AddComponent<UiImage>()->color = Color(0.14f, 0.1f, 0.2f, 0.6f);
     RectTransform* card = MakeRect(menu->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {960, 1500});
     MakePanel(card->transform(), "Panel", Palette::Cream, 56);

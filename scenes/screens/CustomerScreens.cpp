@@ -20,6 +20,7 @@
 #include "platform/ui/UiText.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/CanvasScaleController.h"
+#include "ui/HintSprites.h"
 #include "ui/UiTheme.h"
 
 using namespace UiTheme;
@@ -87,8 +88,8 @@ UiText* DayLabel(Transform* parent, float size, Color color) {
 GameObject* BuildMoney(Transform* root) {
     RectTransform* pill = MakeRect(root, "MoneyUI", {1, 1}, {-36, -60}, {300, 104});
     MakePanel(pill->transform(), "Panel", Palette::Paper, 52);
-    ScreenParts::Picture(pill->transform(), "Coin", {0, 0.5f}, {14, 0}, {76, 76}, UiSprites::Circle(96), Palette::Sun);
-    ScreenParts::Picture(pill->transform(), "Star", {0, 0.5f}, {28, 0}, {48, 48}, HudSprites::Star(96), Color::White());
+    // The same coin as the level's money pill, the shop's prices and the card's reward.
+    ScreenParts::Picture(pill->transform(), "Coin", {0, 0.5f}, {14, 0}, {76, 76}, HintSprites::Coin(128), Color::White());
     RectTransform* amountRect = MakeRect(pill->transform(), "Amount", {0.5f, 0.5f}, {0, 0}, {0, 0});
     amountRect->Stretch();
     amountRect->SetOffsetMin({100, 0});

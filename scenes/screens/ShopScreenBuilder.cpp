@@ -32,6 +32,7 @@
 #include "shirt/camera/Zoomable.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/CanvasScaleController.h"
+#include "ui/HintSprites.h"
 #include "ui/UiTheme.h"
 
 using namespace UiTheme;
@@ -74,8 +75,6 @@ std::shared_ptr<Sprite> Icon(const std::string& kind, int size) {
             for (float cx : {0.3f, 0.7f})
                 for (float cy : {0.3f, 0.7f}) diamond = std::min(diamond, Disc(x, y, cx, cy, 0.06f));
             d = std::max(d, -diamond);
-        } else if (kind == "coin") {
-            d = std::max(Disc(x, y, 0.5f, 0.5f, 0.44f), -(std::abs(Disc(x, y, 0.5f, 0.5f, 0.29f)) - 0.05f));
         } else if (kind == "video") {
             d = std::min(Box(x, y, 0.42f, 0.5f, 0.3f, 0.22f, 0.06f),
                          Box(x, y, 0.8f, 0.5f, 0.1f, 0.12f, 0.02f));
@@ -198,8 +197,7 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     GameSounds::Theme(button);
 
     UiImage* buy = Plate(buttonRect->transform(), "BuyImage", Palette::Sun);
-    Picture(buy->transform(), "Coin", Icon("coin", 96), {0, 0.5f}, {14, 0}, {58, 58},
-            Color::FromHex(0xe08e0b));
+    Picture(buy->transform(), "Coin", HintSprites::Coin(96), {0, 0.5f}, {14, 0}, {58, 58}, Color::White());
     UiText* price = Label(buy->transform(), {1, 0.5f}, {-12, 0}, {128, 70}, 44, Palette::Ink);
     auto* priceGrey = buy->gameObject()->AddComponent<GreyOutEffect>();
 
@@ -277,8 +275,7 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     head->pivot = {0.5f, 1};
     MakePanel(head->transform(), "Panel", Palette::Paper, 65);
     Label(head->transform(), {0.5f, 0.5f}, {0, 26}, {500, 60}, 46, Palette::Coral, "shop");
-    Picture(head->transform(), "Coin", Icon("coin", 96), {0.5f, 0.5f}, {-70, -30}, {48, 48},
-            Color::FromHex(0xe08e0b));
+    Picture(head->transform(), "Coin", HintSprites::Coin(96), {0.5f, 0.5f}, {-70, -30}, {48, 48}, Color::White());
     shop.Balance = Label(head->transform(), {0.5f, 0.5f}, {20, -30}, {160, 52}, 40, Palette::Ink);
     head->gameObject()->AddComponent<ShopBalance>()->Text = shop.Balance;
 
