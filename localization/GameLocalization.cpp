@@ -4,6 +4,7 @@
 #include "common/TextAsset.h"
 #include "localization/sources/CSVTranslationSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
 #include "variables/VariablesService.h"
 
 namespace Quillwerk::Localization {
@@ -22,8 +23,9 @@ LocalizationService* GameLocalization::Build(World& world, Transform* parent) {
     for (const std::string& code : EnabledLocales()) service->_locales.push_back(Locale::FromString(code));
     service->_defaultLocale = Locale::FromString(kDefaultLocale);
     service->_currentLocale = Locale::FromString(kDefaultLocale);
-    service->_autoDetectLocale = true;
+    // The player's stored choice wins; the system's language applies only while nothing is stored.
     service->_saveLocale = true;
+    service->_autoDetectLocale = !Prefs::HasKey(LocalizationService::PlayerPrefKeyLocale);
 
     root->AddComponent<Variables::VariablesService>();
 

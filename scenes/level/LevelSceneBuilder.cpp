@@ -7,6 +7,7 @@
 
 #include "common/BehaviourRunDelayedExt.h"
 #include "scenes/screens/CollectionsScreen.h"
+#include "scenes/screens/AlbumScreen.h"
 #include "scenes/screens/CustomerScreens.h"
 #include "scenes/parts/ProgressionWidget.h"
 #include "content/GameContent.h"
@@ -491,6 +492,12 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
         collections->Show();
     });
     CollectionsScreen::AttachEntryBadge(scene.Screens.ToolsButton, *content);
+    // The album of the finished shirts, from its button over the tools.
+    scene.Album = AlbumScreen::Create();
+    AlbumScreen* album = scene.Album;
+    scene.Screens.AlbumButton->onClick.RemoveAllListeners();
+    scene.Screens.AlbumButton->onClick.AddListener([album] { album->Show(); });
+    GameSounds::Theme(scene.Screens.AlbumButton);
     scene.Settings = SettingsScreen::Build().Settings;
     SettingsScreen::BuildEnterButton(scene.Hud.Canvas->transform(), scene.Settings, {40, -390});
 

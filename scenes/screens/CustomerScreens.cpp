@@ -109,6 +109,12 @@ GameObject* BuildShopRow(Transform* root, CustomerScreens::Screens& s) {
     // The start button stands in the gap between the two.
     Fixed(MakeRect(row->transform(), "Gap", {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject(), {560, 200});
     s.ToolsButton = SideButton(row->transform(), "Tools", "tools", Palette::Sky, HudSprites::Grid(128));
+    // The album stands over the tools, at the row's far end in either reading direction.
+    RectTransform* upper = MakeRect(row->transform(), "AlbumRow", {0.5f, 1}, {0, 220}, {1000, 200});
+    upper->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+    ScreenParts::ReadingRow(upper->gameObject(), 0);
+    Fixed(MakeRect(upper->transform(), "Gap", {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject(), {780, 200});
+    s.AlbumButton = SideButton(upper->transform(), "Album", "album", Palette::Coral, HudSprites::Heart(128));
     return row->gameObject();
 }
 

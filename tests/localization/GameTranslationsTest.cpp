@@ -1,3 +1,4 @@
+#include <unicode/locid.h>
 #include <unicode/uscript.h>
 #include <unicode/utf8.h>
 
@@ -108,4 +109,32 @@ TEST_F(GameLocalizationTest, BuiltSetUpTranslatesInTheStartingLocaleFromTheAsset
     EXPECT_EQ(LocalizationService::CurrentLocale().name, "pt-BR");
     EXPECT_EQ(LocalizationService::GetPhraseTranslation("yes"), "Sim");
     EXPECT_EQ(Prefs::GetString(LocalizationService::PlayerPrefKeyLocale), "pt-BR");
+}
+
+// The system's language applies on a first start; once the player has chosen a language in the
+// settings, that choice holds at every later start, whatever the system says.
+TEST_F(GameLocalizationTest, TheStoredChoiceWinsOverTheSystemLanguageAfterARestart) {
+    const icu::Locale system = icu::Locale::getDefault();
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale("fr", "FR"), status);
+    struct RestoreSystem {
+        icu::Locale locale;
+        ~RestoreSystem() {
+            UErrorCode s = U_ZERO_ERROR;
+            icu::Locale::setDefault(locale, s);
+        }
+    } restore{system};
+    auto start = [&] {
+        GameObject* root = GameLocalization::Build(world())->gameObject();
+        Frames(1);
+        return root;
+    };
+    GameObject* first = start();
+    EXPECT_EQ(LocalizationService::CurrentLocale().name, "fr");
+    LocalizationService::Instance()->SelectLocale("de", true, false);  // the settings' choice
+    world().Destroy(first);
+    Frames(1);
+    start();
+    EXPECT_EQ(LocalizationService::CurrentLocale().name, "de");
+    EXPECT_EQ(LocalizationService::GetPhraseTranslation("yes"), "Ja");
 }
