@@ -77,7 +77,7 @@ LevelHud* LevelHudBuilder::BuildTitle(Transform* parent) {
     MakePanel(pill->transform(), "Panel", Palette::Paper, 75);
     RectTransform* dayRect = MakeRect(pill->transform(), "Day", {0.5f, 1}, {0, -18}, {540, 50});
     dayRect->pivot = {0.5f, 1};
-    UiText* day = MakeLabel(dayRect->transform(), "", 38, Palette::Coral, TextAnchor::MiddleCenter, true);
+    UiText* day = MakeLabel(dayRect->transform(), "", 38, Deep(Palette::Coral), TextAnchor::MiddleCenter, true);
     RectTransform* levelRect = MakeRect(pill->transform(), "Level", {0.5f, 0}, {0, 20}, {540, 72});
     levelRect->pivot = {0.5f, 0};
     UiText* level = MakeLabel(levelRect->transform(), "", 58, Palette::Ink, TextAnchor::MiddleCenter, true);

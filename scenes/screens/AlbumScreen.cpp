@@ -129,7 +129,7 @@ AlbumScreen* AlbumScreen::Create(Transform* parent) {
     MakePanel(card->transform(), "Panel", Palette::Cream, 56);
     RectTransform* head = MakeRect(card->transform(), "Title", {0.5f, 1}, {0, -40}, {560, 110});
     head->pivot = {0.5f, 1};
-    MakePanel(head->transform(), "Pill", Palette::Coral, 55, false);
+    MakePanel(head->transform(), "Pill", Deep(Palette::Coral), 55, false);
     RectTransform* titleText = MakeRect(head->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {0, 0});
     titleText->Stretch();
     Localized(MakeLabel(titleText->transform(), "", 60, Color::White(), TextAnchor::MiddleCenter, true), "album");

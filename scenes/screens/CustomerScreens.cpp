@@ -127,9 +127,9 @@ GameObject* BuildDayBanner(Transform* root, CustomerScreens::Screens& s) {
     for (float side : {-1.0f, 1.0f}) {
         RectTransform* end =
             MakeRect(banner->transform(), "RibbonEnd", {0.5f, 0.5f}, {side * 430, -40}, {200, 170});
-        MakePanel(end->transform(), "Face", Darker(Palette::Coral, 0.12f), 24, false);
+        MakePanel(end->transform(), "Face", Darker(Deep(Palette::Coral), 0.12f), 24, false);
     }
-    MakePanel(banner->transform(), "Ribbon", Palette::Coral, 60);
+    MakePanel(banner->transform(), "Ribbon", Deep(Palette::Coral), 60);
     for (float x : {-300.0f, 300.0f})
         ScreenParts::Picture(banner->transform(), "Star", {0.5f, 0.5f}, {x, 0}, {96, 96}, HudSprites::Star(128),
                 Palette::Sun);
@@ -193,7 +193,7 @@ GameObject* BuildCustomerScreen(Transform* root, CustomerScreens::Screens& s) {
     RectTransform* pill = MakeRect(screen->transform(), "Day", {0.5f, 1}, {-60, -56}, {400, 120});
     MakePanel(pill->transform(), "Panel", Palette::Paper, 60);
     RectTransform* textRect = MakeRect(pill->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {360, 100});
-    s.LevelText = DayLabel(textRect->transform(), 64, Palette::Coral);
+    s.LevelText = DayLabel(textRect->transform(), 64, Deep(Palette::Coral));
     s.Request = MakeRequestBubble(screen->transform());
     RectTransform* hintRect = MakeRect(screen->transform(), "TapToStart", {0.5f, 0}, {0, 380 + kBannerClearance}, {900, 90});
     s.TapToStartText =

@@ -175,9 +175,9 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
 
     RectTransform* tabRect = MakeRect(o->transform(), "Tab", {0.5f, 1}, {0, 0}, {kCard.x, 86});
     tabRect->pivot = {0.5f, 1};
-    UiImage* tab = Plate(tabRect->transform(), "Face", color);
+    UiImage* tab = Plate(tabRect->transform(), "Face", FaceFor(color));
     tab->sprite = UiSprites::RoundedRect(36);
-    Label(tabRect->transform(), {0.5f, 0.5f}, {0, 0}, {kCard.x - 24, 70}, 34, Color::White(),
+    Label(tabRect->transform(), {0.5f, 0.5f}, {0, 0}, {kCard.x - 24, 70}, 34, TextOn(color),
           data.NamePhrase);
 
     UiImage* disc = Picture(o->transform(), "IconDisc", UiSprites::Circle(160), {0.5f, 1}, {0, -100},
@@ -189,7 +189,7 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     UiText* level = Label(o->transform(), {0.5f, 1}, {0, -244}, {kCard.x - 20, 56}, 38, Palette::Ink);
 
     // The action button: a hit area holding the price plate and the advert face.
-    RectTransform* buttonRect = MakeRect(o->transform(), "BuyButton", {0.5f, 0}, {0, 26}, {214, 108});
+    RectTransform* buttonRect = MakeRect(o->transform(), "BuyButton", {0.5f, 0}, {0, 14}, {226, 146});
     auto* hit = buttonRect->gameObject()->AddComponent<UiImage>();
     hit->color = Color(1, 1, 1, 0);
     auto* button = buttonRect->gameObject()->AddComponent<Button>();
@@ -201,7 +201,7 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     UiText* price = Label(buy->transform(), {1, 0.5f}, {-12, 0}, {128, 70}, 44, Palette::Ink);
     auto* priceGrey = buy->gameObject()->AddComponent<GreyOutEffect>();
 
-    UiImage* rv = Plate(buttonRect->transform(), "RvImage", Palette::Grape);
+    UiImage* rv = Plate(buttonRect->transform(), "RvImage", Deep(Palette::Grape));
     Picture(rv->transform(), "Video", Icon("video", 96), {0, 0.5f}, {12, 0}, {62, 62}, Color::White());
     Label(rv->transform(), {1, 0.5f}, {-12, 0}, {126, 70}, 38, Color::White(), "free");
     auto* rvGrey = rv->gameObject()->AddComponent<GreyOutEffect>();
@@ -274,7 +274,7 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     RectTransform* head = MakeRect(panel->transform(), "Header", {0.5f, 1}, {0, -56}, {560, 130});
     head->pivot = {0.5f, 1};
     MakePanel(head->transform(), "Panel", Palette::Paper, 65);
-    Label(head->transform(), {0.5f, 0.5f}, {0, 26}, {500, 60}, 46, Palette::Coral, "shop");
+    Label(head->transform(), {0.5f, 0.5f}, {0, 26}, {500, 60}, 46, Deep(Palette::Coral), "shop");
     Picture(head->transform(), "Coin", HintSprites::Coin(96), {0.5f, 0.5f}, {-70, -30}, {48, 48}, Color::White());
     shop.Balance = Label(head->transform(), {0.5f, 0.5f}, {20, -30}, {160, 52}, 40, Palette::Ink);
     head->gameObject()->AddComponent<ShopBalance>()->Text = shop.Balance;
@@ -288,8 +288,8 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
             MakeCard(row->transform(), content.ShopCategories[i], static_cast<int>(i), controller, content));
 
     // Back (opened from the entry button) and start-new-day (opened at the start of a day).
-    shop.BackButton = MakeButton(panel->transform(), "BackButton", "", Palette::Sky, {360, 140});
-    RectTransform::Of(shop.BackButton->gameObject())->Place({0.5f, 0}, {0, 110}, {360, 140});
+    shop.BackButton = MakeButton(panel->transform(), "BackButton", "", Palette::Sky, {360, 150});
+    RectTransform::Of(shop.BackButton->gameObject())->Place({0.5f, 0}, {0, 110}, {360, 150});
     Picture(shop.BackButton->targetGraphic->transform(), "Icon", UiSprites::CheckMark(128), {0.5f, 0.5f},
             {0, 0}, {92, 92}, Color::White());
     RectTransform* dayGroup = MakeRect(panel->transform(), "StartNewDay", {0.5f, 0}, {0, 0}, {0, 0});
@@ -298,7 +298,7 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     RectTransform* dayPill =
         MakeRect(dayGroup->transform(), "Day", {0.5f, 0}, {0, 300 + kCard.y + 36}, {340, 92});
     MakePanel(dayPill->transform(), "Panel", Palette::Paper, 46);
-    UiText* day = Label(dayPill->transform(), {0.5f, 0.5f}, {0, 0}, {300, 64}, 46, Palette::Coral);
+    UiText* day = Label(dayPill->transform(), {0.5f, 0.5f}, {0, 0}, {300, 64}, 46, Deep(Palette::Coral));
     shop.StartNewDayButton =
         MakeButton(dayGroup->transform(), "StartNewDayButton", "", Palette::Leaf, {640, 150});
     RectTransform::Of(shop.StartNewDayButton->gameObject())->Place({0.5f, 0}, {0, 110}, {640, 150});
@@ -346,7 +346,7 @@ EnterShopButton* ShopScreenBuilder::WireEnterButton(Button* button, ShopUI* shop
     for (UiImage* image : face->gameObject()->GetComponentsInChildren<UiImage>(true))
         if (image->gameObject()->name() == "Icon") image->sprite = Icon("shop", 128);
     UiImage* badge = Picture(button->transform(), "Badge", UiSprites::Circle(96), {1, 1}, {14, 14}, {64, 64},
-                             Palette::Coral);
+                             Deep(Palette::Coral));
     Picture(badge->transform(), "Arrow", Icon("up", 64), {0.5f, 0.5f}, {0, 0}, {40, 40}, Color::White());
 
     // The badge pops in while an upgrade can be had, and pulses.

@@ -264,7 +264,7 @@ void BuildOutfitChoice(Transform* hudCanvas, Transform* gameplayUi, VipOutiftCho
     plusDisc->sprite = UiSprites::Circle(96);
     plusDisc->color = Palette::Sun;
     plusDisc->raycastTarget = false;
-    Label(plus->transform(), "Text", {0.5f, 0.5f}, {0, 4}, {100, 100}, 80, Color::White())->text = "+";
+    Label(plus->transform(), "Text", {0.5f, 0.5f}, {0, 4}, {100, 100}, 80, Palette::Ink)->text = "+";
     RectTransform* flash = MakeRect(choice->transform(), "Flash", {0.5f, 0.5f}, {0, 0}, {520, 520});
     auto* flashImage = flash->gameObject()->AddComponent<UiImage>();
     flashImage->sprite = UiSprites::Circle(256);
