@@ -2,6 +2,7 @@
 
 #include "album/screens/LevelsItemCollectionPanel.h"
 #include "album/screens/LevelsItemElement.h"
+#include "album/screens/ShareButton.h"
 #include "art/sprites/HudSprites.h"
 #include "localization/localizers/TextLocalizer.h"
 #include "platform/animation/Animator.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSprites.h"
 #include "platform/ui/UiText.h"
+#include "scenes/parts/ScreenParts.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/TabPanel.h"
@@ -81,6 +83,15 @@ LevelsItemElement* MakeCard(Transform* parent) {
     card->BackgroundImage->color = Palette::Paper;
     card->ItemImage = Picture(face->transform(), "Wear", Palette::Track);
     card->SelfieImage = Picture(face->transform(), "Selfie", Palette::Cream);
+    // The back's Share action, over the foot of the selfie (a thumb's height).
+    Button* share = ScreenParts::PhraseButton(card->SelfieImage->transform()->parent(), "Share", "share", Palette::Coral,
+                                 {0.5f, 0}, {0, 12}, {250, 144});
+    auto* sharing = share->gameObject()->AddComponent<ShareButton>();
+    sharing->Picture = [card](const LevelSeries* series, const std::string& dayLabel, std::string* error) {
+        return card->CurrentLevel ? SharePicture::FromStoredLevel(*card->CurrentLevel, series, dayLabel, error)
+                                  : std::nullopt;
+    };
+    share->onClick.AddListener([sharing] { sharing->Share(); });
     card->SelfieImage->transform()->parent()->gameObject()->SetActive(false);
 
     RectTransform* badge = MakeRect(face->transform(), "VipBadge", {1, 1}, {-18, -18}, {112, 56});
