@@ -2,7 +2,7 @@
 #include "scenes/parts/ScreenParts.h"
 
 #include "art/sprites/HudSprites.h"
-#include "scenes/parts/MoneyDisplay.h"
+#include "inventory/screens/MoneyHolder.h"
 #include "art/sprites/OutfitSprites.h"
 #include "level/ClientRequest.h"
 #include "localization/localizers/TextLocalizer.h"
@@ -20,7 +20,6 @@
 #include "platform/ui/UiText.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/CanvasScaleController.h"
-#include "ui/HintSprites.h"
 #include "ui/UiTheme.h"
 
 using namespace UiTheme;
@@ -85,21 +84,9 @@ UiText* DayLabel(Transform* parent, float size, Color color) {
     return text;
 }
 
+// The balance, drawn exactly where and as the level screen's own pill is (one pill, never two edges).
 GameObject* BuildMoney(Transform* root) {
-    RectTransform* pill = MakeRect(root, "MoneyUI", {1, 1}, {-36, -60}, {300, 104});
-    MakePanel(pill->transform(), "Panel", Palette::Paper, 52);
-    // The same coin as the level's money pill, the shop's prices and the card's reward.
-    ScreenParts::Picture(pill->transform(), "Coin", {0, 0.5f}, {14, 0}, {76, 76}, HintSprites::Coin(128), Color::White());
-    RectTransform* amountRect = MakeRect(pill->transform(), "Amount", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    amountRect->Stretch();
-    amountRect->SetOffsetMin({100, 0});
-    amountRect->SetOffsetMax({-24, 0});
-    UiText* amount = MakeLabel(amountRect->transform(), "", 48, Palette::Ink, TextAnchor::MiddleCenter, true);
-    amount->wrap = false;
-    amount->autoSize = true;
-    amount->fontSizeMin = 24;
-    pill->gameObject()->AddComponent<MoneyDisplay>()->Amount = amount;
-    return pill->gameObject();
+    return MoneyHolder::Create(root, {1, 1}, {-20, -64}, {220, 86})->gameObject();
 }
 
 GameObject* BuildShopRow(Transform* root, CustomerScreens::Screens& s) {

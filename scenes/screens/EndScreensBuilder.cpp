@@ -131,7 +131,7 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, Mone
     const char* barNames[] = {"score_creativity", "score_skills", "score_colors"};
     for (int i = 0; i < 3; ++i) {
         const float y = -655 - i * 62.0f;
-        UiText* name = Label(card->transform(), "BarName" + std::to_string(i + 1), {0.5f, 1}, {-255, y + 8},
+        UiText* name = Label(card->transform(), "BarName" + std::to_string(i + 1), {0.5f, 1}, {-268, y + 8},
                              {230, 56}, 32, Palette::Ink, barNames[i]);
         name->alignment = TextAnchor::MiddleRight;
         name->wrap = false;

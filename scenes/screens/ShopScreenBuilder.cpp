@@ -189,7 +189,7 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     UiText* level = Label(o->transform(), {0.5f, 1}, {0, -244}, {kCard.x - 20, 56}, 38, Palette::Ink);
 
     // The action button: a hit area holding the price plate and the advert face.
-    RectTransform* buttonRect = MakeRect(o->transform(), "BuyButton", {0.5f, 0}, {0, 14}, {226, 146});
+    RectTransform* buttonRect = MakeRect(o->transform(), "BuyButton", {0.5f, 0}, {0, 26}, {226, 144});
     auto* hit = buttonRect->gameObject()->AddComponent<UiImage>();
     hit->color = Color(1, 1, 1, 0);
     auto* button = buttonRect->gameObject()->AddComponent<Button>();
@@ -222,7 +222,18 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     card->PriceText = price;
     card->RvImage = rv;
     card->BuyButton = button;
-    card->ItemsToGrayoutWhenPoor = {iconGrey, priceGrey};
+    // Short of the price, the icon keeps its colour and a bar shows the coins saved towards it: the
+    // upgrade is coming, not broken.
+    card->ItemsToGrayoutWhenPoor = {priceGrey};
+    RectTransform* savings = MakeRect(o->transform(), "Savings", {0.5f, 0}, {0, 8}, {170, 14});
+    MakePanel(savings->transform(), "Track", Palette::Track, 7, false);
+    RectTransform* fill = MakeRect(savings->transform(), "Fill", {0, 0.5f}, {0, 0}, {0, 0});
+    fill->Stretch();
+    fill->anchorMax = {0, 1};
+    MakePanel(fill->transform(), "Face", Palette::Leaf, 7, false);
+    card->SavingsBar = savings->gameObject();
+    card->SavingsFill = fill;
+    savings->gameObject()->SetActive(false);
     card->RvGrayout = rvGrey;
     card->AnalyticsCategory = data.AnalyticsCategory;
     card->ShopCategory = &data.Category;
