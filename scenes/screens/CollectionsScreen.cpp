@@ -167,8 +167,7 @@ ItemElement* MakeCard(Transform* parent) {
     unlockRect->pivot = {0.5f, 0};
     card->UnlocksAtText = MakeLabel(unlockRect->transform(), "", 30, Palette::Ink, TextAnchor::MiddleCenter, true);
     card->UnlocksAtText->autoSize = true;
-    card->UnlocksAtText->fontSizeMin = 18;
-    card->UnlocksAtText->wrap = false;  // the day's number stays on the line of its words
+    card->UnlocksAtText->fontSizeMin = 24;
 
     RectTransform* mark = MakeRect(cell->transform(), "MarkNew", {1, 1}, {10, 14}, {150, 56});
     mark->pivot = {1, 1};
