@@ -1,5 +1,8 @@
 #include "ui/LanguageChoice.h"
 
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include "localization/GameLocalization.h"
 #include "localization/LocalizationService.h"
 #include "localization/database/LocalesData.h"
@@ -9,12 +12,26 @@ using Quillwerk::Localization::GameLocalization;
 using Quillwerk::Localization::LocalizationService;
 using Quillwerk::Localization::Database::LocalesData;
 
+namespace {
+// The language's name in itself, starting with a capital as a list entry does ("Español").
+std::string OwnName(const std::string& code) {
+    if (!LocalesData::database().ContainsLocale(code)) return code;
+    icu::UnicodeString name = icu::UnicodeString::fromUTF8(LocalesData::database()[code].NativeName());
+    if (!name.isEmpty()) {
+        const UChar32 first = name.char32At(0);
+        name.replace(0, U16_LENGTH(first), icu::UnicodeString(static_cast<UChar32>(u_toupper(first))));
+    }
+    std::string out;
+    name.toUTF8String(out);
+    return out;
+}
+}  // namespace
+
 void LanguageChoice::Start() {
     if (!Choice) return;
     if (Codes.empty()) Codes = GameLocalization::EnabledLocales();
     std::vector<std::string> names;
-    for (const std::string& code : Codes)
-        names.push_back(LocalesData::database().ContainsLocale(code) ? LocalesData::database()[code].NativeName() : code);
+    for (const std::string& code : Codes) names.push_back(OwnName(code));
     Choice->ClearOptions();
     Choice->AddOptions(names);
     ShowCurrent();

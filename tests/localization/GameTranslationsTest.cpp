@@ -7,6 +7,8 @@
 
 #include "common/TextAsset.h"
 #include "localization/GameLocalization.h"
+#include "platform/ui/Dropdown.h"
+#include "ui/LanguageChoice.h"
 #include "localization/database/LocalesData.h"
 #include "localization/sources/CSVTranslationSource.h"
 #include "tests/localization/LocalizationFixture.h"
@@ -131,7 +133,21 @@ TEST_F(GameLocalizationTest, TheStoredChoiceWinsOverTheSystemLanguageAfterAResta
     };
     GameObject* first = start();
     EXPECT_EQ(LocalizationService::CurrentLocale().name, "fr");
-    LocalizationService::Instance()->SelectLocale("de", true, false);  // the settings' choice
+    // The settings' list: every translated language in its own name, the current one shown.
+    Dropdown* list = nullptr;
+    {
+        ConstructionScope scope(world());
+        GameObject* o = world().CreateObject("Language", first->transform());
+        list = o->AddComponent<Dropdown>();
+        o->AddComponent<LanguageChoice>()->Choice = list;
+    }
+    Frames(1);
+    std::vector<std::string> names;
+    for (const Dropdown::OptionData& option : list->options) names.push_back(option.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"English", "Deutsch", "Español", "Français", "Português (Brasil)", "العربية"}));
+    EXPECT_EQ(list->value(), 3);
+    list->SetValue(1);  // the player picks Deutsch
+    EXPECT_EQ(LocalizationService::CurrentLocale().name, "de");
     world().Destroy(first);
     Frames(1);
     start();
