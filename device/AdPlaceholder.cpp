@@ -41,7 +41,9 @@ AdPlaceholder* AdPlaceholder::Create(Transform* parent) {
     ad->CloseButton = close->AddComponent<Button>();
     ad->CloseButton->targetGraphic = closeImage;
     ad->CloseButton->onClick.AddListener([ad] { ad->OnCloseClicked(); });
-    MakeText(close->transform(), "X", {0.5f, 0.5f}, {150, 150}, 60)->text = "X";
+    UiText* cross = MakeText(close->transform(), "X", {0.5f, 0.5f}, {150, 150}, 60);
+    cross->text = "X";
+    cross->wrap = false;
     ad->Screen->SetEnabled(false);
     return ad;
 }

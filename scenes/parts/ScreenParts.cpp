@@ -166,6 +166,9 @@ UiText* Pill(Transform* parent, const std::string& name, Vec2 anchor, Vec2 posit
     textRect->SetOffsetMin({iconSize + 20, 0});
     textRect->SetOffsetMax({-24, 0});
     UiText* text = MakeLabel(textRect->transform(), "0", size.y * 0.55f, Palette::Ink, TextAnchor::MiddleCenter, true);
+    text->wrap = false;  // an amount stays on its pill's one line, shrinking to fit
+    text->autoSize = true;
+    text->fontSizeMin = size.y * 0.3f;
     if (holder) *holder = root->gameObject();
     return text;
 }

@@ -387,7 +387,7 @@ std::optional<Color> Behind(const std::vector<Graphic*>& order, size_t index, Ve
 }  // namespace
 
 // Every text of every screen reads at 4.5:1 against what it is drawn on, and every control a player taps
-// is at least 48 dp (72 px at 540 wide) each way.
+// is at least 48 dp (72 px at 540 wide) each way, its label on one line.
 TEST_F(LevelScreenTest, EveryTextReadsAndEveryControlTakesAThumbAtPhoneSize) {
     std::string error;
     if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
@@ -399,7 +399,7 @@ TEST_F(LevelScreenTest, EveryTextReadsAndEveryControlTakesAThumbAtPhoneSize) {
     for (GameObject* o : {scene.VipCustomer->VipUI, scene.VipCustomer->StartGameVIPHolder}) o->SetActive(true);
     Frames(1);
     LayoutRebuilder::RebuildAll(world());
-    std::vector<std::string> faint, small;
+    std::vector<std::string> faint, small, wrapping;
     for (Canvas* canvas : world().FindObjectsOfType<Canvas>(true)) {
         if (!canvas->isRootCanvas()) continue;
         std::vector<Graphic*> order;
@@ -422,10 +422,15 @@ TEST_F(LevelScreenTest, EveryTextReadsAndEveryControlTakesAThumbAtPhoneSize) {
         if (dev) continue;
         const Vec2 size = RectTransform::Of(button->gameObject())->rect().size() * 0.5f;  // the 1080 reference at 540
         if (size.x < 72 || size.y < 72)
-            small.push_back(Path(button->gameObject()) + Text::Format(" {0:0}x{1:0} px", size.x, size.y));
+            small.push_back(Path(button->gameObject()) + Text::Format(" {0:0}x{1:0} px", size.x, size.y));        // A button's label keeps to one line (it shrinks to fit instead of wrapping inside its pill); a
+        // screen that is one tap target as a whole holds texts of its own.
+        if (size.x >= 540 && size.y >= 960) continue;
+        for (UiText* label : button->GetComponentsInChildren<UiText>(true))
+            if (label->wrap) wrapping.push_back(Path(label->gameObject()));
     }
     EXPECT_TRUE(faint.empty()) << Text::Join(faint, "\n");
     EXPECT_TRUE(small.empty()) << Text::Join(small, "\n");
+    EXPECT_TRUE(wrapping.empty()) << Text::Join(wrapping, "\n");
 }
 
 TEST_F(LevelScreenTest, EveryControlAtTheBottomOfAScreenStaysClearOfTheAdvertBanner) {
