@@ -10,7 +10,10 @@
 namespace Quillwerk::Localization {
 
 const std::vector<std::string>& GameLocalization::EnabledLocales() {
-    static const std::vector<std::string> codes{"en", "de", "es", "fr", "pt-BR", "ar"};
+    static const std::vector<std::string> codes{"en", "de", "es", "fr",      "pt-BR",   "ar", "it",
+                                                "ru", "tr", "pl", "nl",      "uk",      "id", "ms",
+                                                "vi", "hi", "th", "ja",      "ko",      "zh-Hans",
+                                                "zh-Hant"};
     return codes;
 }
 
@@ -23,7 +26,8 @@ LocalizationService* GameLocalization::Build(World& world, Transform* parent) {
     for (const std::string& code : EnabledLocales()) service->_locales.push_back(Locale::FromString(code));
     service->_defaultLocale = Locale::FromString(kDefaultLocale);
     service->_currentLocale = Locale::FromString(kDefaultLocale);
-    // The player's stored choice wins; the system's language applies only while nothing is stored.
+    // A language the player chose (stored) always wins; the system's language decides only on a first
+    // start, when nothing is stored. With both switches on, detection would override the stored choice.
     service->_saveLocale = true;
     service->_autoDetectLocale = !Prefs::HasKey(LocalizationService::PlayerPrefKeyLocale);
 

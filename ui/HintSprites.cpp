@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/render/CachedImage.h"
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -19,15 +20,18 @@ std::shared_ptr<Sprite> Painted(const std::string& key, int size, const std::fun
     static std::map<std::string, std::shared_ptr<Sprite>> cache;
     auto& sprite = cache[key + std::to_string(size)];
     if (sprite) return sprite;
-    Image img(size, size, 4);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            Color c = colour(x + 0.5f, y + 0.5f);
-            uint8_t* t = img.Texel(x, y);
-            const float v[4] = {c.r, c.g, c.b, c.a};
-            for (int i = 0; i < 4; ++i)
-                t[i] = static_cast<uint8_t>(std::lround(std::clamp(v[i], 0.0f, 1.0f) * 255));
-        }
+    Image img = CachedImage("hint-" + key + std::to_string(size), [&] {
+        Image painted(size, size, 4);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                Color c = colour(x + 0.5f, y + 0.5f);
+                uint8_t* t = painted.Texel(x, y);
+                const float v[4] = {c.r, c.g, c.b, c.a};
+                for (int i = 0; i < 4; ++i)
+                    t[i] = static_cast<uint8_t>(std::lround(std::clamp(v[i], 0.0f, 1.0f) * 255));
+            }
+        return painted;
+    });
     sprite = Sprite::Create(Texture2D::FromImage(std::move(img)), Vec4(0.0f), key);
     return sprite;
 }

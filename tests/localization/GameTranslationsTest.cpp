@@ -1,4 +1,4 @@
-#include <unicode/locid.h>
+#include <algorithm>
 #include <unicode/uscript.h>
 #include <unicode/utf8.h>
 
@@ -113,27 +113,53 @@ TEST_F(GameLocalizationTest, BuiltSetUpTranslatesInTheStartingLocaleFromTheAsset
     EXPECT_EQ(Prefs::GetString(LocalizationService::PlayerPrefKeyLocale), "pt-BR");
 }
 
-// The system's language applies on a first start; once the player has chosen a language in the
-// settings, that choice holds at every later start, whatever the system says.
-TEST_F(GameLocalizationTest, TheStoredChoiceWinsOverTheSystemLanguageAfterARestart) {
-    const icu::Locale system = icu::Locale::getDefault();
-    UErrorCode status = U_ZERO_ERROR;
-    icu::Locale::setDefault(icu::Locale("fr", "FR"), status);
-    struct RestoreSystem {
-        icu::Locale locale;
-        ~RestoreSystem() {
-            UErrorCode s = U_ZERO_ERROR;
-            icu::Locale::setDefault(locale, s);
-        }
-    } restore{system};
-    auto start = [&] {
-        GameObject* root = GameLocalization::Build(world())->gameObject();
-        Frames(1);
-        return root;
-    };
-    GameObject* first = start();
-    EXPECT_EQ(LocalizationService::CurrentLocale().name, "fr");
-    // The settings' list: every translated language in its own name, the current one shown.
+// The starting language: the system's preferred one (SDL reads LANG on desktop) when nothing is stored,
+// the stored choice whenever there is one, English when the system names nothing the game offers.
+struct StartingLanguage {
+    const char* name;
+    const char* lang;
+    const char* stored;
+    const char* expected;
+};
+void PrintTo(const StartingLanguage& c, std::ostream* out) { *out << c.lang; }
+class StartingLanguageTest : public LocalizationFixture, public testing::WithParamInterface<StartingLanguage> {
+protected:
+    void TearDown() override {
+        if (had_) ::setenv("LANG", old_.c_str(), 1); else ::unsetenv("LANG");
+        LocalizationFixture::TearDown();
+    }
+    void SetLang(const char* lang) {
+        const char* now = std::getenv("LANG");
+        had_ = now != nullptr;
+        old_ = now ? now : "";
+        for (const char* other : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(other);
+        ::setenv("LANG", lang, 1);
+    }
+    bool had_ = false;
+    std::string old_;
+};
+
+TEST_P(StartingLanguageTest, SystemLanguageUnlessOneIsStored) {
+    const StartingLanguage& c = GetParam();
+    if (c.stored) Prefs::SetString(LocalizationService::PlayerPrefKeyLocale, c.stored);
+    SetLang(c.lang);
+    GameLocalization::Build(world());
+    Frames(1);
+    EXPECT_EQ(LocalizationService::CurrentLocale().name, c.expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, StartingLanguageTest,
+                         testing::Values(StartingLanguage{"German", "de_DE.UTF-8", nullptr, "de"},
+                                         StartingLanguage{"Brazilian", "pt_BR.UTF-8", nullptr, "pt-BR"},
+                                         StartingLanguage{"StoredWins", "de_DE.UTF-8", "fr", "fr"},
+                                         StartingLanguage{"NoLanguage", "C.UTF-8", nullptr, "en"},
+                                         StartingLanguage{"NotOffered", "sw_KE.UTF-8", nullptr, "en"}),
+                         [](const testing::TestParamInfo<StartingLanguage>& info) { return info.param.name; });
+
+// The settings' list shows every translated language in its own name with the current one chosen;
+// picking one switches the game to it, and it holds after a restart.
+TEST_F(GameLocalizationTest, TheSettingsListChoosesALanguageThatHoldsAfterARestart) {
+    GameObject* first = GameLocalization::Build(world())->gameObject();
+    Frames(1);
     Dropdown* list = nullptr;
     {
         ConstructionScope scope(world());
@@ -142,15 +168,21 @@ TEST_F(GameLocalizationTest, TheStoredChoiceWinsOverTheSystemLanguageAfterAResta
         o->AddComponent<LanguageChoice>()->Choice = list;
     }
     Frames(1);
-    std::vector<std::string> names;
-    for (const Dropdown::OptionData& option : list->options) names.push_back(option.text);
-    EXPECT_EQ(names, (std::vector<std::string>{"English", "Deutsch", "Español", "Français", "Português (Brasil)", "العربية"}));
-    EXPECT_EQ(list->value(), 3);
-    list->SetValue(1);  // the player picks Deutsch
+    const std::vector<std::string>& codes = GameLocalization::EnabledLocales();
+    ASSERT_EQ(list->options.size(), codes.size());
+    const auto at = [&](const std::string& code) {
+        return static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
+    };
+    EXPECT_EQ(list->options[at("de")].text, "Deutsch");
+    EXPECT_EQ(list->options[at("es")].text, "Español");  // a list entry starts with a capital
+    EXPECT_EQ(list->options[at("ar")].text, "العربية");
+    EXPECT_EQ(list->value(), at(LocalizationService::CurrentLocale().name));
+    list->SetValue(at("de"));  // the player picks Deutsch
     EXPECT_EQ(LocalizationService::CurrentLocale().name, "de");
     world().Destroy(first);
     Frames(1);
-    start();
+    GameLocalization::Build(world());
+    Frames(1);
     EXPECT_EQ(LocalizationService::CurrentLocale().name, "de");
     EXPECT_EQ(LocalizationService::GetPhraseTranslation("yes"), "Ja");
 }
