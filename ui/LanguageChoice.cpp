@@ -1,5 +1,7 @@
 #include "ui/LanguageChoice.h"
 
+#include <algorithm>
+
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -13,6 +15,8 @@ using Quillwerk::Localization::LocalizationService;
 using Quillwerk::Localization::Database::LocalesData;
 
 namespace {
+constexpr float kRowHeight = 144, kScreenHeight = 1920;
+
 // The language's name in itself, starting with a capital as a list entry does ("Español").
 std::string OwnName(const std::string& code) {
     if (!LocalesData::database().ContainsLocale(code)) return code;
@@ -34,6 +38,8 @@ void LanguageChoice::Start() {
     for (const std::string& code : Codes) names.push_back(OwnName(code));
     Choice->ClearOptions();
     Choice->AddOptions(names);
+    // Rows a thumb high, as many as the 1920-unit screen holds, so that the open list shows every language.
+    Choice->itemHeight = std::min(kRowHeight, (kScreenHeight - 40) / static_cast<float>(std::max<size_t>(names.size(), 1)));
     ShowCurrent();
     Choice->onValueChanged.AddListener([this](int index) { Choose(index); });
     localeToken_ = LocalizationService::AddLocaleChangeListener([this](const auto&) { ShowCurrent(); });

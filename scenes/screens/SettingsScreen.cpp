@@ -143,7 +143,6 @@ SettingsScreen::Parts SettingsScreen::Build(Transform* parent) {
     // The language, each listed in its own name.
     Dropdown* language = MakeDropdown(card, "Language", {});
     RectTransform::Of(language->gameObject())->Place({0.5f, 0.5f}, {0, -75}, {640, 144});
-    language->itemHeight = 144;
     auto* choice = language->gameObject()->AddComponent<LanguageChoice>();
     choice->Choice = language;
     parts.Language = choice;
