@@ -78,13 +78,16 @@ void AutoplayBot::OnLevelCompleted() {
     CompletedLevelIds.push_back(id);
     MoneyAwarded += levelAwarded_;
     MoneySpent += levelSpent_;
-    std::string line = Text::Format("autoplay: level {0} ({1}) done, {2} coins awarded", CompletedLevelIds.size(), id,
-                                    levelAwarded_);
+    // A VIP customer comes on top of the level she follows: N levels are N of the catalogue's, and the
+    // lines number only those, so that the last level's number is the summary's count.
+    const bool vip = controller && controller->IsVip;
+    if (!vip) ++LevelsPlayed;
+    std::string line = vip ? Text::Format("autoplay: VIP customer ({0}) done, {1} coins awarded", id, levelAwarded_)
+                           : Text::Format("autoplay: level {0} ({1}) done, {2} coins awarded", LevelsPlayed, id,
+                                          levelAwarded_);
     if (levelSpent_) line += Text::Format(", {0} spent", levelSpent_);
     levelAwarded_ = levelSpent_ = 0;
     Say(line);
-    // A VIP customer comes on top of the level she follows: N levels are N of the catalogue's.
-    if (!controller || !controller->IsVip) ++LevelsPlayed;
     if (LevelsPlayed >= Levels) Finish();
 }
 

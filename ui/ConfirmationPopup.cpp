@@ -84,7 +84,7 @@ ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
     Transform* badge = card->transform()->children().back();
     RectTransform* mark = MakeRect(badge, "Mark", {0.5f, 0.5f}, {0, 0}, {0, 0});
     mark->Stretch();
-    UiText* markText = MakeLabel(mark->transform(), "?", 110, Color::White(), TextAnchor::MiddleCenter, true);
+    UiText* markText = MakeLabel(mark->transform(), "?", 110, Palette::Ink, TextAnchor::MiddleCenter, true);
     markText->wrap = false;
 
     RectTransform* messageRect = MakeRect(card->transform(), "Message", {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -107,8 +107,8 @@ ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
     layout->childForceExpandHeight = false;
     row->gameObject()
         ->AddComponent<Quillwerk::Localization::Localizers::BidirHorizontalLayoutGroupLocalizer>();
-    Button* yes = MakeButton(row->transform(), "Positive", "", Palette::Teal, {360, 140});
-    Button* no = MakeButton(row->transform(), "Negative", "", Palette::Coral, {360, 140});
+    Button* yes = MakeButton(row->transform(), "Positive", "", Palette::Teal, {360, 150});
+    Button* no = MakeButton(row->transform(), "Negative", "", Palette::Coral, {360, 150});
     for (Button* b : {yes, no}) {
         UiText* label = b->GetComponentInChildren<UiText>(true);
         label->autoSize = true;

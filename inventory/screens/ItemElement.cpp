@@ -179,7 +179,10 @@ void ItemElement::SetupMissing(const IDisplayableInventoryItem* item, int dayInd
     SetIcon(IconOf(item), GetDisabledTint(), true);
     ShowOnly(false, false, true);
     SetBackground(DisabledItemBackgroundSprite);
-    tapMessage_ = Text::Format(Phrases::Get("unlocks_at_day_w_placeholder"), dayIndexWhenUnlocked + 1);
+    // The day's number never stands on a line of its own: the space before it does not break.
+    std::string format = Phrases::Get("unlocks_at_day_w_placeholder");
+    if (const size_t at = format.find(" {0}"); at != std::string::npos) format.replace(at, 1, "\u00A0");
+    tapMessage_ = Text::Format(format, dayIndexWhenUnlocked + 1);
     if (UnlocksAtText) UnlocksAtText->text = tapMessage_;
     Show(MarkNewGO, false);
     Show(ClaimBurst, false);

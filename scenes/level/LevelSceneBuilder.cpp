@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "common/BehaviourRunDelayedExt.h"
+#include "scenes/screens/AlbumScreen.h"
 #include "scenes/screens/CollectionsScreen.h"
 #include "scenes/screens/CustomerScreens.h"
 #include "scenes/parts/ProgressionWidget.h"
@@ -398,6 +399,12 @@ void BuildCollectionsAndSettings(Parts& parts) {
         collections->Show();
     });
     CollectionsScreen::AttachEntryBadge(scene.Screens.ToolsButton, parts.content);
+    // The album of the finished shirts, from its button over the tools.
+    scene.Album = AlbumScreen::Create();
+    AlbumScreen* album = scene.Album;
+    scene.Screens.AlbumButton->onClick.RemoveAllListeners();
+    scene.Screens.AlbumButton->onClick.AddListener([album] { album->Show(); });
+    GameSounds::Theme(scene.Screens.AlbumButton);
     scene.Settings = SettingsScreen::Build().Settings;
     SettingsScreen::BuildEnterButton(scene.Hud.Canvas->transform(), scene.Settings, {40, -390});
 }

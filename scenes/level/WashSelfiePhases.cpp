@@ -73,7 +73,7 @@ Animator* MakeBanner(Transform* canvas) {
     RectTransform* root = MakeRect(canvas, "LevelEndBanner", {0.5f, 0.765f}, {0, 0}, {760, 190});
     auto* group = root->gameObject()->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
-    MakePanel(root->transform(), "Ribbon", Palette::Coral, 95);
+    MakePanel(root->transform(), "Ribbon", Deep(Palette::Coral), 95);
     RectTransform* textRect = MakeRect(root->transform(), "Text", {0.5f, 0.5f}, {0, 4}, {700, 170});
     UiText* label = MakeLabel(textRect->transform(), "Selfie!", 96, Color::White(), TextAnchor::MiddleCenter, true);
     ScreenParts::Localized(label, "selfie");

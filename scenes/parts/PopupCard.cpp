@@ -29,7 +29,7 @@ PopupCard::Frame PopupCard::Build(Transform* parent, const std::string& name, in
     MakePanel(card->transform(), "Panel", Palette::Cream, 56);
     RectTransform* head = MakeRect(card->transform(), "Title", {0.5f, 1}, {0, -40}, {620, 110});
     head->pivot = {0.5f, 1};
-    MakePanel(head->transform(), "Pill", titleColor, 55, false);
+    MakePanel(head->transform(), "Pill", Deep(titleColor), 55, false);
     RectTransform* titleText = MakeRect(head->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {0, 0});
     titleText->Stretch();
     UiText* title = MakeLabel(titleText->transform(), "", 60, Color::White(), TextAnchor::MiddleCenter, true);

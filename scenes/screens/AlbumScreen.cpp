@@ -65,10 +65,14 @@ UiImage* Picture(Transform* parent, const std::string& name, Color placeholder) 
 void TitlePill(Transform* sheet, const std::string& phrase, Color color, float width) {
     RectTransform* head = MakeRect(sheet, "Title", {0.5f, 1}, {0, -40}, {width, 110});
     head->pivot = {0.5f, 1};
-    MakePanel(head->transform(), "Pill", color, 55, false);
+    MakePanel(head->transform(), "Pill", Deep(color), 55, false);  // deep enough for the white label
     RectTransform* text = MakeRect(head->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {0, 0});
     text->Stretch();
-    Localized(MakeLabel(text->transform(), "", 60, Color::White(), TextAnchor::MiddleCenter, true), phrase);
+    UiText* title = MakeLabel(text->transform(), "", 60, Color::White(), TextAnchor::MiddleCenter, true);
+    title->wrap = false;
+    title->autoSize = true;
+    title->fontSizeMin = 30;
+    Localized(title, phrase);
 }
 
 // One card: a white rounded face with the wear snapshot, a back with the selfie, a VIP badge; the

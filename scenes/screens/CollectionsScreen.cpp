@@ -142,7 +142,7 @@ ItemElement* MakeCard(Transform* parent) {
     auto* pill = rv->gameObject()->AddComponent<UiImage>();
     pill->sprite = UiSprites::RoundedRect(38);
     pill->type = UiImage::Type::Sliced;
-    pill->color = Palette::Coral;
+    pill->color = Deep(Palette::Coral);
     pill->raycastTarget = false;
     ScreenParts::ReadingRow(rv->gameObject(), 8);
     const float s = 64;
@@ -169,7 +169,7 @@ ItemElement* MakeCard(Transform* parent) {
     unlockRect->pivot = {0.5f, 0};
     card->UnlocksAtText = MakeLabel(unlockRect->transform(), "", 30, Palette::Ink, TextAnchor::MiddleCenter, true);
     card->UnlocksAtText->autoSize = true;
-    card->UnlocksAtText->fontSizeMin = 18;
+    card->UnlocksAtText->fontSizeMin = 24;
 
     RectTransform* mark = MakeRect(cell->transform(), "MarkNew", {1, 1}, {10, 14}, {150, 56});
     mark->pivot = {1, 1};
@@ -207,7 +207,7 @@ ItemElement* MakeCard(Transform* parent) {
 template <class TPanel, class TElement, class TItem>
 TabButton* MakeTab(Transform* row, Transform* pages, const std::string& phrase, const InventoryItemCollection<TItem>& items,
                    const GameContent& content, const ILevelPosition* level) {
-    Button* button = MakeButton(row, phrase + "_tab", "", Palette::Sky, {290, 120});
+    Button* button = MakeButton(row, phrase + "_tab", "", Palette::Sky, {290, 150});
     UiText* label = button->GetComponentInChildren<UiText>(true);
     label->autoSize = true;
     label->fontSizeMin = 22;
@@ -290,7 +290,7 @@ CollectionsScreen::Parts CollectionsScreen::Build(const GameContent& content, co
                                                                            "aquariums", content.Aquariums, content, level));
     for (TabButton* tab : parts.Tabs)
         if (auto* tint = tab->gameObject()->GetComponent<TintBySprite>())
-            tint->Colors = {{group->SelectedTabBackground, Palette::Coral}, {group->DeselectedTabBackground, Palette::Sky}};
+            tint->Colors = {{group->SelectedTabBackground, FaceFor(Palette::Coral)}, {group->DeselectedTabBackground, FaceFor(Palette::Sky)}};
 
     auto* popup = frame.Root->AddComponent<CollectionsPopup>();
     popup->ScreenCanvas = frame.Canvas;
@@ -324,7 +324,7 @@ void CollectionsScreen::AddBadgeAnimator(GameObject* holder, GameObject* badge) 
 
 EnterToolsCollectionButton* CollectionsScreen::AttachEntryBadge(Button* button, const GameContent& content) {
     UiImage* badge = ScreenParts::Picture(button->transform(), "Badge", {1, 1}, {10, 10}, {64, 64}, UiSprites::Circle(96),
-                             Palette::Coral);
+                             Deep(Palette::Coral));
     RectTransform* mark = MakeRect(badge->transform(), "Text", {0.5f, 0.5f}, {0, 2}, {64, 64});
     MakeLabel(mark->transform(), "!", 46, Color::White(), TextAnchor::MiddleCenter, true)->wrap = false;
     badge->transform()->localScale = Vec3(0, 0, 1);

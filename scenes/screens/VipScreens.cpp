@@ -265,7 +265,7 @@ void BuildOutfitChoice(Transform* hudCanvas, Transform* gameplayUi, VipOutiftCho
     plusDisc->sprite = UiSprites::Circle(96);
     plusDisc->color = Palette::Sun;
     plusDisc->raycastTarget = false;
-    Label(plus->transform(), "Text", {0.5f, 0.5f}, {0, 4}, {100, 100}, 80, Color::White())->text = "+";
+    Label(plus->transform(), "Text", {0.5f, 0.5f}, {0, 4}, {100, 100}, 80, Palette::Ink)->text = "+";
     RectTransform* flash = MakeRect(choice->transform(), "Flash", {0.5f, 0.5f}, {0, 0}, {520, 520});
     auto* flashImage = flash->gameObject()->AddComponent<UiImage>();
     flashImage->sprite = UiSprites::Circle(256);
@@ -342,6 +342,9 @@ void BuildRewardsScreen(Transform* parent, VipRewardsPhase* phase, MoneyHolder* 
     Picture(lid->transform(), "BowRight", {0.5f, 0.5f}, {52, 70}, {110, 80}, UiSprites::Circle(64), kGold);
     Picture(lid->transform(), "Knot", {0.5f, 0.5f}, {0, 62}, {54, 54}, UiSprites::Circle(64), UiTheme::Darker(kGold, 0.15f));
     UiText* tap = Shadowed(Label(boxRoot->transform(), "TapToOpen", {0.5f, 0}, {0, -70}, {800, 90}, 54, Color::White(), "tap_to_open"));
+    tap->wrap = false;
+    tap->autoSize = true;
+    tap->fontSizeMin = 28;
     tap->autoSize = true;
     tap->fontSizeMin = 24;
 

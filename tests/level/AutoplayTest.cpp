@@ -213,7 +213,7 @@ TEST_F(AutoplayTest, TakesTheVipJobChoosesHerShirtAndOpensHerGiftBox) {
     EXPECT_EQ(bot->MoneyAwarded, bonus);
     EXPECT_EQ(scene.Inventory->GetCurrentMoney() + bot->MoneySpent, startingMoney + bonus);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        Text::Format("autoplay: level 1 (Level_3_VIP) done, {0} coins awarded", bonus)),
+                        Text::Format("autoplay: VIP customer (Level_3_VIP) done, {0} coins awarded", bonus)),
               lines.end())
         << Text::Join(lines, "\n");
     EXPECT_TRUE(problems.empty());

@@ -5,7 +5,10 @@
 
 #include "LevelScene.h"
 #include "content/ContentError.h"
+#include "common/TextAsset.h"
 #include "content/GameContent.h"
+#include "localization/GameLocalization.h"
+#include "localization/sources/CSVTranslationSource.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -113,4 +116,25 @@ TEST_F(ContentTest, AStoredGamePlayedThroughThreeLevelsHoldsExactlyTheDocumented
         "\n"
         "zadnjo_nivo = integer = 2\n");
     Prefs::Open((DataDir() / "settings.db").string());
+}
+
+// Every item the game can give or show is named on screen through its phrase, in every language.
+TEST_F(ContentTest, EveryItemHasANameInEveryLanguage) {
+    auto content = GameContent::Load(TemplateRegistry::StandIns());
+    Quillwerk::Localization::Source::TranslationTable table;
+    std::vector<std::string> errors;
+    auto asset = Quillwerk::Common::TextAsset::LoadAsset(Quillwerk::Localization::GameLocalization::kTranslationsFile);
+    ASSERT_TRUE(asset);
+    Quillwerk::Localization::Source::CSVTranslationSource::Parse(asset->text, {";"}, table, errors);
+    EXPECT_TRUE(errors.empty());
+    const std::vector<const IDisplayableInventoryItem*> items = content->AllItems();
+    EXPECT_EQ(items.size(), content->Outfits.Items.size() + content->Ties.Items.size() + content->Dyes.Items.size() +
+                                content->Aquariums.Items.size() + content->Bands.Items.size() +
+                                content->Bottles.Items.size());
+    for (const IDisplayableInventoryItem* item : items) {
+        auto it = table.find(item->NamePhrase());
+        ASSERT_NE(it, table.end()) << item->NamePhrase();
+        for (const std::string& code : Quillwerk::Localization::GameLocalization::EnabledLocales())
+            EXPECT_TRUE(it->second.count(code)) << item->NamePhrase() << " " << code;
+    }
 }

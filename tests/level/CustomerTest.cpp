@@ -265,6 +265,22 @@ TEST_F(CustomerTest, WearingAShirtShowsItsTextureInPlaceOfHerOwnTop) {
     for (auto& [outfit, shirtRenderer] : other->RendersForOutfit)
         EXPECT_FALSE(shirtRenderer->gameObject()->activeSelf());
     EXPECT_TRUE(other->RenderersToHideForOutfit.at(&tee).at(0)->gameObject()->activeSelf());
+
+    // A hood or a lapel of her own top goes with it: nothing of hers shows through the shirt.
+    for (const CustomerTemplates::Look& look : CustomerTemplates::Looks()) {
+        if (look.TopStyle != CustomerTemplates::Top::Hoodie && look.TopStyle != CustomerTemplates::Top::Blazer) continue;
+        GirlController* layered = Spawn(look);
+        Frames(1);
+        layered->WearShirt(&tee, dye, overlay);
+        int parts = 0;
+        for (MeshRenderer* r : layered->GetComponentsInChildren<MeshRenderer>(true)) {
+            const std::string& name = r->gameObject()->name();
+            if (name != "Hood" && name != "Lapel") continue;
+            ++parts;
+            EXPECT_FALSE(r->gameObject()->activeSelf()) << look.Id << " " << name;
+        }
+        EXPECT_GT(parts, 0) << look.Id;
+    }
 }
 
 TEST_F(CustomerTest, TheRequestBubbleShowsTheOutfitAndOneSwatchPerColour) {
