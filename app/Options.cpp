@@ -47,7 +47,9 @@ std::string UsageText() {
            "  --ads MODE           advert stand-in: ready (default), never, decline\n"
            "  --autoplay N         let the built-in player bot play N levels\n"
            "  --shots DIR          write a PNG into DIR as each phase of a level comes into focus and\n"
-           "                       just before it ends (<level>-<nn>-<phase>-in.png, -out.png)\n";
+           "                       just before it ends (<level>-<nn>-<phase>-in.png, -out.png)\n"
+           "  --memory             with --autoplay: the GPU objects' bytes and the heap in use at the end\n"
+           "                       of each level\n";
 }
 
 ParseResult ParseOptions(int argc, char** argv) {
@@ -103,6 +105,8 @@ ParseResult ParseOptions(int argc, char** argv) {
             if (!value(v)) return r;
             if (!ParseInt(v, o.autoplay, 0))
                 r.error = "--autoplay needs a whole number of levels, not '" + v + "'";
+        } else if (arg == "--memory") {
+            o.memory = true;
         } else if (arg == "--shots") {
             if (!value(o.shots)) return r;
             if (o.shots.empty()) r.error = "--shots needs a folder";

@@ -100,6 +100,7 @@ void AutoplayBot::OnLevelCompleted() {
     std::string line = Text::Format("autoplay: level {0} ({1}) done, {2} coins awarded", CompletedLevelIds.size(), id,
                                     levelAwarded_);
     if (levelSpent_) line += Text::Format(", {0} spent", levelSpent_);
+    if (LevelNote) line += LevelNote();
     levelAwarded_ = levelSpent_ = 0;
     Say(line);
     // A VIP customer comes on top of the level she follows: N levels are N of the catalogue's.

@@ -16,20 +16,23 @@ constexpr float kPi = 3.14159265f;
 
 // A size x size sprite whose texel colours are colour(x + 0.5, y + 0.5) (straight alpha), made once.
 std::shared_ptr<Sprite> Painted(const std::string& key, int size, const std::function<Color(float, float)>& colour) {
-    static std::map<std::string, std::shared_ptr<Sprite>> cache;
-    auto& sprite = cache[key + std::to_string(size)];
-    if (sprite) return sprite;
-    Image img(size, size, 4);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            Color c = colour(x + 0.5f, y + 0.5f);
-            uint8_t* t = img.Texel(x, y);
-            const float v[4] = {c.r, c.g, c.b, c.a};
-            for (int i = 0; i < 4; ++i)
-                t[i] = static_cast<uint8_t>(std::lround(std::clamp(v[i], 0.0f, 1.0f) * 255));
-        }
-    sprite = Sprite::Create(Texture2D::FromImage(std::move(img)), Vec4(0.0f), key);
-    return sprite;
+    return UiSprites::Cached("hint:" + key + std::to_string(size), [&] {
+        auto paint = [size, colour] {
+            Image img(size, size, 4);
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    Color c = colour(x + 0.5f, y + 0.5f);
+                    uint8_t* t = img.Texel(x, y);
+                    const float v[4] = {c.r, c.g, c.b, c.a};
+                    for (int i = 0; i < 4; ++i)
+                        t[i] = static_cast<uint8_t>(std::lround(std::clamp(v[i], 0.0f, 1.0f) * 255));
+                }
+            return img;
+        };
+        auto texture = Texture2D::FromImage(paint());
+        texture->DropPixelsOnUpload(paint);
+        return Sprite::Create(texture, Vec4(0.0f), key);
+    });
 }
 
 float Capsule(float x, float y, float ax, float ay, float bx, float by, float r) {

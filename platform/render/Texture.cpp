@@ -36,6 +36,7 @@ void Texture::CreateName() {
 void Texture::DeleteName() {
     if (id_ && Gl::IsContextAlive(generation_)) glDeleteTextures(1, &id_);
     id_ = 0;
+    storageBytes_.Set(0);
 }
 
 void Texture::ApplySamplerIfNeeded() {

@@ -33,7 +33,8 @@ public:
     GLuint Id() const { return id_; }
 
 protected:
-    Texture(int width, int height) : width_(width), height_(height) {}
+    Texture(int width, int height, Gl::GpuKind kind = Gl::GpuKind::Texture)
+        : width_(width), height_(height), storageBytes_(kind) {}
     // Creates or refreshes GPU storage; called by Bind.
     virtual bool Prepare() = 0;
     // Whether bilinear filtering works for the storage format (32-bit float may need an extension).
@@ -51,6 +52,8 @@ protected:
     uint64_t generation_ = 0;
     int width_ = 0;
     int height_ = 0;
+    // The bytes of the texture's storage (all mip levels), set when it is allocated.
+    Gl::GpuBytes storageBytes_;
 
 private:
     FilterMode filter_ = FilterMode::Bilinear;

@@ -10,8 +10,7 @@
 #include "platform/render/Sprite.h"
 
 namespace {
-// A white texture whose alpha is alpha(x + 0.5, y + 0.5).
-std::shared_ptr<Texture2D> Paint(int w, int h, const std::function<float(float, float)>& alpha) {
+Image PaintImage(int w, int h, const std::function<float(float, float)>& alpha) {
     Image img(w, h, 4);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -19,7 +18,15 @@ std::shared_ptr<Texture2D> Paint(int w, int h, const std::function<float(float, 
             t[0] = t[1] = t[2] = 255;
             t[3] = static_cast<uint8_t>(std::lround(std::clamp(alpha(x + 0.5f, y + 0.5f), 0.0f, 1.0f) * 255));
         }
-    return Texture2D::FromImage(std::move(img));
+    return img;
+}
+
+// A white texture whose alpha is alpha(x + 0.5, y + 0.5), kept on the GPU only.
+std::shared_ptr<Texture2D> Paint(int w, int h, std::function<float(float, float)> alpha) {
+    auto texture = Texture2D::FromImage(PaintImage(w, h, alpha));
+    texture->Name = "UiSprite";
+    texture->DropPixelsOnUpload([w, h, alpha = std::move(alpha)] { return PaintImage(w, h, alpha); });
+    return texture;
 }
 
 // Distance from p to a rounded box centred at c with half size h and corner radius r.
@@ -29,15 +36,59 @@ float RoundedBox(float px, float py, float cx, float cy, float hx, float hy, flo
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
-    static std::map<std::string, std::shared_ptr<Sprite>> cache;
-    auto& s = cache[key];
-    if (!s) s = make();
-    return s;
-}
 }  // namespace
 
 namespace UiSprites {
+
+namespace {
+struct CacheEntry {
+    std::shared_ptr<Sprite> sprite;
+    uint64_t bytes = 0, lastUse = 0;
+};
+struct Cache {
+    std::map<std::string, CacheEntry> entries;
+    uint64_t bytes = 0, uses = 0, limit = kDefaultCacheBytes;
+
+    // Lets go of the least recently asked for until the sprites fit the limit (a sprite still shown
+    // stays alive through its image).
+    void Trim() {
+        while (bytes > limit && entries.size() > 1) {
+            auto oldest = std::min_element(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            });
+            bytes -= oldest->second.bytes;
+            entries.erase(oldest);
+        }
+    }
+};
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+}  // namespace
+
+std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make) {
+    Cache& cache = TheCache();
+    CacheEntry& entry = cache.entries[key];
+    entry.lastUse = ++cache.uses;
+    if (entry.sprite) return entry.sprite;
+    entry.sprite = make();
+    const Texture2D* texture = entry.sprite ? entry.sprite->texture.get() : nullptr;
+    entry.bytes = texture ? static_cast<uint64_t>(texture->Width()) * static_cast<uint64_t>(texture->Height()) * 4 : 0;
+    cache.bytes += entry.bytes;
+    std::shared_ptr<Sprite> sprite = entry.sprite;
+    cache.Trim();
+    return sprite;
+}
+
+uint64_t CacheBytes() {
+    return TheCache().bytes;
+}
+
+void SetCacheLimit(uint64_t bytes) {
+    TheCache().limit = bytes;
+    TheCache().Trim();
+}
 
 float EdgeCoverage(float d) {
     return std::clamp(0.5f - d, 0.0f, 1.0f);
@@ -53,7 +104,7 @@ float SegmentDistance(float px, float py, float ax, float ay, float bx, float by
 std::shared_ptr<Sprite> FromDistance(const std::string& key, int size,
                                      const std::function<float(float, float)>& distance) {
     return Cached(key + std::to_string(size), [&] {
-        auto tex = Paint(size, size, [&](float x, float y) { return EdgeCoverage(distance(x, y)); });
+        auto tex = Paint(size, size, [distance](float x, float y) { return EdgeCoverage(distance(x, y)); });
         return Sprite::Create(tex, Vec4(0.0f), key);
     });
 }
@@ -64,7 +115,7 @@ std::shared_ptr<Sprite> RoundedRect(int radius) {
         int size = radius * 2 + 2;
         float c = size * 0.5f, h = size * 0.5f;
         auto tex = Paint(size, size,
-                         [&](float x, float y) { return EdgeCoverage(RoundedBox(x, y, c, c, h, h, radius)); });
+                         [=](float x, float y) { return EdgeCoverage(RoundedBox(x, y, c, c, h, h, radius)); });
         float b = static_cast<float>(radius);
         return Sprite::Create(tex, Vec4(b, b, b, b), "rounded");
     });
@@ -77,7 +128,7 @@ std::shared_ptr<Sprite> SoftShadow(int radius, int blur) {
         int edge = radius + blur;
         int size = edge * 2 + 2;
         float c = size * 0.5f, h = size * 0.5f - blur;
-        auto tex = Paint(size, size, [&](float x, float y) {
+        auto tex = Paint(size, size, [=](float x, float y) {
             float d = RoundedBox(x, y, c, c, h, h, static_cast<float>(radius));
             float t = std::clamp(0.5f - d / blur, 0.0f, 1.0f);
             return t * t * (3 - 2 * t);
