@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "app/AppRegistry.h"
+#include "platform/render/Window.h"
 
 #include <charconv>
 #include <cmath>
@@ -49,7 +50,9 @@ std::string UsageText() {
            "  --shots DIR          write a PNG into DIR as each phase of a level comes into focus and\n"
            "                       just before it ends (<level>-<nn>-<phase>-in.png, -out.png)\n"
            "  --memory             with --autoplay: the GPU objects' bytes and the heap in use at the end\n"
-           "                       of each level\n";
+           "                       of each level\n"
+           "  --msaa N             multisample anti-aliasing, N samples per pixel (0 = off; default 4 in\n"
+           "                       a window, 0 headless and for --autoplay, --screenshot and --shots)\n";
 }
 
 ParseResult ParseOptions(int argc, char** argv) {
@@ -110,10 +113,21 @@ ParseResult ParseOptions(int argc, char** argv) {
         } else if (arg == "--shots") {
             if (!value(o.shots)) return r;
             if (o.shots.empty()) r.error = "--shots needs a folder";
+        } else if (arg == "--msaa") {
+            if (!value(v)) return r;
+            if (!ParseInt(v, o.msaa, 0) || o.msaa > Window::kMaxSamples)
+                r.error = "--msaa needs samples per pixel from 0 to " + std::to_string(Window::kMaxSamples) +
+                          ", not '" + v + "'";
         } else {
             r.error = "unknown option '" + arg + "'";
         }
         if (!r.error.empty()) return r;
     }
     return r;
+}
+
+int WindowSamples(const AppOptions& o) {
+    if (o.msaa >= 0) return o.msaa;
+    if (o.autoplay >= 0 || !o.screenshot.empty() || !o.shots.empty()) return 0;
+    return Window::kDefaultSamples;
 }

@@ -17,6 +17,7 @@ struct AppOptions {
     int autoplay = -1;          // --autoplay N
     std::string shots;          // --shots DIR: a picture as each phase comes into focus and ends
     bool memory = false;        // --memory: the GPU objects and heap at each autoplayed level's end
+    int msaa = -1;              // --msaa N: multisample anti-aliasing samples (-1: the run's default)
     bool help = false, version = false;
 };
 
@@ -26,4 +27,9 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(int argc, char** argv);
+// The window's multisample anti-aliasing: what --msaa asked for; otherwise none for runs that only
+// write pictures or play by themselves (the bot, --screenshot, --shots), whose frames nobody watches
+// edge by edge and which must stay quick on a software renderer; otherwise the window's own default
+// (4 on a display and a phone, none headless).
+int WindowSamples(const AppOptions& options);
 std::string UsageText();

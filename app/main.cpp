@@ -53,13 +53,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (opt.seed) Random::Seed(*opt.seed);
-    Prefs::Open(Files::Combine(Files::DataFolder(), "settings.db"));
+    // Never play on a save that cannot be read as it stands: the player would see her progress gone.
+    if (std::string error; !Prefs::Open(Files::Combine(Files::DataFolder(), "settings.db"), &error)) {
+        std::fprintf(stderr, "dyehouse: %s\n", error.c_str());
+        Prefs::Close();
+        return 1;
+    }
 
     // The window and its GL context exist before anything that makes textures or shaders.
     {
         Window::Options window;
         window.width = opt.windowWidth;
         window.height = opt.windowHeight;
+        window.samples = WindowSamples(opt);
         std::string error;
         if (!Window::Open(window, &error)) {
             std::fprintf(stderr, "dyehouse: cannot start graphics (OpenGL ES 3.0 through SDL): %s\n",

@@ -1,11 +1,11 @@
 // The album: saving a finished shirt (three JPEG pictures and the index) and loading one picture back,
 // at the game's sizes (a 512² painted texture, a 540x960 wear snapshot, a 256x455 selfie); reading the
 // index of a long album at start; and the album screen over a long album, opened and scrolled to its end.
-#include "album/CompletedLevelStorage.h"
-#include "album/LevelsItemCollectionPanel.h"
-#include "album/LevelsItemElement.h"
+#include "album/storage/CompletedLevelStorage.h"
+#include "album/screens/LevelsItemCollectionPanel.h"
+#include "album/screens/LevelsItemElement.h"
 #include "bench/BenchWindow.h"
-#include "content/AlbumScreen.h"
+#include "scenes/screens/AlbumScreen.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Scene.h"

@@ -13,7 +13,7 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Window.h"
-#include "shirt/FluidSimulation.h"
+#include "shirt/dye/FluidSimulation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,12 @@
 // A frame of the paint phase at 540x960 (the workshop scene with the shirt, the bottle pouring, the dye
 // simulation's step and the level screen) against its parts, measured in turns in one run: the
 // simulation's step alone, and a frame of the same scene with the paint tool and the simulation off
-// (the workshop, the shirt, the customer and the screens, with nothing being painted).
+// (the workshop, the shirt, the customer and the screens, with nothing being painted). Frames are
+// presented as the game's are, on a window with the game's multisampling: argument msaa 4 is the game
+// in a window and on a phone, 0 a headless run.
 #include "bench/BenchWindow.h"
 #include "content/GameContent.h"
-#include "content/LevelSceneBuilder.h"
+#include "scenes/level/LevelSceneBuilder.h"
 #include "level/LevelController.h"
 #include "level/PaintPhase.h"
 #include "platform/core/Files.h"
@@ -13,9 +15,9 @@
 #include "platform/render/Gl.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Window.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/FluidSimulation.h"
-#include "shirt/TShirtController.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/dye/FluidSimulation.h"
+#include "shirt/model/TShirtController.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,7 +38,7 @@ double MillisecondsPerFrame(int frames, F&& frame) {
 }
 
 void BM_PaintPhaseFrame540x960(benchmark::State& state) {
-    if (!BenchWindow(state, 540, 960)) return;
+    if (!BenchWindow(state, 540, 960, static_cast<int>(state.range(0)))) return;
     const auto dir = std::filesystem::temp_directory_path() / ("dyehouse-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     Files::SetDataFolder(dir.string());
@@ -74,9 +76,14 @@ void BM_PaintPhaseFrame540x960(benchmark::State& state) {
             const Vec3 at = centre + Vec3(0.35f * std::cos(angle), 0, 0.2f * std::sin(angle));
             return Vec3(paint->PointerToPourAt(at).value_or(Vec2(270, 480)), 0);
         };
+        // A frame as the game's loop makes it: the step, then the present (which resolves the samples).
+        auto frame = [&] {
+            world.Step();
+            Window::Present();
+        };
         auto paintFrame = [&] {
             angle += 0.05f;
-            world.Step();
+            frame();
         };
         auto fluidStep = [&] {
             sim->AddImpulse({{0.5f, 0.5f}, tool->ToolIntensityData.ImpulseRadius, tool->ToolIntensityData.ImpulseStrength});
@@ -96,8 +103,8 @@ void BM_PaintPhaseFrame540x960(benchmark::State& state) {
             paintMs += MillisecondsPerFrame(kFrames, paintFrame);
             fluidMs += MillisecondsPerFrame(kFrames, fluidStep);
             setPainting(false);
-            world.Step();
-            sceneMs += MillisecondsPerFrame(kFrames, [&] { world.Step(); });
+            frame();
+            sceneMs += MillisecondsPerFrame(kFrames, frame);
             setPainting(true);
             MillisecondsPerFrame(2, paintFrame);  // back to pouring
             ++rounds;
@@ -106,6 +113,7 @@ void BM_PaintPhaseFrame540x960(benchmark::State& state) {
         state.counters["fluid_step_ms"] = fluidMs / rounds;
         state.counters["scene_frame_ms"] = sceneMs / rounds;
         state.counters["ratio"] = paintMs / (fluidMs + sceneMs);
+        state.counters["samples"] = Window::Samples();
         state.counters["dye_colours"] = static_cast<double>(controller->TShirtController->UsedColors.size());
     }
     Prefs::Close();
@@ -113,5 +121,5 @@ void BM_PaintPhaseFrame540x960(benchmark::State& state) {
     std::filesystem::remove_all(dir, ec);
 }
 // Wall time: the GPU (a software renderer's threads here) does most of the work.
-BENCHMARK(BM_PaintPhaseFrame540x960)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
+BENCHMARK(BM_PaintPhaseFrame540x960)->ArgName("msaa")->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 }  // namespace

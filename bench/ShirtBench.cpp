@@ -2,16 +2,16 @@
 // the collider the dye lands on (and the first ray after it, which builds the collider's tree), and one
 // drop of dye on the fully folded tee, through every layer under the pour point.
 #include "bench/BenchWindow.h"
-#include "content/ShirtTemplates.h"
+#include "art/models/ShirtTemplates.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Window.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/FluidSimulation.h"
-#include "shirt/Fold.h"
-#include "shirt/ShirtClothRenderer.h"
-#include "shirt/TShirtController.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/dye/FluidSimulation.h"
+#include "shirt/model/Fold.h"
+#include "shirt/model/ShirtClothRenderer.h"
+#include "shirt/model/TShirtController.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,13 @@
 #include "content/GameContent.h"
 
+#include "art/models/CustomerTemplates.h"
 #include "content/JsonCursor.h"
-#include "inventory/Economy.h"
-#include "inventory/TovanInventory.h"
+#include "inventory/progress/Economy.h"
+#include "inventory/progress/TovanInventory.h"
 #include "level/GirlController.h"
 #include "platform/core/Files.h"
-#include "shirt/TShirtController.h"
-#include "shirt/ToolController.h"
+#include "shirt/model/TShirtController.h"
+#include "shirt/tools/ToolController.h"
 
 namespace {
 std::unique_ptr<GameContent>& CurrentSlot() {
@@ -236,6 +237,14 @@ const GameContent* GameContent::Current() {
 
 void GameContent::SetCurrent(std::unique_ptr<GameContent> content) {
     CurrentSlot() = std::move(content);
+    // The customers' templates dress in the current content's outfits.
+    const GameContent* current = CurrentSlot().get();
+    CustomerTemplates::UseOutfits(current ? CustomerTemplates::OutfitFinder(
+                                                [current](const std::string& cut) -> const OutfitInventoryItem* {
+                                                    return dynamic_cast<const OutfitInventoryItem*>(
+                                                        current->FindItem("outfit_" + cut));
+                                                })
+                                          : CustomerTemplates::OutfitFinder());
 }
 
 const IDisplayableInventoryItem* GameContent::FindItem(const std::string& id) const {

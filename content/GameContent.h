@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "content/TemplateRegistry.h"
+#include "art/models/TemplateRegistry.h"
 #include "catalogue/AquariumCollection.h"
 #include "catalogue/BandColorData.h"
-#include "inventory/EconomySettings.h"
+#include "inventory/progress/EconomySettings.h"
 #include "catalogue/InitialInventory.h"
 #include "catalogue/InventoryItemCollection.h"
 #include "catalogue/TShirtTemplate.h"

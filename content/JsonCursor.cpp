@@ -23,6 +23,9 @@ Json JsonCursor::ReadFile(const std::string& fullPath, const std::string& fileNa
         std::replace(near.begin(), near.end(), '\n', ' ');
         throw ContentError(fileName, "line " + std::to_string(line) + " column " + std::to_string(column),
                            "near '" + near + "'", "syntax error");
+    } catch (const Json::exception& e) {
+        // A number beyond a double's range, which the parser refuses after reading it whole.
+        throw ContentError(fileName, "", "", JsonUtil::Shorten(e.what(), 160));
     }
 }
 

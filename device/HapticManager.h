@@ -43,4 +43,7 @@ public:
     void PlayingContinuous(float delayMilliseconds) override;
     void StopContinuous() override;
     void PlayAdvance(const HapticWaveForm& waveForm);
+
+    // The pulse a widget or phase drives: the one it was given (tests give their own), else the manager's.
+    static IContinuousHaptics* Continuous(IContinuousHaptics* given) { return given ? given : Instance(); }
 };

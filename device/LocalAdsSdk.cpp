@@ -2,6 +2,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 

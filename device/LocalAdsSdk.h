@@ -19,7 +19,7 @@
 #include <string>
 
 #include "device/AdsSdk.h"
-#include "platform/core/Json.h"
+#include "platform/core/JsonFwd.h"
 
 enum class AdsMode { Ready, Never, Decline };
 

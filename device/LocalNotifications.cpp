@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -37,7 +38,7 @@ LocalNotifications::LocalNotifications() {
             s.Notification.DeliveryTime = e.at("deliveryTime").get<int64_t>();
             if (e.contains("badgeNumber")) s.Notification.BadgeNumber = e.at("badgeNumber").get<int>();
             s.Reschedule = e.at("reschedule").get<bool>();
-            nextId_ = std::max(nextId_, s.Id + 1);
+            nextId_ = std::max<int64_t>(nextId_, int64_t{s.Id} + 1);
             scheduled_.push_back(std::move(s));
         }
     } catch (const std::exception&) {
@@ -56,8 +57,17 @@ void LocalNotifications::Initialize(const std::vector<NotificationChannel>& chan
     Write();
 }
 
+int LocalNotifications::NewId() {
+    if (nextId_ <= std::numeric_limits<int>::max()) return static_cast<int>(nextId_++);
+    // Past the last id an int holds (a file written by another tool): the lowest positive id still free.
+    int id = 1;
+    while (std::any_of(scheduled_.begin(), scheduled_.end(), [id](const Scheduled& s) { return s.Id == id; }))
+        ++id;
+    return id;
+}
+
 int LocalNotifications::ScheduleNotification(const GameNotification& notification) {
-    scheduled_.push_back({nextId_++, notification, false});
+    scheduled_.push_back({NewId(), notification, false});
     Write();
     return scheduled_.back().Id;
 }

@@ -4,6 +4,7 @@
 // a test can read what a phone would show and when.
 #include "device/INotificationsPackage.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ public:
 
 private:
     void Write() const;
+    int NewId();
     std::vector<NotificationChannel> channels_;
     std::vector<Scheduled> scheduled_;
-    int nextId_ = 1;
+    // One past the highest id seen; wider than an id, so that the file's largest id cannot overflow it.
+    int64_t nextId_ = 1;
 };

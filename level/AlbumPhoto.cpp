@@ -1,12 +1,12 @@
 #include "level/AlbumPhoto.h"
 
-#include "album/CompletedLevelStorage.h"
+#include "album/storage/CompletedLevelStorage.h"
 #include "level/LevelController.h"
 #include "level/SelfieTool.h"
 #include "platform/core/Log.h"
 #include "platform/render/Texture2D.h"
-#include "shirt/Screenshot.h"
-#include "shirt/TShirtController.h"
+#include "shirt/camera/Screenshot.h"
+#include "shirt/model/TShirtController.h"
 
 namespace {
 const Texture2D& BlankPicture() {

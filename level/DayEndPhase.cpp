@@ -3,10 +3,10 @@
 #include "device/AdsSdk.h"
 #include "device/ISoundPlay.h"
 #include "device/Phrases.h"
-#include "inventory/Economy.h"
-#include "inventory/Inventory.h"
-#include "inventory/RewardScreenAnimation.h"
-#include "inventory/SkipRVLoader.h"
+#include "inventory/progress/Economy.h"
+#include "inventory/progress/Inventory.h"
+#include "inventory/screens/RewardScreenAnimation.h"
+#include "inventory/screens/SkipRVLoader.h"
 #include "level/LevelController.h"
 #include "platform/core/Format.h"
 #include "platform/ui/GreyOutEffect.h"
@@ -76,7 +76,9 @@ void DayEndPhase::OnNextLevel(int moneyToAward) {
 
 Routine DayEndPhase::AwardPlayer(int moneyToAward) {
     if (moneyToAward > 0) {
-        if (Inventory* inventory = Inventory::Instance()) inventory->UpdateMoney(moneyToAward);
+        if (Inventory* inventory = Inventory::Instance())
+            inventory->AwardForLevel(LevelController->GetCurrentGlobalLevelIndex(),
+                                     [&] { inventory->UpdateMoney(moneyToAward); });
         if (MoneyCountingSound) MoneyCountingSound->Play();
         if (MoneySpriteFlyer) co_await MoneySpriteFlyer->Fly();
     }

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "album/SelfieFrame.h"
+#include "album/screens/SelfieFrame.h"
 #include "device/AdsSdk.h"
 #include "device/ISoundPlay.h"
-#include "inventory/Economy.h"
-#include "inventory/Inventory.h"
-#include "inventory/RvSingleRewardScreen.h"
-#include "inventory/SingleRewardScreen.h"
-#include "inventory/TovanInventory.h"
+#include "inventory/progress/Economy.h"
+#include "inventory/progress/Inventory.h"
+#include "inventory/screens/RvSingleRewardScreen.h"
+#include "inventory/screens/SingleRewardScreen.h"
+#include "inventory/progress/TovanInventory.h"
 #include "level/AlbumPhoto.h"
 #include "level/LevelController.h"
 #include "level/SelfieTool.h"
@@ -18,8 +18,8 @@
 #include "platform/core/Tween.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/TextGraphic.h"
-#include "shirt/Screenshot.h"
-#include "shirt/TShirtController.h"
+#include "shirt/camera/Screenshot.h"
+#include "shirt/model/TShirtController.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/SpriteFlyier.h"
 
@@ -161,8 +161,12 @@ Routine EndPhase::AwardPlayer(int moneyToAward, bool rvModified) {
     if (MoneyParticlesSound) MoneyParticlesSound->Play();
     if (rvModified) co_await CountDoubledMoney(moneyToAward);
     const int paid = moneyToAward * (rvModified ? RvMoneyModifier : 1);
-    if (Inventory* inventory = Inventory::Instance()) inventory->UpdateMoney(paid);
-    if (reward) Unlock(reward);
+    if (Inventory* inventory = Inventory::Instance()) {
+        inventory->AwardForLevel(LevelController->GetCurrentGlobalLevelIndex(), [&] {
+            inventory->UpdateMoney(paid);
+            if (reward) Unlock(reward);
+        });
+    }
     if (MoneyCountingSound) MoneyCountingSound->Play();
     if (MoneySpriteFlyer) {
         if (rvModified)

@@ -1,9 +1,9 @@
 #include "level/FoldPhase.h"
 
 #include "level/LevelController.h"
-#include "shirt/Fold.h"
-#include "shirt/FoldTool.h"
-#include "shirt/TShirtController.h"
+#include "shirt/model/Fold.h"
+#include "shirt/tools/FoldTool.h"
+#include "shirt/model/TShirtController.h"
 #include "ui/ProgressBar.h"
 #include "ui/Tutorial.h"
 

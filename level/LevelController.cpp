@@ -2,15 +2,15 @@
 
 #include "device/AdsSdk.h"
 #include "device/Phrases.h"
-#include "inventory/TovanInventory.h"
+#include "inventory/progress/TovanInventory.h"
 #include "level/GirlController.h"
 #include "level/LevelPhaseProgress.h"
 #include "level/PhaseMotion.h"
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/TShirtController.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/model/TShirtController.h"
 #include "ui/ConfirmationPopup.h"
 
 void LevelController::Breadcrumb(const std::string& text) {

@@ -16,9 +16,9 @@
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
-#include "shirt/FluidPaintToolIntensityOverride.h"
-#include "shirt/TShirtSizeOverride.h"
-#include "shirt/ToolIntensityData.h"
+#include "shirt/tools/FluidPaintToolIntensityOverride.h"
+#include "shirt/model/TShirtSizeOverride.h"
+#include "shirt/tools/ToolIntensityData.h"
 
 class GirlController;
 class FluidPaintTool;

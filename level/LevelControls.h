@@ -1,6 +1,6 @@
 #pragma once
 // The level's confirm and reset buttons, which slide in from the screen edges.
-#include "inventory/ILevelControls.h"
+#include "inventory/screens/ILevelControls.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 

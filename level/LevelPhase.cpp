@@ -1,7 +1,7 @@
 #include "level/LevelPhase.h"
 
 #include "level/PhaseMotion.h"
-#include "shirt/Zoomable.h"
+#include "shirt/camera/Zoomable.h"
 
 void LevelPhase::Awake() {
     Zoomable = GetComponent<::Zoomable>();

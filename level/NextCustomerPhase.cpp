@@ -38,8 +38,7 @@ void NextCustomerPhase::OnSkip() {
 }
 
 void NextCustomerPhase::StandAtCounter() {
-    GirlController* girl = LevelController->GirlController;
-    if (!girl) return;
-    girl->SnapToPose(GirlPose::IdleBreathing);
-    girl->StartIdleAnimSequence(LevelController->IsVip);
+    // Her template starts offstage; a skip brings her in without any animation, so she stands in the
+    // breathing pose (a looping state of her own animator) and her idle loop is not started.
+    if (GirlController* girl = LevelController->GirlController) girl->SnapToPose(GirlPose::IdleBreathing);
 }

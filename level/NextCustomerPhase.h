@@ -16,6 +16,7 @@ public:
 protected:
     virtual Routine DoBeforeWalkOut() = 0;
     virtual Routine DoAfterWalkIn() = 0;
-    // A customer brought in by a skip stands at the counter in her idle loop (once her holder is shown).
+    // A customer brought in by a skip stands at the counter breathing, without her idle loop (call it once
+    // her holder is shown).
     void StandAtCounter();
 };

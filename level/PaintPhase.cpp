@@ -6,15 +6,15 @@
 #include "catalogue/PaintToolData.h"
 #include "device/AdsSdk.h"
 #include "device/Phrases.h"
-#include "inventory/ToolSelector.h"
+#include "inventory/screens/ToolSelector.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiText.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/FluidSimulation.h"
-#include "shirt/TShirtController.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/dye/FluidSimulation.h"
+#include "shirt/model/TShirtController.h"
 
 // The dye only moves while the phase is on: outside it the shirt keeps the picture as it stands.
 void PaintPhase::SetToolActive(bool active) {

@@ -1,6 +1,6 @@
 #include "level/SelfiePhase.h"
 
-#include "shirt/TShirtController.h"
+#include "shirt/model/TShirtController.h"
 
 #include "common/AnimatorExtensions.h"
 #include "device/HapticPlay.h"
@@ -10,7 +10,7 @@
 #include "level/PhaseTap.h"
 #include "level/SelfieTool.h"
 #include "platform/animation/Animator.h"
-#include "shirt/Screenshot.h"
+#include "shirt/camera/Screenshot.h"
 #include "ui/GameplayBackground.h"
 #include "ui/InputBlocker.h"
 

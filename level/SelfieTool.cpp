@@ -1,13 +1,13 @@
 #include "level/SelfieTool.h"
 
 #include "catalogue/Level.h"
-#include "inventory/Economy.h"
+#include "inventory/progress/Economy.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/SelfieScore.h"
 #include "platform/core/Random.h"
-#include "shirt/Screenshot.h"
-#include "shirt/TShirtController.h"
+#include "shirt/camera/Screenshot.h"
+#include "shirt/model/TShirtController.h"
 
 Routine SelfieTool::TakeSelfie() {
     if (GirlController* girl = LevelController ? LevelController->GirlController.Get() : nullptr)

@@ -1,12 +1,12 @@
 #include "level/TieRubberBandsPhase.h"
 
 #include "catalogue/BandColorData.h"
-#include "inventory/TovanInventory.h"
+#include "inventory/progress/TovanInventory.h"
 #include "level/LevelController.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
-#include "shirt/RubberBandsTool.h"
-#include "shirt/TShirtController.h"
+#include "shirt/tools/RubberBandsTool.h"
+#include "shirt/model/TShirtController.h"
 #include "ui/ProgressBar.h"
 #include "ui/Tutorial.h"
 

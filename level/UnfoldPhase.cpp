@@ -6,7 +6,8 @@
 #include "level/LevelController.h"
 #include "level/PhaseTap.h"
 #include "platform/animation/Animator.h"
-#include "shirt/TShirtController.h"
+#include "shirt/model/TShirtController.h"
+#include "shirt/camera/Zoomable.h"
 #include "ui/Tutorial.h"
 
 void UnfoldPhase::Reset() {
@@ -46,6 +47,8 @@ Routine UnfoldPhase::Unfold() {
         animator->SetBool("IsTighten", false);
     }
     if (UnwrapingSound) UnwrapingSound->Play();
+    // The camera draws back with the opening, so the whole shirt is in the picture.
+    if (RevealZoomable) RevealZoomable->Zoom(RevealZoomDuration);
     StartRoutine(Confetti());
     std::vector<Routine> both;
     both.push_back(MoveOutOfFocus(LevelController->PhaseDisappearDuration, LevelController->PhaseDistanceFromOutOfScreen));

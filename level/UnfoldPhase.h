@@ -8,6 +8,7 @@
 class HapticPlay;
 class ISoundPlay;
 class Tutorial;
+class Zoomable;
 
 class UnfoldPhase : public LevelPhase {
 public:
@@ -22,6 +23,9 @@ public:
     ISoundPlay* ConfettiSecondSound = nullptr;
     ::HapticPlay* ConfettiSecondHaptic = nullptr;
     float ConfettiSecondDelay = 0.35f;
+    // The camera's framing of the open shirt, taken as it springs open (none: the phase's own stays).
+    ::Zoomable* RevealZoomable = nullptr;
+    float RevealZoomDuration = 0.6f;
     // The player's tap; unset: a release inside the safe area, not over the interface.
     std::function<bool()> TapReleased;
 

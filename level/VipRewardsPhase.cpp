@@ -3,8 +3,8 @@
 #include "common/AnimatorExtensions.h"
 #include "device/HapticPlay.h"
 #include "device/ISoundPlay.h"
-#include "inventory/Economy.h"
-#include "inventory/Inventory.h"
+#include "inventory/progress/Economy.h"
+#include "inventory/progress/Inventory.h"
 #include "level/AlbumPhoto.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
@@ -60,7 +60,9 @@ Routine VipRewardsPhase::AwardPlayer(int moneyToAward) {
     AlbumPhoto::Save(*LevelController, PaintedTexture, WearScreenshot, SelfieTool);
     if (RewardText) RewardText->text = Text::Format("{0}", moneyToAward);
     co_await AnimatorExtensions::WaitForCompletion(GiftBoxAnimator, 1.0f);
-    if (Inventory* inventory = Inventory::Instance()) inventory->UpdateMoney(moneyToAward);
+    if (Inventory* inventory = Inventory::Instance())
+        inventory->AwardForLevel(LevelController->GetCurrentGlobalLevelIndex(),
+                                 [&] { inventory->UpdateMoney(moneyToAward); });
     Play(MoneyCountingSound);
     if (MoneySpriteFlyer) co_await MoneySpriteFlyer->Fly();
     LevelController->TriggerNextPhase(false, false);

@@ -4,14 +4,14 @@
 #include "device/HapticManager.h"
 #include "device/HapticPlay.h"
 #include "device/ISoundPlay.h"
-#include "inventory/TovanInventory.h"
+#include "inventory/progress/TovanInventory.h"
 #include "level/LevelController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Json.h"
 #include "platform/core/Tween.h"
-#include "shirt/AquariumController.h"
-#include "shirt/MoveTool.h"
-#include "shirt/TShirtController.h"
+#include "shirt/basin/AquariumController.h"
+#include "shirt/tools/MoveTool.h"
+#include "shirt/model/TShirtController.h"
 #include "ui/ProgressBar.h"
 #include "ui/Tutorial.h"
 
@@ -20,8 +20,7 @@ void WashPhase::SetToolActive(bool active) {
 }
 
 IContinuousHaptics* WashPhase::ContinuousHaptics() const {
-    if (Haptics) return Haptics;
-    return HapticManager::Instance();
+    return HapticManager::Continuous(Haptics);
 }
 
 const AquariumTemplate* WashPhase::FindSelectedAquarium() {

@@ -1,6 +1,6 @@
 #include "ui/ProgressBar.h"
 
-#include "device/IContinuousHaptics.h"
+#include "device/HapticManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSprites.h"
@@ -77,12 +77,12 @@ Tween ProgressBar::AnimateFill(float fillPercent) {
 }
 
 Routine ProgressBar::AnimateFillAndWait(float fillPercent, float duration) {
-    if (Haptics) Haptics->PlayingContinuous(100);
+    if (IContinuousHaptics* haptics = HapticManager::Continuous(Haptics)) haptics->PlayingContinuous(100);
     if (ProgressFill) {
         Tweens::Kill(ProgressFill);
         Tween fill = DOFillAmount(ProgressFill, fillPercent, duration < 0 ? AnimatedFillDuration : duration)
                          .SetEase(Ease);
         co_await WaitForTween(fill);
     }
-    if (Haptics) Haptics->StopContinuous();
+    if (IContinuousHaptics* haptics = HapticManager::Continuous(Haptics)) haptics->StopContinuous();
 }

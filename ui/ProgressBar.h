@@ -16,7 +16,7 @@ public:
     ::Ease Ease = ::Ease::Linear;          // easing of the waitable fill
     GameObject* ProgressHolder = nullptr;  // the visible bar, shown and hidden as a whole
     UiImage* ProgressFill = nullptr;       // drawn filled to a fraction 0..1
-    IContinuousHaptics* Haptics = nullptr;  // the pulse of the waitable fill; none: silent
+    IContinuousHaptics* Haptics = nullptr;  // the pulse of the waitable fill; none: the haptics manager's
 
     // A bar `size` canvas units large, placed like UiTheme::MakeRect, hidden until shown.
     static ProgressBar* Create(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position,

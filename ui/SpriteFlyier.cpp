@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "device/IContinuousHaptics.h"
+#include "device/HapticManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Canvas.h"
@@ -25,7 +25,7 @@ void SpriteFlyier::CreateAndFly() {
 Routine SpriteFlyier::Fly(int count, int radius) {
     if (count < 0) count = NumberOfSpritesToGenerate;
     if (radius < 0) radius = RadiusSizeInPixels;
-    if (Haptics) Haptics->PlayingContinuous(100);
+    if (IContinuousHaptics* haptics = HapticManager::Continuous(Haptics)) haptics->PlayingContinuous(100);
     std::vector<RectTransform*> images;
     if (canvasRect_ && count > 0) {
         // Positions in the canvas rectangle's own units, measured from its pivot.
@@ -61,5 +61,5 @@ Routine SpriteFlyier::Fly(int count, int radius) {
         }
         co_await WaitForTween(flight);
     }
-    if (Haptics) Haptics->StopContinuous();
+    if (IContinuousHaptics* haptics = HapticManager::Continuous(Haptics)) haptics->StopContinuous();
 }

@@ -21,7 +21,7 @@ public:
     RectTransform* Destination = nullptr;
     ::Canvas* ParentCanvas = nullptr;  // none: the nearest canvas above, found on creation
     Template<UiImage> ImageTemplate;    // none: a coin of the money display's look
-    IContinuousHaptics* Haptics = nullptr;
+    IContinuousHaptics* Haptics = nullptr;  // the pulse of the flight; none: the haptics manager's
 
     void Awake() override;
 

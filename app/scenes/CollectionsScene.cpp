@@ -1,8 +1,8 @@
 // collections and settings: the workshop with the collections popup or the settings screen open, for
 // looking at them (over the data folder's saved game: --data-dir).
 #include "app/AppRegistry.h"
-#include "content/LevelSceneBuilder.h"
-#include "inventory/CollectionsPopup.h"
+#include "scenes/level/LevelSceneBuilder.h"
+#include "inventory/screens/CollectionsPopup.h"
 #include "ui/Settings.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/AppRegistry.h"
-#include "content/CustomerTemplates.h"
+#include "art/models/CustomerTemplates.h"
 #include "level/GirlController.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"

@@ -12,8 +12,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/core/Time.h"
 #include "platform/render/Window.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/FluidSimulation.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/dye/FluidSimulation.h"
 
 #include <array>
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "app/AppRegistry.h"
-#include "content/AutoplayBot.h"
-#include "content/LevelSceneBuilder.h"
-#include "content/PhaseShots.h"
+#include "devtools/AutoplayBot.h"
+#include "scenes/level/LevelSceneBuilder.h"
+#include "devtools/PhaseShots.h"
 #include "level/LevelController.h"
 #include "level/LevelSelect.h"
 #include "platform/core/Format.h"

@@ -3,15 +3,15 @@
 // (so --frames 60 --fixed-step 0.0166 shows it half folded), then each band is tied, the bands tighten,
 // and after a moment they come off and the shirt springs open.
 #include "app/AppRegistry.h"
-#include "content/ShirtTemplates.h"
-#include "content/WorkshopBackdrop.h"
+#include "art/models/ShirtTemplates.h"
+#include "art/models/WorkshopBackdrop.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 
-#include "shirt/Fold.h"
-#include "shirt/TShirtController.h"
+#include "shirt/model/Fold.h"
+#include "shirt/model/TShirtController.h"
 
 namespace {
 class ShirtDemo : public Behaviour {

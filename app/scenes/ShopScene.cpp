@@ -1,8 +1,8 @@
 // The shop on its own: the workshop scene with the shop opened from its entry button once the level's
 // first phase is under way (the upgrades bought so far stand in the room).
 #include "app/AppRegistry.h"
-#include "content/LevelSceneBuilder.h"
-#include "inventory/ShopUI.h"
+#include "scenes/level/LevelSceneBuilder.h"
+#include "inventory/screens/ShopUI.h"
 #include "level/LevelController.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "common/TweenExtensions.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
-#include "platform/audio/Synth.h"
+#include "art/sounds/SynthSounds.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -4,9 +4,9 @@
 // water takes the colours, comes back up dripping (about 3.4 s), and the bands come off and the shirt
 // opens (from about 4.6 s).
 #include "app/AppRegistry.h"
-#include "content/BasinTemplates.h"
-#include "content/ShirtTemplates.h"
-#include "content/WorkshopBackdrop.h"
+#include "art/models/BasinTemplates.h"
+#include "art/models/ShirtTemplates.h"
+#include "art/models/WorkshopBackdrop.h"
 #include "platform/animation/Animator.h"
 #include <algorithm>
 #include <cmath>
@@ -15,10 +15,10 @@
 #include "platform/core/Tween.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
-#include "shirt/AquariumController.h"
-#include "shirt/FluidSimulation.h"
-#include "shirt/Fold.h"
-#include "shirt/TShirtController.h"
+#include "shirt/basin/AquariumController.h"
+#include "shirt/dye/FluidSimulation.h"
+#include "shirt/model/Fold.h"
+#include "shirt/model/TShirtController.h"
 
 namespace {
 class WashDemo : public Behaviour {

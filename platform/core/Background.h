@@ -4,28 +4,57 @@
 //   WaitUntil done([t] { return t->IsDone(); });
 //   co_await done;
 // (see the routines' note on lambdas with captures). Nothing but the work itself runs on the worker.
-#include <chrono>
+//
+// The worker is detached: dropping a task, or quitting the game, never waits for work still under way
+// (a read of a slow disk must not hold up a quit). So the work must own everything it touches: capture
+// by value, never a pointer into something the main thread may delete.
+#include <atomic>
+#include <condition_variable>
 #include <functional>
-#include <future>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
 
 template <class T>
 class BackgroundTask {
 public:
-    explicit BackgroundTask(std::function<T()> work) : future_(std::async(std::launch::async, std::move(work))) {}
-    // Waits for the worker when the task is dropped unfinished, so it never outlives what it reads.
-    ~BackgroundTask() = default;
+    explicit BackgroundTask(std::function<T()> work) : state_(std::make_shared<State>()) {
+        std::thread([state = state_, work = std::move(work)] {
+            std::optional<T> result;
+            try {
+                result.emplace(work());
+            } catch (...) {
+                // A worker has nobody to report to: the task answers the type's empty value instead.
+                result.emplace();
+            }
+            std::lock_guard lock(state->mutex);
+            state->result = std::move(result);
+            state->done = true;
+            state->finished.notify_all();
+        }).detach();
+    }
 
     // True once the work has finished (and stays true after Take).
-    bool IsDone() const {
-        return !future_.valid() || future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
+    bool IsDone() const { return state_->done; }
     // The result (blocks while the work is still running); once only.
-    T Take() { return future_.get(); }
+    T Take() {
+        std::unique_lock lock(state_->mutex);
+        state_->finished.wait(lock, [this] { return state_->done.load(); });
+        T out = std::move(*state_->result);
+        state_->result.reset();
+        return out;
+    }
 
 private:
-    std::future<T> future_;
+    struct State {
+        std::mutex mutex;
+        std::condition_variable finished;
+        std::atomic<bool> done = false;
+        std::optional<T> result;
+    };
+    std::shared_ptr<State> state_;
 };
 
 namespace Background {

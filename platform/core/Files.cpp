@@ -2,7 +2,11 @@
 
 #include <ctime>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cstdio>
@@ -90,6 +94,60 @@ std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
     std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     return data;
+}
+
+std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, size_t maxBytes,
+                                                    std::string* why) {
+    auto fail = [why](const std::string& reason) -> std::optional<std::vector<uint8_t>> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    // O_NONBLOCK: opening a FIFO would otherwise wait for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail("cannot be opened");
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return fail("is not a regular file");
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes)
+        return fail("is larger than " + std::to_string(maxBytes) + " bytes");
+    std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    // One byte past the size, to see a file that grew since fstat.
+    uint8_t extra = 0;
+    while (true) {
+        uint8_t* into = got < data.size() ? data.data() + got : &extra;
+        const size_t room = got < data.size() ? data.size() - got : 1;
+        const ssize_t n = ::read(fd, into, room);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail("cannot be read");
+        if (n == 0) break;
+        if (got >= data.size()) return fail("grew while it was read");
+        got += static_cast<size_t>(n);
+    }
+    data.resize(got);
+    return data;
+}
+
+std::string Absolute(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    if (ec) return path;
+    std::string out = p.lexically_normal().string();
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    return out;
+}
+
+bool IsInside(const std::string& path, const std::string& folder) {
+    std::error_code ec;
+    const fs::path file = fs::canonical(path, ec);
+    if (ec) return false;
+    const fs::path root = fs::canonical(folder, ec);
+    if (ec) return false;
+    auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    return rootEnd == root.end() && fileAt != file.end();
 }
 
 std::optional<std::string> ReadText(const std::string& path) {

@@ -26,6 +26,14 @@ bool Delete(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
 
 std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
+// Reads a regular file of at most `maxBytes`; nothing, with the reason, for anything else (a FIFO, a
+// device, a folder, a file past the limit). Never waits for a writer of a FIFO.
+std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, size_t maxBytes,
+                                                    std::string* why = nullptr);
+// The path made absolute against the working folder, without "." and ".." steps.
+std::string Absolute(const std::string& path);
+// Whether `path` names something inside `folder`, links followed in both; false when either is missing.
+bool IsInside(const std::string& path, const std::string& folder);
 std::optional<std::string> ReadText(const std::string& path);
 // Atomic replacement; false (and the old file untouched) when it could not be written.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

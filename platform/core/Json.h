@@ -1,13 +1,12 @@
 #pragma once
 // JSON reading and writing over nlohmann-json.
+#include "platform/core/JsonFwd.h"
+
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
 
 namespace JsonUtil {
 // Data files, translations and saved lists never need more; deeper text is refused before it can

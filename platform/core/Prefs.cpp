@@ -1,6 +1,7 @@
 #include "platform/core/Prefs.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/core/Files.h"
+#include "platform/core/KillPoint.h"
 #include "platform/core/Log.h"
 
 namespace Prefs {
@@ -26,6 +28,10 @@ struct Store {
     std::string path;
     std::string movedAside;
     std::unordered_map<std::string, Value> cache;
+    // An open Transaction scope: its depth, whether BEGIN has run, and the keys it changed.
+    int txDepth = 0;
+    bool txBegun = false;
+    std::vector<std::string> txKeys;
 };
 
 Store& S() {
@@ -91,9 +97,41 @@ Connection Connect(const std::string& name, int flags) {
     return {db, SQLITE_OK, ""};
 }
 
-Connection ConnectForWriting(const std::string& path) {
+// The schema every settings file holds.
+constexpr const char* CreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
+
+void RemoveWithJournals(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::remove((path + suffix).c_str());
+}
+
+// Makes a new settings file complete (WAL mode, its table) under a temporary name and moves it into
+// place: a kill at any moment leaves either no settings file or a whole one. A temporary file left by
+// such a kill is made again from scratch. False when it could not be made; the caller then creates the
+// file in place, which the next start still reads as new, since the table is made if missing.
+bool CreateWhole(const std::string& path) {
+    const std::string tmp = path + ".new";
+    RemoveWithJournals(tmp);
+    Connection c = Connect(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!c.db) return false;
+    int rc = Exec(c.db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr);
+    KillPoint::Reached("prefs-creating");
+    if (rc == SQLITE_OK) rc = Exec(c.db, CreateTable, nullptr);
+    // The last connection to close checkpoints the log into the file and removes it.
+    if (sqlite3_close(c.db) != SQLITE_OK || rc != SQLITE_OK || Files::Exists(tmp + "-wal") ||
+        !Files::Rename(tmp, path)) {
+        RemoveWithJournals(tmp);
+        return false;
+    }
+    return true;
+}
+
+Connection ConnectForWriting(const std::string& path, int lockWaitMs) {
+    if (!Files::Exists(path)) CreateWhole(path);
     Connection c = Connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!c.db) return c;
+    // Another program may hold the file for a moment as the game starts: wait for it a little longer.
+    sqlite3_busy_timeout(c.db, lockWaitMs);
     // SQLite opens a file it may not write read-only without saying so.
     if (sqlite3_db_readonly(c.db, "main") == 1)
         return Failed(c.db, SQLITE_READONLY, "the file cannot be written");
@@ -101,15 +139,19 @@ Connection ConnectForWriting(const std::string& path) {
     int rc = Exec(c.db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", &why);
     if (rc == SQLITE_OK) {
         // Takes the write lock once, so that a file another program holds is found locked here.
-        rc = Exec(c.db,
-                  "BEGIN IMMEDIATE;"
-                  "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
-                  "COMMIT;",
-                  &why);
+        rc = Exec(c.db, (std::string("BEGIN IMMEDIATE;") + CreateTable + "COMMIT;").c_str(), &why);
         if (rc != SQLITE_OK) Exec(c.db, "ROLLBACK;", nullptr);
     }
     if (rc == SQLITE_OK) rc = Check(c.db, &why);
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(c.db, BusyTimeoutMs);
     return rc == SQLITE_OK ? c : Failed(c.db, rc, why);
+}
+
+// A write-ahead log with frames in it, which only a connection that has (or can make) the shared-memory
+// file beside it reads.
+bool HasLog(const std::string& path) {
+    struct stat st {};
+    return stat((path + "-wal").c_str(), &st) == 0 && st.st_size > 0;
 }
 
 // "file:" URI of a path with immutable=1: read without locks or the shared-memory file.
@@ -130,9 +172,10 @@ std::string ImmutableUri(const std::string& path) {
 Connection ConnectForReading(const std::string& path) {
     Connection c = Connect(path, SQLITE_OPEN_READONLY);
     if (c.db) c.rc = Check(c.db, &c.why);
-    if (c.db && c.rc != SQLITE_OK && !Damaged(c.rc) && !Locked(c.rc)) {
-        // A WAL file without its shared-memory file can only be read by creating one, which a folder that
-        // cannot be written does not allow; nobody can write the file there either, so read it as it stands.
+    if (c.db && c.rc != SQLITE_OK && !Damaged(c.rc) && !Locked(c.rc) && !HasLog(path)) {
+        // Without a log, the main file is all there is: read it as it stands, without the shared-memory
+        // file that a folder that cannot be written does not allow. (With a log, reading the main file
+        // alone would show older progress as if it were the player's.)
         sqlite3_close(c.db);
         c = Connect(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         if (c.db) c.rc = Check(c.db, &c.why);
@@ -203,8 +246,8 @@ int Load(Store& s, sqlite3* db, std::string* why) {
 }
 
 // The connection that saves, with every value read; null with the reason when either step fails.
-Connection LoadForWriting(Store& s) {
-    Connection c = ConnectForWriting(s.path);
+Connection LoadForWriting(Store& s, int lockWaitMs) {
+    Connection c = ConnectForWriting(s.path, lockWaitMs);
     if (c.db) c.rc = Load(s, c.db, &c.why);
     return c.rc == SQLITE_OK ? c : Failed(c.db, c.rc, c.why);
 }
@@ -225,8 +268,10 @@ bool MoveAside(Store& s, const std::string& why) {
 
 // Stops writing to the file for the rest of the session; the cache keeps every value.
 void StopSaving(Store& s) {
-    sqlite3_close(s.db);
+    sqlite3_close(s.db);  // rolls back a transaction still open
     s.db = nullptr;
+    s.txBegun = false;
+    s.txKeys.clear();
 }
 
 // Reports a change that did not reach the file. A lock that outlasts the busy timeout ends saving for the
@@ -260,17 +305,52 @@ int Run(sqlite3* db, const char* sql, const std::string& key, const Value* v) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Inside a Transaction scope, opens the one transaction its changes share; true when the change may go on.
+bool JoinTransaction(Store& s) {
+    if (s.txDepth == 0 || s.txBegun) return true;
+    if (int rc = Exec(s.db, "BEGIN IMMEDIATE;", nullptr); rc != SQLITE_OK) {
+        ReportFailure(s, rc, "begin a change");
+        return false;
+    }
+    s.txBegun = true;
+    return true;
+}
+
+// A change to `key` went through: committed now, or with the transaction it joined.
+void Changed(Store& s, const std::string& key) {
+    if (s.txBegun)
+        s.txKeys.push_back(key);
+    else
+        KillPoint::Reached("prefs-commit:" + key);
+}
+
+void Commit(Store& s) {
+    if (!s.txBegun) return;
+    s.txBegun = false;
+    std::vector<std::string> keys = std::move(s.txKeys);
+    s.txKeys.clear();
+    if (int rc = Exec(s.db, "COMMIT;", nullptr); rc != SQLITE_OK) {
+        ReportFailure(s, rc, "commit");
+        if (s.db) Exec(s.db, "ROLLBACK;", nullptr);
+        return;
+    }
+    for (const std::string& key : keys) KillPoint::Reached("prefs-commit:" + key);
+}
+
 void Write(const std::string& key, const Value& v) {
     EnsureOpen();
     Store& s = S();
     s.cache[key] = v;
-    if (!s.db) return;
+    if (!s.db || !JoinTransaction(s)) return;
     // Update, else insert: unlike an upsert this needs no unique key, so a table another tool made keeps
     // working.
     int rc = Run(s.db, "UPDATE prefs SET value = ?2 WHERE key = ?1;", key, &v);
     if (rc == SQLITE_OK && sqlite3_changes(s.db) == 0)
         rc = Run(s.db, "INSERT INTO prefs(key, value) VALUES(?1, ?2);", key, &v);
-    if (rc != SQLITE_OK) ReportFailure(s, rc, "write '" + key + "'");
+    if (rc != SQLITE_OK)
+        ReportFailure(s, rc, "write '" + key + "'");
+    else
+        Changed(s, key);
 }
 
 template <class T>
@@ -282,7 +362,17 @@ const T* Find(const std::string& key) {
 }
 }  // namespace
 
-void Open(const std::string& path) {
+namespace {
+bool Refuse(std::string* error, const std::string& why) {
+    if (error)
+        *error = why;
+    else
+        Debug::LogError(why);
+    return false;
+}
+}  // namespace
+
+bool Open(const std::string& path, std::string* error, int lockWaitMs) {
     Close();
     Store& s = S();
     s.path = path;
@@ -290,18 +380,25 @@ void Open(const std::string& path) {
     const auto slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
     Files::CreateFolder(folder);
+    const std::string held = "Settings file " + path + " is held by another program";
+    const std::string untouched = "; nothing in it was changed. Close the other program and start again.";
+    const std::string seconds = std::to_string(lockWaitMs / 1000.0).substr(0, 3);
 
     // Why the file will not be written this session.
     std::string problem;
     if (access(folder.c_str(), W_OK) == 0) {
-        Connection c = LoadForWriting(s);
-        if (Damaged(c.rc) && Files::Exists(path) && MoveAside(s, c.why)) c = LoadForWriting(s);
+        Connection c = LoadForWriting(s, lockWaitMs);
+        if (Damaged(c.rc) && Files::Exists(path) && MoveAside(s, c.why)) c = LoadForWriting(s, lockWaitMs);
         if (c.db) {
             s.db = c.db;
-            return;
+            return true;
         }
-        problem = Locked(c.rc) ? "is locked by another program (" + c.why + ")"
-                               : "could not be opened for writing (" + c.why + ")";
+        if (Locked(c.rc)) {
+            s.cache.clear();
+            return Refuse(
+                error, held + " (" + c.why + ") and still was after waiting " + seconds + " s" + untouched);
+        }
+        problem = "could not be opened for writing (" + c.why + ")";
     } else {
         problem = "is in a data folder that cannot be written (" + folder + ")";
     }
@@ -318,12 +415,19 @@ void Open(const std::string& path) {
                 Debug::LogError(
                     "Settings file " + path + " " + problem +
                     "; playing with the progress it holds, but progress will not be kept this session");
-                return;
+                return true;
             }
         }
+        if (Locked(c.rc)) return Refuse(error, held + " (" + why + ")" + untouched);
+        if (HasLog(path) && !Damaged(c.rc))
+            return Refuse(error, "Settings file " + path + " " + problem + ", and its latest progress (in " +
+                                     path + "-wal) cannot be read there without " + path +
+                                     "-shm; nothing in it was changed. Make the data folder writable and "
+                                     "start again.");
     }
     Debug::LogError("Settings file " + path + " " + problem + ", and could not be read (" + why +
                     "); settings will not be kept this session");
+    return true;
 }
 
 void EnsureOpen() {
@@ -333,6 +437,8 @@ void EnsureOpen() {
 
 void Close() {
     Store& s = S();
+    if (s.db) Commit(s);
+    s.txDepth = 0;
     if (s.db) {
         sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         sqlite3_close(s.db);
@@ -383,18 +489,22 @@ void DeleteKey(const std::string& key) {
     EnsureOpen();
     Store& s = S();
     s.cache.erase(key);
-    if (!s.db) return;
+    if (!s.db || !JoinTransaction(s)) return;
     if (int rc = Run(s.db, "DELETE FROM prefs WHERE key = ?1;", key, nullptr); rc != SQLITE_OK)
         ReportFailure(s, rc, "delete '" + key + "'");
+    else
+        Changed(s, key);
 }
 
 void DeleteAll() {
     EnsureOpen();
     Store& s = S();
     s.cache.clear();
-    if (!s.db) return;
+    if (!s.db || !JoinTransaction(s)) return;
     if (int rc = Exec(s.db, "DELETE FROM prefs;", nullptr); rc != SQLITE_OK)
         ReportFailure(s, rc, "delete all");
+    else
+        Changed(s, "*");
 }
 
 void Save() {
@@ -408,5 +518,13 @@ std::vector<std::string> Keys() {
     for (auto& [k, v] : S().cache) out.push_back(k);
     std::sort(out.begin(), out.end());
     return out;
+}
+Transaction::Transaction() {
+    ++S().txDepth;
+}
+
+Transaction::~Transaction() {
+    Store& s = S();
+    if (s.txDepth > 0 && --s.txDepth == 0 && s.db) Commit(s);
 }
 }  // namespace Prefs

@@ -7,10 +7,13 @@
 // What the store does with a settings file it cannot simply use, saying so in one error line each:
 // - not a database, or damaged (SQLite reports it or the integrity check fails): the file is moved aside
 //   (renamed with the suffix ".corrupt-<unix time>", naming both paths) and play starts with empty settings;
-// - locked by another program beyond a short busy timeout, or in a data folder that cannot be written, or
-//   refused for writing for another reason: the values are read without writing when they can be, and the
-//   session plays on with changes kept in memory only (`Saving()` is false). A lock found in the middle of
-//   a session ends saving the same way, keeping what was written before;
+// - held by another program at start for longer than a few seconds: Open refuses it, saying so, and the
+//   game stops rather than play on progress it could not keep or show;
+// - in a data folder that cannot be written, or refused for writing for another reason: the values are
+//   read without writing when they can be, and the session plays on with changes kept in memory only
+//   (`Saving()` is false). A write-ahead log that cannot be read there (no shared-memory file beside it,
+//   and none can be made) holds changes the main file lacks: Open refuses rather than show older progress.
+//   A lock found in the middle of a session ends saving the same way, keeping what was written before;
 // - rows of an unexpected shape (a key that is not a text, a NULL or blob value) are skipped, and an
 //   integer beyond 32 bits or a float beyond a float's range reads as absent; the file keeps them all
 //   until the game writes the key again.
@@ -20,8 +23,14 @@
 #include <vector>
 
 namespace Prefs {
+// How long the start waits for another program to let go of the settings file.
+constexpr int StartLockWaitMs = 5000;
+
 // Opens (creating) the store at path; closes the one open before. Default: <data folder>/settings.db.
-void Open(const std::string& path);
+// A new file is made whole under a temporary name and then moved into place, so that no kill ever leaves
+// a settings file without its table. False, with the reason in `error`, when the game must not play on
+// this file (see above); the store then holds nothing and saves nothing.
+bool Open(const std::string& path, std::string* error = nullptr, int lockWaitMs = StartLockWaitMs);
 // Opens the default store if none is open yet.
 void EnsureOpen();
 void Close();
@@ -43,4 +52,15 @@ void DeleteAll();
 // Every change is written through at once; Save only checkpoints the write-ahead log.
 void Save();
 std::vector<std::string> Keys();
+
+// Groups every change made while it lives into one commit, so that a kill leaves all of them or none
+// (a purchase's money and item, a level's award and the note of the level it belongs to). Getters see
+// each change at once; a scope inside another joins the outer one.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+};
 }  // namespace Prefs

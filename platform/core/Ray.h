@@ -1,5 +1,7 @@
 #pragma once
 // A half-line: origin and unit direction.
+#include <algorithm>
+
 #include "platform/core/Math.h"
 
 struct Ray {

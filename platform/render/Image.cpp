@@ -63,6 +63,13 @@ std::optional<Image> Image::Decode(std::span<const uint8_t> bytes, std::string* 
         if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "unknown image format";
         return std::nullopt;
     }
+    // The header alone can claim a size that takes gigabytes and minutes to decode.
+    if (w > MaxSide || h > MaxSide || static_cast<long long>(w) * h > MaxPixels) {
+        if (error)
+            *error = "its header claims " + std::to_string(w) + "x" + std::to_string(h) +
+                     " pixels, more than the game decodes";
+        return std::nullopt;
+    }
     const int want = (fileChannels == 2 || fileChannels == 4) ? 4 : 3;
     stbi_uc* data =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, nullptr, want);

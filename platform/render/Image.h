@@ -11,6 +11,11 @@
 #include <vector>
 
 struct Image {
+    // The largest picture Decode accepts: 4096 x 4096 pixels in all, 8192 on a side, far above any
+    // texture or picture of the game.
+    static constexpr int MaxSide = 8192;
+    static constexpr long long MaxPixels = 4096LL * 4096;
+
     int Width = 0;
     int Height = 0;
     int Channels = 0;             // 3 (RGB) or 4 (RGBA)

@@ -1,7 +1,7 @@
 #include "platform/render/Window.h"
 
 #include "platform/core/HeapUse.h"
-
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Graphics.h"
@@ -27,6 +27,7 @@ struct State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     int width = 0, height = 0;
+    int samples = 0;
     struct Listener {
         int token;
         std::function<void(const SDL_Event&)> fn;
@@ -96,8 +97,10 @@ bool Window::Open(const Options& o, std::string* error) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    // With anti-aliasing first; a driver that cannot multisample gets a plain framebuffer.
-    for (int samples : {o.samples, 0}) {
+    const int wanted = o.samples == kDefaultSamples ? (IsHeadless() ? 0 : 4) : std::clamp(o.samples, 0, kMaxSamples);
+    // The samples asked for first, then half as many each time down to none: a driver that cannot
+    // multisample at all still gets a plain framebuffer.
+    for (int samples = wanted;; samples = samples > 2 ? samples / 2 : 0) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         s.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
@@ -115,6 +118,14 @@ bool Window::Open(const Options& o, std::string* error) {
         return fail("cannot make the OpenGL ES context current");
     if (!IsHeadless()) SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
     Gl::OnContextCreated();
+    // What the driver gave, which may be fewer samples than asked (or none).
+    GLint samples = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    s.samples = samples;
+    if (wanted > 0 && samples < wanted)
+        Debug::LogWarning("Window: " + std::to_string(wanted) + "x multisampling is not offered here; drawing with " +
+                          (samples > 0 ? std::to_string(samples) + "x" : std::string("none")));
     UpdateSize();
     Graphics::SetRenderTarget(nullptr);
     HeapAtOpenValue() = HeapUse::BytesInUse();
@@ -164,6 +175,9 @@ void Window::Close() {
 
 bool Window::IsOpen() {
     return S().window != nullptr;
+}
+int Window::Samples() {
+    return S().samples;
 }
 int Window::Width() {
     return S().width;

@@ -15,6 +15,10 @@
 
 class Window {
 public:
+    static constexpr int kDefaultSamples = -1;
+    // The most samples a run may ask for; drivers offer 4 or 8 at most, so more is a typing error.
+    static constexpr int kMaxSamples = 16;
+
     struct Options {
         int width = 540;
         int height = 960;
@@ -22,8 +26,11 @@ public:
         bool resizable = true;
         // Request vertical sync on a real display (ignored headless).
         bool vsync = true;
-        // Multisample anti-aliasing of the window's framebuffer (0 = off); without support, it is off.
-        int samples = 4;
+        // Multisample anti-aliasing of the window's framebuffer: samples per pixel, 0 = off, or
+        // kDefaultSamples for 4 where the frame is shown (a window, a phone) and 0 headless, where
+        // nobody sees the edges and multisampling costs llvmpipe nearly twice the frame. A driver that
+        // cannot give what is asked gets a plain framebuffer; Samples() says what the window has.
+        int samples = kDefaultSamples;
     };
 
     // Creates the window and makes its context current. On failure returns false with a message that
@@ -35,6 +42,8 @@ public:
     // Drawable size in pixels.
     static int Width();
     static int Height();
+    // Multisample anti-aliasing samples of the open window's framebuffer (0 = none).
+    static int Samples();
     // SDL's video driver ("x11", "wayland", "offscreen", ...).
     static std::string VideoDriver();
     // True when running without a visible window.

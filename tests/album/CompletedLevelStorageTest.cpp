@@ -1,8 +1,15 @@
-#include "album/CompletedLevelStorage.h"
+#include "album/storage/CompletedLevelStorage.h"
+#include "album/screens/CompletedLevelStorageDebug.h"
+#include "album/storage/StoredLevel.h"
+#include "localization/LogCapture.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 #include "support/GlTest.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -181,4 +188,111 @@ TEST_F(AlbumTest, BrokenIndexesLoseNothing) {
     EXPECT_FALSE(storage->Levels[0]->Vip);
     storage->SaveNewLevel("Level_0", "tank", "spiral", *painted, *wear, *selfie, 0, false);
     EXPECT_EQ(storage->Levels.size(), 2u);
+}
+
+// The debug view lists every entry newest first with its identifiers; each picture is blue while it loads
+// and shows the stored picture in white once it is read.
+TEST_F(AlbumTest, TheDebugViewShowsEveryEntryAndItsPictures) {
+    auto* storage = Storage();
+    storage->SaveNewLevel("Level_0", "tee", "spiral", *painted, *wear, *selfie, 1, false);
+    storage->SaveNewLevel("Level_1", "tank", "stripes", *painted, *wear, *selfie, 2, true);
+    CompletedLevelStorageDebug* view = nullptr;
+    {
+        ConstructionScope scope(world());
+        view = Make<CompletedLevelStorageDebug>("Debug");
+    }
+    Frames(1);  // first activity
+    std::vector<CompletedLevelTemplateDebug*> rows = view->GetComponentsInChildren<CompletedLevelTemplateDebug>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Outfit->text, "tank");
+    EXPECT_EQ(rows[1]->Tie->text, "spiral");
+    EXPECT_EQ(rows[0]->Painted->color, Color(0, 0, 1, 1));
+    FramesWhile([&] {
+        for (const auto& level : storage->Levels)
+            if (!level->PaintedTexture.Loaded || !level->ThumbnailTexture.Loaded || !level->SelfieTexture.Loaded)
+                return true;
+        return false;
+    });
+    Frames(1);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const StoredLevel& level = *storage->Levels[i];
+        const std::pair<UiImage*, const StoredTexture*> pictures[] = {{rows[i]->Painted, &level.PaintedTexture},
+                                                                      {rows[i]->Thumbsnail, &level.ThumbnailTexture},
+                                                                      {rows[i]->Selfie, &level.SelfieTexture}};
+        for (const auto& [image, picture] : pictures) {
+            EXPECT_EQ(image->color, Color::White());
+            EXPECT_EQ(image->sprite, picture->Sprite);
+        }
+    }
+}
+// A picture is read only from a regular file inside the data folder, and only so much of it; a stored path
+// that is missing, relative or leads elsewhere is looked for by its file name in the picture's own folder
+// (the data folder moved, or an older index stored relative paths). A header that claims a huge picture is
+// refused before decoding.
+TEST_F(AlbumTest, PicturesAreReadOnlyFromTheAlbumsOwnFoldersAndWithinBounds) {
+    auto* storage = Storage();
+    storage->SaveNewLevel("Level_0", "tee", "spiral", *painted, *wear, *selfie, 1, false);
+    const fs::path own = DataDir() / "painted";
+    ASSERT_EQ(mkfifo((own / "Level_fifo.jpg").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", own / "Level_zero.jpg");
+    // A real JPEG whose frame header claims 30000 x 20000 pixels.
+    std::vector<uint8_t> huge = painted->EncodeToJPG(75);
+    for (size_t i = 0; i + 8 < huge.size(); ++i)
+        if (huge[i] == 0xFF && huge[i + 1] == 0xC0) {
+            const uint8_t claim[] = {0x4E, 0x20, 0x75, 0x30};  // height 20000, width 30000
+            std::copy(std::begin(claim), std::end(claim), huge.begin() + static_cast<long>(i) + 5);
+            break;
+        }
+    ASSERT_TRUE(Files::WriteBytes((own / "Level_huge.jpg").string(), huge));
+
+    struct Case {
+        std::string stored;
+        const char* problem;  // empty: the 8x8 painted picture of Level_0 loads
+    } cases[] = {
+        {(own / "Level_0.jpg").string(), ""},
+        {"/home/somebody/old-data/painted/Level_0.jpg", ""},
+        {"rel/painted/Level_0.jpg", ""},
+        {"/dev/zero", "nor is there one of its name"},
+        {(own / "Level_zero.jpg").string(), "nor is there one of its name"},
+        {(own / "Level_fifo.jpg").string(), "is not a regular file"},
+        {(own / "Level_huge.jpg").string(), "30000x20000"},
+    };
+    struct Screen : Behaviour {};
+    auto* owner = Make<Screen>("Screen");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        for (bool onWorker : {false, true}) {
+            StoredTexture picture(c.stored, "painted");
+            LogCapture log;
+            if (onWorker) {
+                auto load = owner->StartRoutine(picture.LoadAsync());
+                FramesWhile([&] { return load.IsRunning(); });
+                ASSERT_FALSE(load.IsRunning()) << "the read never ended";
+            } else {
+                picture.Load();
+            }
+            EXPECT_EQ(picture.Loaded, *c.problem == 0);
+            if (picture.Loaded) {
+                EXPECT_EQ(picture.Texture->Width(), 8);
+            } else {
+                EXPECT_TRUE(*c.problem && log.Has(c.problem)) << "missing: " << c.problem;
+            }
+        }
+    }
+}
+
+// The index keeps full paths also when the data folder was named relative to the working folder.
+TEST_F(AlbumTest, ARelativeDataFolderStillStoresFullPaths) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(DataDir());
+    Files::SetDataFolder("rel");
+    auto* storage = Storage();
+    storage->SaveNewLevel("Level_1", "tee", "spiral", *painted, *wear, *selfie, 1, false);
+    const fs::path folder = fs::current_path() / "rel";
+    fs::current_path(previous);
+    Files::SetDataFolder(DataDir().string());
+    auto index = JsonUtil::ParseOrdered(*Files::ReadText((folder / "completed.json").string()));
+    ASSERT_TRUE(index && index->is_array() && !index->empty());
+    EXPECT_EQ((*index)[0]["painted"], (folder / "painted" / "Level_1.jpg").string());
+    EXPECT_EQ((*index)[0]["selfie"], (folder / "selfie" / "Level_1.jpg").string());
 }

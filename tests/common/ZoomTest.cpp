@@ -1,7 +1,7 @@
 #include "platform/render/Camera.h"
 #include "platform/core/Tween.h"
-#include "shirt/MainCameraZoomable.h"
-#include "shirt/Zoomable.h"
+#include "shirt/camera/MainCameraZoomable.h"
+#include "shirt/camera/Zoomable.h"
 #include "support/TestWorld.h"
 
 namespace {

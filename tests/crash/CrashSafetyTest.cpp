@@ -60,6 +60,7 @@ void WaitForKillMoment(std::chrono::milliseconds delay, const fs::path* writes) 
 struct SaveState {
     std::string integrity;  // the rows of PRAGMA integrity_check, one per line
     int level = -1;         // "zadnjo_nivo", -1 when absent
+    int money = -1;         // "keshkolica", -1 when absent (nothing paid yet)
 };
 
 std::optional<SaveState> ReadSave(const fs::path& db) {
@@ -82,8 +83,21 @@ std::optional<SaveState> ReadSave(const fs::path& db) {
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         state.integrity += std::string(text ? text : "(null)") + "\n";
     });
+    // The game makes a new settings file whole before it puts it in place, so a file that is there always
+    // holds its table: one without it is a file the game left half made, not a lost save.
+    bool table = false;
+    each("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs';",
+         [&](sqlite3_stmt*) { table = true; });
+    if (!table) {
+        state.integrity +=
+            "settings.db is there without its table prefs: a new settings file was left half made\n";
+        sqlite3_close(handle);
+        return state;
+    }
     each("SELECT value FROM prefs WHERE key = 'zadnjo_nivo';",
          [&](sqlite3_stmt* st) { state.level = sqlite3_column_int(st, 0); });
+    each("SELECT value FROM prefs WHERE key = 'keshkolica';",
+         [&](sqlite3_stmt* st) { state.money = sqlite3_column_int(st, 0); });
     sqlite3_close(handle);
     return state;
 }
@@ -172,6 +186,45 @@ TEST(CrashSafetyTest, KilledAtAnyMomentLosesNothingStored) {
     play({"--autoplay", "1", "--data-dir", data.string()});
     checkData("after a level played to its end");
     EXPECT_GE(stored, 0);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+// Kills at chosen moments that the game reports (DYEHOUSE_KILL_AT): while the settings file is first made,
+// and right after a level's pay reaches it, before the level's last screens and its completion. The money
+// ledger holds after each: a level is paid exactly once, with its completion, and what was paid is never
+// taken back.
+TEST(CrashSafetyTest, KilledAtChosenMomentsNeverPaysTwiceNorLosesCoins) {
+    fs::path dir = MakeTempDir("dyehouse-ledger");
+    fs::path data = dir / "data", db = data / "settings.db";
+    auto output = [](const ChildResult& r) { return "game output:\n" + r.out + r.err; };
+    SaveState last;  // as the game last left it: nothing completed, nothing paid
+    for (const char* moment : {"prefs-creating", "prefs-commit:keshkolica"}) {
+        SCOPED_TRACE(std::string("killed at ") + moment);
+        ChildResult killed = RunChild(Game({"--autoplay", "1", "--data-dir", data.string()}),
+                                      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                       std::string("DYEHOUSE_KILL_AT=") + moment});
+        ASSERT_TRUE(killed.signalled) << "the moment never came\n" << output(killed);
+        ASSERT_NE(killed.err.find(std::string("killed at ") + moment), std::string::npos) << output(killed);
+        // The next start comes up on what the kill left (finishing what it must) and quits normally.
+        ChildResult next = RunChild(Game({"--frames", "3", "--data-dir", data.string()}),
+                                    {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+        ASSERT_EQ(next.status, 0) << output(next);
+        ASSERT_TRUE(fs::exists(db));
+        std::optional<SaveState> save = ReadSave(db);
+        ASSERT_TRUE(save);
+        EXPECT_EQ(save->integrity, "ok\n");
+        if (save->level == last.level) {
+            EXPECT_EQ(save->money, last.money) << "paid without the level being completed: it is played "
+                                                  "and paid again";
+        } else {
+            EXPECT_EQ(save->level, last.level + 1);
+            EXPECT_GT(save->money, last.money) << "completed without its pay";
+        }
+        last = *save;
+        if (HasFailure()) return;
+    }
+    EXPECT_EQ(last.level, 0) << "the paid level counts as completed";
     std::error_code ec;
     fs::remove_all(dir, ec);
 }

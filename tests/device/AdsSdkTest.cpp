@@ -2,6 +2,7 @@
 #include "device/AdPlaceholder.h"
 #include "device/LocalAdsSdk.h"
 #include "platform/core/Format.h"
+#include "platform/core/Json.h"
 #include "platform/ui/Button.h"
 #include "support/TestWorld.h"
 

@@ -1,6 +1,5 @@
 // Music and sound: the channel pool, the two switches stored across a restart, the advert pause and a
 // missing sound.
-#include <SDL2/SDL.h>
 
 #include "device/AdsSdk.h"
 #include "device/LocalAdsSdk.h"
@@ -9,7 +8,7 @@
 #include "device/SoundPlay.h"
 #include "localization/LogCapture.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/Synth.h"
+#include "art/sounds/SynthSounds.h"
 #include "platform/core/Prefs.h"
 #include "support/TestWorld.h"
 
@@ -87,8 +86,7 @@ TEST_F(AudioServicesTest, TenChannelsTakeSoundsInOrderAndDropTheEleventhWithAWar
     sound.Play(tap, 1.0f, false);
     EXPECT_EQ(sound.SoundChannels[4]->clip, tap);
     EXPECT_TRUE(sound.IsPlaying(tap));
-    SDL_Delay(300);
-    EXPECT_FALSE(sound.IsPlaying(tap));
+    EXPECT_TRUE(WaitUntil([&] { return !sound.IsPlaying(tap); }));
     EXPECT_EQ(Busy(sound), 9);
 }
 

@@ -1,6 +1,7 @@
 #include "device/LocalNotifications.h"
 #include "device/NotificationsManager.h"
 #include "device/Phrases.h"
+#include "platform/core/Files.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -68,4 +69,21 @@ TEST_F(NotificationsTest, ChannelsAndAnEmptyChannelFallingBackToTheGameChannel) 
     EXPECT_EQ(package->ScheduledNotifications()[2].Notification.Group, "game_channel0");
     EXPECT_FALSE(package->ScheduledNotifications()[2].Notification.BadgeNumber.has_value());
     EXPECT_FALSE(package->ScheduledNotifications()[2].Reschedule);
+}
+
+TEST_F(NotificationsTest, AFileHoldingTheLargestIdStillGivesEveryReminderItsOwnId) {
+    const std::string entry = R"({"id": %ID%, "title": "t", "body": "b", "group": "g", "smallIcon": "s",
+        "largeIcon": "l", "deliveryTime": 0, "reschedule": false})";
+    std::string file = R"({"channels": [], "scheduled": [)";
+    for (const char* id : {"2147483647", "1"}) {
+        std::string e = entry;
+        file += (file.back() == '[' ? "" : ",") + e.replace(e.find("%ID%"), 4, id);
+    }
+    ASSERT_TRUE(Files::WriteText(Files::Combine(Files::DataFolder(), LocalNotifications::FileName), file + "]}"));
+    LocalNotifications package;
+    ASSERT_EQ(package.ScheduledNotifications().size(), 2u);
+    const int first = package.ScheduleNotification({});
+    const int second = package.ScheduleNotification({});
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 3);
 }

@@ -1,4 +1,4 @@
-#include "shirt/FluidNoiseTexture.h"
+#include "shirt/dye/FluidNoiseTexture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiImage.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/FluidPaintToolIntensityOverride.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/tools/FluidPaintToolIntensityOverride.h"
 
 #include <unistd.h>
 

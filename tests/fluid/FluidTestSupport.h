@@ -3,7 +3,7 @@
 // an SDK stand-in that keeps breadcrumbs in memory.
 #include "device/LocalAdsSdk.h"
 #include "platform/render/Graphics.h"
-#include "shirt/FluidSimulation.h"
+#include "shirt/dye/FluidSimulation.h"
 #include "support/GlTest.h"
 
 #include <string>

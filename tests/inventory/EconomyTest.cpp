@@ -3,7 +3,7 @@
 #include "catalogue/AquariumInventoryItem.h"
 #include "catalogue/BottleInventoryItem.h"
 #include "catalogue/DyeInventoryItem.h"
-#include "inventory/EconomySettings.h"
+#include "inventory/progress/EconomySettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // The inventory store: first run, recency order, stored texts, money, level completion, maintenance.
 #include "catalogue/DyeInventoryItem.h"
-#include "inventory/Inventory.h"
+#include "inventory/progress/Inventory.h"
 #include "localization/LogCapture.h"
 #include "platform/core/Json.h"
 #include "platform/core/Prefs.h"
+#include "support/SettingsFile.h"
 #include "support/TestWorld.h"
 
 #include <functional>
@@ -270,4 +271,38 @@ TEST_F(InventoryTest, ASecondInventoryDestroysItselfAndTheFirstStays) {
     Frames(1);
     EXPECT_EQ(Inventory::Instance(), first);
     EXPECT_NE(first, second);
+}
+
+// A level's award (money and reward item) is committed at once with a note of its level, and the level's
+// completion clears the note in its own commit: what a kill leaves is always both or neither, and a start
+// that finds the award without the completion completes the level instead of playing and paying it again.
+TEST_F(InventoryTest, ALevelsAwardAndItsCompletionAreStoredTogether) {
+    const std::string file = (DataDir() / "settings.db").string();
+    Inventory* inv = Create();
+    std::string storedWhilePaying;
+    inv->OnMoneyChanged.AddListener([&](int) {
+        storedWhilePaying = CommittedValue(file, "keshkolica") + " " + CommittedValue(file, "inventory");
+    });
+    inv->AwardForLevel(4, [&] {
+        inv->UpdateMoney(40);
+        inv->Unlock(std::vector<const DyeInventoryItem*>{&d});
+    });
+    EXPECT_EQ(storedWhilePaying, "(none) (none)") << "the money reached the file before the item";
+    EXPECT_EQ(CommittedValue(file, "keshkolica"), "90");
+    EXPECT_EQ(CommittedValue(file, "inventory"), "'[\"d\",\"c\",\"b\",\"a\"]'");
+
+    // Killed here, before the level's last screens end: the next start completes level 4 with its pay.
+    inv = Restart(inv);
+    EXPECT_EQ(Inventory::ReadLastCompletedLevelLevelIndex(), 4);
+    EXPECT_EQ(inv->GetCurrentMoney(), 90);
+    EXPECT_FALSE(Prefs::HasKey(Inventory::KeyAwardedLevel));
+
+    // The usual road: paid, then completed; nothing is left for the next start to finish.
+    inv->AwardForLevel(5, [&] { inv->UpdateMoney(45); });
+    inv->SaveLastCompletedLevelIndex(5);
+    EXPECT_EQ(CommittedValue(file, Inventory::KeyAwardedLevel), "(none)");
+    EXPECT_EQ(CommittedValue(file, "zadnjo_nivo"), "5");
+    inv = Restart(inv);
+    EXPECT_EQ(Inventory::ReadLastCompletedLevelLevelIndex(), 5);
+    EXPECT_EQ(inv->GetCurrentMoney(), 135);
 }

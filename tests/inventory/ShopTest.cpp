@@ -1,5 +1,5 @@
 #include "catalogue/ShopCategory.h"
-#include "inventory/ShopCategoryRVTable.h"
+#include "inventory/progress/ShopCategoryRVTable.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Prefs.h"

@@ -4,19 +4,20 @@
 #include "catalogue/ShopCategory.h"
 #include "device/AdsSdk.h"
 #include "device/Phrases.h"
-#include "inventory/Inventory.h"
-#include "inventory/ShopCategoryRVTable.h"
-#include "inventory/ShopCategoryUI.h"
-#include "inventory/ShopSceneController.h"
-#include "inventory/ShopUI.h"
+#include "inventory/progress/Inventory.h"
+#include "inventory/progress/ShopCategoryRVTable.h"
+#include "inventory/screens/ShopCategoryUI.h"
+#include "inventory/screens/ShopSceneController.h"
+#include "inventory/screens/ShopUI.h"
 #include "platform/core/Prefs.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GreyOutEffect.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
-#include "shirt/MainCameraZoomable.h"
-#include "shirt/Zoomable.h"
+#include "shirt/camera/MainCameraZoomable.h"
+#include "shirt/camera/Zoomable.h"
+#include "support/SettingsFile.h"
 #include "support/TestWorld.h"
 
 #include <string>
@@ -320,6 +321,16 @@ TEST_F(ShopUITest, PurchasePlaysTheAnimation) {
     EXPECT_FALSE(panel->activeSelf());
     world().StepSeconds(scene->ItemZoomDuration + 0.05f);
     EXPECT_NEAR(glm::distance(camera->transform()->position(), Vec3(3, 2, 1)), 0.0f, 1e-3f);
+    // The new model grows with the default easing, so it never overshoots its authored size before the
+    // wobble.
+    world().StepSeconds(scene->ItemDisappearDuration - 0.03f);
+    float largest = 0;
+    for (float t = 0; t < scene->ItemAppearDuration - 0.12f; t += 1.0f / 60) {
+        Frames(1);
+        largest = std::max(largest, model->transform()->localScale.x);
+    }
+    EXPECT_GT(largest, 1.5f);
+    EXPECT_LE(largest, 2.0f + 1e-4f);
     world().StepSeconds(4);
     EXPECT_FALSE(scene->Playing.IsActive());
     EXPECT_FALSE(base->activeSelf());
@@ -419,4 +430,23 @@ TEST_F(ShopUITest, ShopScreenOpensClosesAndStartsTheDay) {
     EXPECT_FALSE(hud->activeSelf());  // the next phase shows what it needs
     shop->StartNewDay();              // ignored while hidden
     EXPECT_EQ(nextPhases, 1);
+}
+
+// A purchase's price, level and advert mode reach the file in one commit: a kill between them never
+// takes the coins without the level.
+TEST_F(ShopUITest, APurchaseIsStoredWhole) {
+    const std::string file = (DataDir() / "settings.db").string();
+    Build(120);
+    std::vector<std::string> storedWhileBuying;
+    auto look = [&] {
+        storedWhileBuying.push_back(CommittedValue(file, "keshkolica") + " " +
+                                    CommittedValue(file, "inventory"));
+    };
+    inventory->OnMoneyChanged.AddListener([&](int) { look(); });
+    inventory->OnItemUnlocked.AddListener([&](const std::string&) { look(); });
+    Tap();
+    EXPECT_EQ(storedWhileBuying, (std::vector<std::string>(2, "120 '[]'")));
+    EXPECT_EQ(CommittedValue(file, "keshkolica"), "20");
+    EXPECT_EQ(CommittedValue(file, "inventory"), "'[\"shelves_1\"]'");
+    EXPECT_NE(CommittedValue(file, "rv_table").find("\"WatchRv\":true"), std::string::npos);
 }

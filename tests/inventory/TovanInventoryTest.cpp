@@ -1,6 +1,6 @@
 // The game inventory: defaults, selections, unlocked dyes and the tools' analytics numbers.
-#include "inventory/Economy.h"
-#include "inventory/TovanInventory.h"
+#include "inventory/progress/Economy.h"
+#include "inventory/progress/TovanInventory.h"
 #include "platform/core/Prefs.h"
 #include "catalogue/PaintToolData.h"
 #include "support/TestWorld.h"

@@ -2,11 +2,12 @@
 // on the confirm button, answers a question popup, and when the button never comes out it says what it
 // waited for and gives up.
 #include "LevelScene.h"
-#include "album/CompletedLevelStorage.h"
-#include "content/AutoplayBot.h"
+#include "album/storage/CompletedLevelStorage.h"
+#include "devtools/AutoplayBot.h"
 #include "content/GameContent.h"
-#include "content/LevelSceneBuilder.h"
+#include "scenes/level/LevelSceneBuilder.h"
 #include "level/LevelControls.h"
+#include "platform/core/Json.h"
 #include "platform/ui/Button.h"
 #include "support/GlTest.h"
 

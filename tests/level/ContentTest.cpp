@@ -109,6 +109,8 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
          "/dyes/0/tint", "(\"rrrr"},
         {"workshop.json", R"("basins": [)", R"("basins": )" + std::string(100000, '[') + "[", "",
          "nested deeper than 64 levels"},
+        // A number no double holds.
+        {"shop.json", R"("cost": 250)", R"("cost": 1e400)", "", "number overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.to);

@@ -5,8 +5,8 @@
 #include "../localization/LogCapture.h"
 #include "LevelScene.h"
 #include "catalogue/PaintToolData.h"
-#include "content/CustomerScreens.h"
-#include "content/CustomerTemplates.h"
+#include "scenes/screens/CustomerScreens.h"
+#include "art/models/CustomerTemplates.h"
 #include "device/ISoundPlay.h"
 #include "level/ClientRequest.h"
 #include "level/CustomerPhase.h"
@@ -324,6 +324,9 @@ TEST_F(CustomerTest, TheFirstLevelOfTheGameSkipsBothArrivalScreensYetBringsHerAn
     EXPECT_EQ(MissionStarts(), 1);
     EXPECT_NE(controller->GirlController->Pose, GirlPose::WalkIn) << "she stands at the counter";
     EXPECT_NEAR(Find(controller->GirlController->transform(), "Body")->localPosition.x, 0, 1e-3f);
+    // Brought in without any animation: she keeps breathing, no idle loop moves her on to blink or wave.
+    EXPECT_EQ(PosesOver(controller->GirlController, 200),
+              std::vector<int>{static_cast<int>(GirlPose::IdleBreathing)});
 }
 
 TEST_F(CustomerTest, InTheMiddleOfADayThePreviousCustomerWavesAndLeavesAsTheNextWalksIn) {

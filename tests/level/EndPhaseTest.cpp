@@ -1,14 +1,14 @@
 // The end of a level and of a day: what is stored and paid, in which order, which screens come up, and
 // that every control of the screens acts once per showing.
 #include "LevelScene.h"
-#include "album/CompletedLevelStorage.h"
-#include "album/SelfieFrame.h"
+#include "album/storage/CompletedLevelStorage.h"
+#include "album/screens/SelfieFrame.h"
 #include "catalogue/BandInventoryItem.h"
 #include "catalogue/BottleInventoryItem.h"
 #include "catalogue/DyeInventoryItem.h"
 #include "device/ISoundPlay.h"
-#include "inventory/RvSingleRewardScreen.h"
-#include "inventory/SingleRewardScreen.h"
+#include "inventory/screens/RvSingleRewardScreen.h"
+#include "inventory/screens/SingleRewardScreen.h"
 #include "level/DayEndPhase.h"
 #include "level/EndPhase.h"
 #include "level/SelfieTool.h"

@@ -4,11 +4,12 @@
 
 #include "LevelScene.h"
 #include "level/LevelHud.h"
+#include "platform/core/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UiText.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/MainCameraZoomable.h"
-#include "shirt/Zoomable.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/camera/MainCameraZoomable.h"
+#include "shirt/camera/Zoomable.h"
 
 namespace {
 class LevelControllerTest : public LevelScene {};

@@ -1,5 +1,5 @@
 // The level controls slide in and out from the screen edges.
-#include "content/LevelHudBuilder.h"
+#include "scenes/level/LevelHudBuilder.h"
 #include "level/LevelControls.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

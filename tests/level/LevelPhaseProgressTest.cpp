@@ -1,7 +1,7 @@
 // The phase progress strip on its own: steps for the indicated phases, visible while the phase last marked
 // has one.
 #include "LevelScene.h"
-#include "content/LevelHudBuilder.h"
+#include "scenes/level/LevelHudBuilder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiImage.h"
 

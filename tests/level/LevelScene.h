@@ -10,18 +10,18 @@
 #include "device/AdsSdk.h"
 #include "device/LocalAdsSdk.h"
 #include "device/Phrases.h"
-#include "inventory/Economy.h"
-#include "inventory/TovanInventory.h"
+#include "inventory/progress/Economy.h"
+#include "inventory/progress/TovanInventory.h"
 #include "level/GirlController.h"
 #include "level/LevelController.h"
 #include "level/LevelPhaseProgress.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
-#include "platform/core/Json.h"
+#include "platform/core/JsonFwd.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiText.h"
-#include "shirt/TShirtController.h"
+#include "shirt/model/TShirtController.h"
 #include "support/TestWorld.h"
 #include "ui/ConfirmationPopup.h"
 
@@ -174,20 +174,9 @@ protected:
         for (int i = 0; i < 50 && phases[0]->Resets == generation; ++i) FinishPhase();
     }
     // Lines of a JSON Lines file in the data folder.
-    std::vector<Json> ReadLines(const char* file) {
-        std::vector<Json> out;
-        auto text = Files::ReadText((DataDir() / file).string());
-        if (!text) return out;
-        for (const std::string& line : Text::Split(*text, '\n'))
-            if (!line.empty()) out.push_back(Json::parse(line));
-        return out;
-    }
-    std::vector<std::string> Events(const char* name) {
-        std::vector<std::string> out;
-        for (const Json& j : ReadLines(LocalAdsSdk::AnalyticsFile))
-            if (j["event"] == name) out.push_back(JsonUtil::Compact(j["params"]));
-        return out;
-    }
+    std::vector<Json> ReadLines(const char* file);
+    // The parameters of every analytics event of this name, in compact JSON.
+    std::vector<std::string> Events(const char* name);
 
     LocalAdsSdk sdk;
     GirlTemplate girl, vipGirl;

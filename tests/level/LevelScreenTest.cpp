@@ -1,23 +1,24 @@
 // The level screen as the game builds it: the developer level menu, the assembled workshop scene played
 // through its fold and band phases and its stand-in phases with the confirm button, and the popup's and
 // the toast's screens.
-#include <SDL.h>
+#include <SDL2/SDL_video.h>
 
 #include "LevelScene.h"
 #include "content/GameContent.h"
-#include "content/LevelHudBuilder.h"
-#include "content/LevelSceneBuilder.h"
+#include "scenes/level/LevelHudBuilder.h"
+#include "scenes/level/LevelSceneBuilder.h"
 #include "level/CustomerPhase.h"
 #include "level/EndPhase.h"
 #include "level/SelfieTool.h"
 #include "level/FoldPhase.h"
 #include "level/LevelControls.h"
-#include "inventory/ToolSelector.h"
+#include "inventory/screens/ToolSelector.h"
 #include "level/PaintPhase.h"
 #include "level/LevelSelect.h"
 #include "level/SelfiePhase.h"
 #include "level/TieRubberBandsPhase.h"
 #include "level/UnfoldPhase.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "level/WashPhase.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
@@ -27,19 +28,19 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
-#include "shirt/Fold.h"
-#include "shirt/MainCameraZoomable.h"
-#include "shirt/MoveTool.h"
-#include "shirt/RubberBandsTool.h"
-#include "shirt/TShirtController.h"
+#include "shirt/model/Fold.h"
+#include "shirt/camera/Zoomable.h"
+#include "shirt/tools/MoveTool.h"
+#include "shirt/tools/RubberBandsTool.h"
+#include "shirt/model/TShirtController.h"
 #include "support/GlTest.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/AndroidBackButtonManager.h"
-#include "content/PhaseShots.h"
-#include "inventory/RvSingleRewardScreen.h"
+#include "devtools/PhaseShots.h"
+#include "inventory/screens/RvSingleRewardScreen.h"
 #include "level/DayEndPhase.h"
 #include "level/VipCustomerPhase.h"
-#include "album/SelfieFrame.h"
+#include "album/screens/SelfieFrame.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/BackgroundController.h"
@@ -60,6 +61,25 @@ protected:
         ASSERT_TRUE(entered());
     }
     std::string Label(Button* b) { return b->GetComponentInChildren<UiText>(true)->text; }
+    // Where the shirt's cloth spans the screen from left to right, as fractions of its width.
+    static std::pair<float, float> ShirtOnScreen(LevelController* c) {
+        const Bounds b = c->TShirtController->TShirtRenderer->worldBounds();
+        float left = 1e9f, right = -1e9f;
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner(i & 1 ? b.max.x : b.min.x, i & 2 ? b.max.y : b.min.y, i & 4 ? b.max.z : b.min.z);
+            const float x = Camera::main()->WorldToScreenPoint(corner).x / static_cast<float>(Screen::width());
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        return {left, right};
+    }
+    // The shirt is the subject: it takes most of the screen's width.
+    static void ExpectShirtFills(LevelController* c, const char* when) {
+        const auto [left, right] = ShirtOnScreen(c);
+        EXPECT_GE(right - left, 0.6f) << when;
+        EXPECT_GT(0.5f, left) << when;
+        EXPECT_LT(0.5f, right) << when;
+    }
 };
 }  // namespace
 
@@ -99,6 +119,7 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get(), 32);
     LevelController* c = scene.LevelController;
     LevelControls* controls = scene.Hud.Controls;
+    scene.Camera->aspectOverride = 9.0f / 16;  // the picture of a phone held upright
     Frames(1);
     ASSERT_EQ(c->CurrentLevel, content->Levels.GetLevel(0));
     // A normal level and its VIP variant play these phases in this order; the VIP's selfie stands before
@@ -120,10 +141,11 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     // with the customer at the counter and her shirt on the table.
     for (LevelPhase* phase : c->AllPhases) EXPECT_TRUE(phase->Zoomable) << phase->name();
     UntilEntered(c, scene.FoldPhase);
-    // The work phases keep the camera on the workshop's own framing (never the empty one at the origin).
-    const ZoomData& framing = scene.Camera->GetComponent<MainCameraZoomable>()->ZoomData;
-    EXPECT_GT(glm::length(framing.Position), 1.0f);
+    // The work phases bring the camera over the shirt, each with its own framing.
+    const ZoomData& framing = scene.FoldPhase->Zoomable->ZoomData;
+    EXPECT_TRUE(scene.FoldPhase->Zoomable->HasCustomZoom);
     EXPECT_LT(glm::length(scene.Camera->transform()->position() - framing.Position), 1e-3f);
+    ExpectShirtFills(c, "open, to be folded");
     EXPECT_TRUE(c->GirlController);
     EXPECT_EQ(SafeAreaInput::Instance(), scene.Hud.Input);
     EXPECT_TRUE(scene.Hud.Input->SafeArea) << "the gestures read the pointer inside the safe area";
@@ -144,6 +166,7 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     fold->SetFold(scene.FoldPhase->AutomoveTriggerPercent);
     UntilEntered(c, scene.BandsPhase);
     EXPECT_FLOAT_EQ(fold->GetFold(), 1.0f);
+    ExpectShirtFills(c, "folded, for the bands");
     EXPECT_FALSE(scene.Tutorial->FoldAnimator->gameObject()->activeSelf());
 
     // The bands: one tap each, then the phase ends by itself and the bands go on with the shirt.
@@ -161,6 +184,7 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
     EXPECT_EQ(c->TShirtController->RubberBandsHolder->transform()->parent(),
               c->TShirtController->transform());
 
+    ExpectShirtFills(c, "folded, for the dye");
     // The paint phase: the colour strip and the hint; the controls wait for the first drop of dye
     // (PaintPhaseTest pours), the confirm button still answers.
     EXPECT_FALSE(scene.Paint.Selector->ButtonsForAvailableTools.empty());
@@ -198,13 +222,26 @@ TEST_F(LevelScreenTest, TheWorkshopScenePlaysALevelThroughItsGesturesAndTheConfi
         UntilEntered(c);
         LevelPhase* phase = c->GetCurrentPhase();
         if (phase == scene.WashPhase) {
+            ExpectShirtFills(c, "over the basin");
             EXPECT_TRUE(scene.WashPhase->AquariumController) << "the basin stands at the shirt's place";
             swipe(-(move->MoveDistance + 0.05f));
             EXPECT_TRUE(move->HasReachedEnd());
             swipe(move->MoveDistance + 0.05f);
             EXPECT_TRUE(move->HasReachedStartingBack());
         }
-        if (phase == scene.UnfoldPhase || phase == scene.SelfiePhase) tapped = true;
+        if (phase == scene.UnfoldPhase) {
+            ExpectShirtFills(c, "banded, to be opened");
+            // The reveal: a second and a half after the tap the open shirt still lies there, whole on
+            // the screen and filling most of it, before she puts it on.
+            tapped = true;
+            Frames(90);
+            EXPECT_EQ(c->GetCurrentPhase(), phase);
+            ExpectShirtFills(c, "open, revealed");
+            const auto [left, right] = ShirtOnScreen(c);
+            EXPECT_GE(left, 0.0f);
+            EXPECT_LE(right, 1.0f);
+        }
+        if (phase == scene.SelfiePhase) tapped = true;
         if (phase == static_cast<LevelPhase*>(scene.EndPhase)) {  // the end does not answer the back button
             c->HandleAndroidBackButton();
             EXPECT_FALSE(scene.Popup->Shown);

@@ -3,17 +3,19 @@
 #include "LevelScene.h"
 #include "catalogue/PaintToolData.h"
 #include "content/GameContent.h"
-#include "content/LevelSceneBuilder.h"
-#include "inventory/ToolSelector.h"
+#include "scenes/level/LevelSceneBuilder.h"
+#include "inventory/screens/ToolSelector.h"
 #include "level/LevelControls.h"
 #include "level/PaintPhase.h"
 #include "level/WashPhase.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Json.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/ToolController.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/tools/ToolController.h"
 #include "support/GlTest.h"
 
 namespace {
@@ -141,6 +143,53 @@ TEST_F(PaintPhaseTest, PoursTheRequestedColoursWithTheSelectedBottleWipesOnReset
     EXPECT_FALSE(tool->gameObject()->activeSelf());
     EXPECT_TRUE(strip->ButtonsForAvailableTools.empty());
     EXPECT_LT(strip->OwnRect->anchoredPosition.y, 0.0f);
+}
+
+// The dye lands on the shirt under the finger, up to the shirt's far edge.
+TEST_F(PaintPhaseTest, TheFingerAnywhereOnTheShirtPoursUnderItself) {
+    std::string error;
+    if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
+    auto content = GameContent::Load(TemplateRegistry::StandIns());
+    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get(), 32);
+    controller = scene.LevelController;
+    PaintPhase* phase = scene.Paint.Phase;
+    FluidPaintTool* tool = scene.Paint.Tool;
+    UntilEntered(phase);
+    Camera* camera = Camera::main();
+    ASSERT_TRUE(camera);
+    // The cloth's centre and its far edge (the top of the shirt on the screen), a little inside.
+    const Vec3 centre = ShirtPoint();
+    RaycastHit hit;
+    Vec3 far = centre;
+    for (float dz = 0; dz < 3 && Physics::Raycast(Ray(centre + Vec3(0, 5, dz), Vec3(0, -1, 0)), hit,
+                                                  Physics::Infinity, 1 << ShirtLayers::Cloth);
+         dz += 0.02f)
+        far = hit.point;
+    ASSERT_GT(far.z, centre.z + 0.2f);
+    for (Vec3 at : {centre, far - Vec3(0, 0, 0.06f)}) {
+        SCOPED_TRACE(at.z);
+        const Vec3 finger = camera->WorldToScreenPoint(at);
+        int drops = 0;
+        auto token = tool->OnPaint.AddListener([&] { ++drops; });
+        bool down = true;
+        tool->MouseDown = [&](bool) { return std::exchange(down, false); };
+        tool->MouseUp = [](bool) { return false; };
+        tool->MousePosition = [&] { return Vec3(finger.x, finger.y, 0); };
+        Frames(30);
+        const Vec2 paintOffset = tool->ToolController->GetPaintOffset();
+        const Vec3 pour = tool->ToolTargetPosition + tool->PaintPointerOffset + Vec3(paintOffset.x, 0, paintOffset.y) +
+                          tool->PaintOffset;
+        tool->MouseUp = [](bool) { return true; };
+        Frames(1);
+        tool->OnPaint.RemoveListener(token);
+        EXPECT_GT(drops, 0);
+        EXPECT_NEAR(pour.x, at.x, 0.08f);
+        EXPECT_NEAR(pour.z, at.z, 0.08f);
+        // Seen on the cloth, where it lands is where the finger is.
+        const Vec3 dropped = camera->WorldToScreenPoint(Vec3(pour.x, at.y, pour.z));
+        EXPECT_NEAR(dropped.x, finger.x, 12.0f);
+        EXPECT_NEAR(dropped.y, finger.y, 12.0f);
+    }
 }
 
 TEST_F(PaintPhaseTest, TheRequestShowsOnlyForANormalCustomerWhoAsksForColours) {

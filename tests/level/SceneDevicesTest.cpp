@@ -2,19 +2,21 @@
 // lands with its sound and haptic, and the level's buttons buzz and click.
 #include "LevelScene.h"
 #include "content/GameContent.h"
-#include "content/GameSounds.h"
-#include "content/LevelSceneBuilder.h"
+#include "art/sounds/GameSounds.h"
+#include "scenes/level/LevelSceneBuilder.h"
 #include "device/HapticManager.h"
 #include "device/Music.h"
 #include "device/Sound.h"
 #include "level/FoldPhase.h"
 #include "level/LevelControls.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/Synth.h"
-#include "shirt/Fold.h"
-#include "shirt/TShirtController.h"
+#include "art/sounds/SynthSounds.h"
+#include "shirt/model/Fold.h"
+#include "shirt/model/TShirtController.h"
 #include "support/GlTest.h"
 #include "ui/InputBlocker.h"
+
+#include <algorithm>
 
 using SceneDevicesTest = LevelScene;
 
@@ -44,14 +46,25 @@ TEST_F(SceneDevicesTest, TheWorkshopPlaysMusicLandsTheShirtWithASoundAndButtonsC
     c->TShirtController->Fold->SetFold(scene.FoldPhase->AutomoveTriggerPercent);  // dragged far enough
     until(3);
     ASSERT_EQ(c->CurrentPhaseIndex, 3);
-    for (int i = 0; i < 120 && !Sound::Instance()->IsPlaying(GameSounds::Find("landing")); ++i) Frames(1);
-    EXPECT_TRUE(Sound::Instance()->IsPlaying(GameSounds::Find("landing")));
+    // A sound plays in real time on the mixer's thread while frames here take as long as the machine
+    // makes them, so a short effect may be over before the next check: the test waits for the effect
+    // to be given a channel (the channel keeps its last clip), not for it to be still sounding.
+    Sound* sound = Sound::Instance();
+    auto played = [&](const char* name) {
+        const auto clip = GameSounds::Find(name).AudioClip;
+        return std::any_of(sound->SoundChannels.begin(), sound->SoundChannels.end(),
+                           [&](const AudioSource* channel) { return channel->clip == clip; });
+    };
+    for (int i = 0; i < 120 && !played("landing"); ++i) Frames(1);
+    EXPECT_TRUE(played("landing"));
     EXPECT_FALSE(Haptics::Recorded().empty());
 
     size_t pulses = Haptics::Recorded().size();
+    for (AudioSource* channel : sound->SoundChannels)
+        if (!channel->isPlaying()) channel->clip = nullptr;  // forget what the free channels last played
     scene.Hud.Controls->ConfirmButton->Press();
     EXPECT_EQ(Haptics::Recorded().size(), pulses + 1);
-    EXPECT_TRUE(Sound::Instance()->IsPlaying(GameSounds::Find("button")));
+    EXPECT_TRUE(played("button"));
 }
 
 TEST(GameSounds, EveryNamedSoundHasAClipAndAnUnknownNameHasNone) {

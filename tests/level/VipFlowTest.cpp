@@ -1,7 +1,7 @@
 // The VIP customer: her offer (taken through an advert, declined, or skipped), and her rewards (the gift
 // box pays the VIP bonus once and keeps the shirt in the album beside the level's own entry).
 #include "LevelScene.h"
-#include "album/CompletedLevelStorage.h"
+#include "album/storage/CompletedLevelStorage.h"
 #include "level/SelfieTool.h"
 #include "level/VipCustomerPhase.h"
 #include "level/VipRewardsPhase.h"

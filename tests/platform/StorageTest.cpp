@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Json.h"
 #include "platform/core/Prefs.h"
+#include "support/SettingsFile.h"
 #include "support/TestWorld.h"
 
 #include <sqlite3.h>
@@ -130,18 +131,17 @@ TEST_F(PrefsTest, ADatabaseWithADamagedTableIsMovedAside) {
     EXPECT_TRUE(Prefs::Keys().empty());
 }
 
-// Locked is not corrupt: the file is never moved aside, and the session plays on without saving.
-TEST_F(PrefsTest, ALockedFileIsKeptAndTheSessionPlaysWithoutSaving) {
+// Locked at start is neither damaged nor to be played: the game is told to stop, the file stays as it
+// was, and once the other program lets go the next start plays it with everything in it.
+TEST_F(PrefsTest, AFileHeldByAnotherProgramAtStartIsRefusedAndKept) {
     struct Case {
         const char* name;
-        const char* journal;   // the file's journal mode
-        const char* lock;      // what the other program holds
-        int coinsWhileLocked;  // -1: the file could not even be read
+        const char* journal;  // the file's journal mode
+        const char* lock;     // what the other program holds
     };
     const Case cases[] = {
-        {"a write transaction on a WAL file", "WAL", "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 1);",
-         1250},
-        {"an exclusive lock on a rollback-journal file", "DELETE", "BEGIN EXCLUSIVE;", -1},
+        {"a write transaction on a WAL file", "WAL", "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 1);"},
+        {"an exclusive lock on a rollback-journal file", "DELETE", "BEGIN EXCLUSIVE;"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,25 +155,68 @@ TEST_F(PrefsTest, ALockedFileIsKeptAndTheSessionPlaysWithoutSaving) {
         }
         Raw other(path_);
         other.Exec(c.lock);
-        {
-            LogCapture log;
-            Prefs::Open(path_);
-            EXPECT_EQ(log.Count(LogType::Error, "is locked by another program"), 1);
-        }
+        std::string error;
+        EXPECT_FALSE(Prefs::Open(path_, &error, 0));
+        EXPECT_NE(error.find("is held by another program"), std::string::npos) << error;
         EXPECT_FALSE(Prefs::Saving());
         EXPECT_EQ(Prefs::LastMovedAside(), "");
-        EXPECT_EQ(Prefs::GetInt("coins", -1), c.coinsWhileLocked);
-        Prefs::SetInt("coins", 5);
-        EXPECT_EQ(Prefs::GetInt("coins"), 5) << "changes are kept for the session";
         other.Exec("COMMIT;");
         Prefs::Close();
 
-        Prefs::Open(path_);
+        EXPECT_TRUE(Prefs::Open(path_, &error, 0));
         EXPECT_TRUE(Prefs::Saving());
         EXPECT_EQ(Prefs::GetInt("coins"), 1250);
         EXPECT_EQ(Prefs::HasKey("other"), std::string(c.journal) == "WAL") << "the other program's commit";
         Prefs::Close();
     }
+}
+
+// The changes of one transaction reach the file together when its outermost scope ends; a process that
+// dies inside it leaves none of them, and one that dies while the file is first made leaves no file.
+TEST_F(PrefsTest, ATransactionIsCommittedWholeOrNotAtAll) {
+    Prefs::Open(path_);
+    Prefs::SetInt("coins", 10);
+    {
+        Prefs::Transaction purchase;
+        Prefs::SetInt("coins", 0);
+        {
+            Prefs::Transaction inner;
+            Prefs::SetString("owned", "lamp");
+        }
+        Prefs::DeleteKey("advert");
+        EXPECT_EQ(Prefs::GetInt("coins"), 0) << "getters see the change at once";
+        EXPECT_EQ(CommittedValue(path_, "coins") + CommittedValue(path_, "owned"), "10(none)");
+    }
+    EXPECT_EQ(CommittedValue(path_, "coins") + CommittedValue(path_, "owned"), "0'lamp'");
+    Prefs::Close();
+
+    if (pid_t pid = fork(); pid == 0) {
+        Prefs::Open(path_);
+        Prefs::Transaction purchase;
+        Prefs::SetInt("coins", 99);
+        Prefs::SetString("owned", "rug");
+        _exit(0);  // dies before the scope ends
+    } else {
+        waitpid(pid, nullptr, 0);
+    }
+    EXPECT_EQ(CommittedValue(path_, "coins") + CommittedValue(path_, "owned"), "0'lamp'");
+
+    const std::string fresh = (dir_ / "fresh" / "settings.db").string();
+    if (pid_t pid = fork(); pid == 0) {
+        setenv("DYEHOUSE_KILL_AT", "prefs-creating", 1);
+        Prefs::Open(fresh);
+        _exit(0);
+    } else {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the kill point was not reached";
+    }
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << "a settings file without its table was left";
+    EXPECT_TRUE(Prefs::Open(fresh));
+    Prefs::SetInt("coins", 1);
+    Prefs::Close();
+    EXPECT_EQ(CommittedValue(fresh, "coins"), "1");
+    EXPECT_FALSE(std::filesystem::exists(fresh + ".new")) << "the half-made file is not left behind";
 }
 
 TEST_F(PrefsTest, ALockTakenDuringTheSessionStopsSavingOnce) {
@@ -267,6 +310,22 @@ TEST_F(PrefsTest, ASaveInAFolderThatCannotBeWrittenIsPlayedWithoutSaving) {
          },
          "1250 0 9 told"},
         {"no save yet", [](const std::string&) {}, "-1 0 9 told"},
+        // Copied without its shared-memory file, its last change still in the log: showing the older main
+        // file as the player's progress would be a lie, so the start is refused.
+        {"a save whose log has no shared-memory file beside it",
+         [](const std::string& path) {
+             if (pid_t pid = fork(); pid == 0) {
+                 Prefs::Open(path);
+                 Prefs::SetInt("coins", 111);
+                 Prefs::Save();
+                 Prefs::SetInt("coins", 1250);
+                 _exit(0);
+             } else {
+                 waitpid(pid, nullptr, 0);
+             }
+             std::filesystem::remove(path + "-shm");
+         },
+         "refused"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,7 +348,12 @@ TEST_F(PrefsTest, ASaveInAFolderThatCannotBeWrittenIsPlayedWithoutSaving) {
             auto previous = Debug::SetSink([&](LogType, const std::string& m, const Object*) {
                 told = told || m.find("will not be kept this session") != std::string::npos;
             });
-            Prefs::Open(path);
+            std::string error;
+            if (!Prefs::Open(path, &error)) {
+                const std::string report =
+                    error.find(path + "-wal") != std::string::npos ? "refused" : "refused: " + error;
+                _exit(write(out[1], report.data(), report.size()) < 0 ? 4 : 0);
+            }
             std::string report =
                 std::to_string(Prefs::GetInt("coins", -1)) + " " + std::to_string(Prefs::Saving()) + " ";
             Prefs::SetInt("coins", 9);

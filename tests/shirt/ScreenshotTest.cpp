@@ -2,7 +2,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
-#include "shirt/Screenshot.h"
+#include "shirt/camera/Screenshot.h"
+#include "art/models/SetTextureOnAwake.h"
 #include "support/GlTest.h"
 
 namespace {
@@ -75,5 +76,31 @@ TEST(ScreenshotReadRect, MirroredOnlyWhereTheRenderIsStoredTopFirst) {
         EXPECT_EQ(r.y, 40.0f);
         EXPECT_EQ(r.x, 10.0f);
         EXPECT_EQ(r.height, 40.0f);
+    }
+}
+
+// A textured prop takes its picture on its own material when it is created, built inside a construction
+// scope (wired before its creation hook) or outside one (after it), and never on the shared material.
+TEST_F(ScreenshotTest, SetTextureOnAwakeGivesTheRendererItsOwnTexturedMaterial) {
+    auto texture = std::make_shared<Texture2D>(4, 4, TextureFormat::RGB24);
+    for (bool scoped : {true, false}) {
+        auto shared = MeshRenderer::LitMaterial(Color::White());
+        MeshRenderer* prop = nullptr;
+        auto build = [&] {
+            prop = Make<MeshRenderer>("prop");
+            prop->mesh = Mesh::Quad(1, 1);
+            prop->SetSharedMaterial(shared);
+            SetTextureOnAwake::Add(prop->gameObject(), texture);
+        };
+        if (scoped) {
+            ConstructionScope scope(world());
+            build();
+        } else {
+            build();
+        }
+        ASSERT_TRUE(prop->hasInstance()) << scoped;
+        EXPECT_EQ(prop->material()->GetTexture("_MainTex"), texture) << scoped;
+        EXPECT_EQ(prop->material()->GetTexture("_Diffuse"), texture) << scoped;
+        EXPECT_NE(shared->GetTexture("_MainTex"), texture) << scoped;
     }
 }

@@ -1,6 +1,6 @@
 // The fold programs as geometry: cloth that stays on the table side, never passes through itself, and
 // lies in several layers once folded; the bands that go round it; the resist overlay.
-#include "shirt/ShirtFold.h"
+#include "shirt/model/ShirtFold.h"
 
 #include <gtest/gtest.h>
 

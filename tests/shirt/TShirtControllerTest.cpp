@@ -1,5 +1,5 @@
 // The shirt component on a real template: overlay, drips, bands, fold and collider.
-#include "content/ShirtTemplates.h"
+#include "art/models/ShirtTemplates.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
@@ -10,9 +10,9 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
-#include "shirt/Fold.h"
-#include "shirt/ShirtClothRenderer.h"
-#include "shirt/TShirtController.h"
+#include "shirt/model/Fold.h"
+#include "shirt/model/ShirtClothRenderer.h"
+#include "shirt/model/TShirtController.h"
 #include "support/GlTest.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The dye bottle's controller and the four bottle templates: colour, the pour animation and the stream.
-#include "content/BottleTemplates.h"
+#include "art/models/BottleTemplates.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
-#include "shirt/ToolController.h"
+#include "shirt/tools/ToolController.h"
 #include "support/GlTest.h"
 #include "support/TestWorld.h"
 

@@ -27,8 +27,9 @@ public:
 
     bool Started() const { return pid_ > 0; }
     // Waits until the child handles `signal` itself (its handler is installed); false when it ended
-    // first or the time ran out.
-    bool WaitUntilHandling(int signal, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // first or the time ran out. The limit is only for a child that never gets there: a sanitizer
+    // build on a loaded machine may take many seconds to start.
+    bool WaitUntilHandling(int signal, std::chrono::milliseconds timeout = std::chrono::seconds(60));
     void Signal(int signal);
     // Reads both streams to their end and reaps the child; past the timeout it is killed.
     ChildResult Wait(std::chrono::milliseconds timeout = std::chrono::seconds(120));

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 std::filesystem::path MakeTempDir(const std::string& prefix) {
     static std::atomic<int> counter{0};
@@ -24,4 +26,10 @@ void TestWorld::TearDown() {
     world_.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
+}
+
+bool WaitUntil(const std::function<bool()>& done) {
+    // Counted in sleeps, not read off a clock: each lasts a millisecond or more.
+    for (int i = 0; i < 10000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
 }

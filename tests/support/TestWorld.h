@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,3 +33,8 @@ private:
 
 // A fresh folder under the temporary folder, unique to this process and call.
 std::filesystem::path MakeTempDir(const std::string& prefix);
+
+// Waits until done() holds, for what another thread does at its own pace (the mixer playing a sound
+// out): polls every millisecond and gives up after ten seconds at the least, however slow the machine.
+// Returns done().
+bool WaitUntil(const std::function<bool()>& done);

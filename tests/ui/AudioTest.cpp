@@ -8,7 +8,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
-#include "platform/audio/Synth.h"
+#include "art/sounds/SynthSounds.h"
 #include "support/TestWorld.h"
 
 using AudioTest = TestWorld;
@@ -32,9 +32,9 @@ TEST_F(AudioTest, SourcesPlayStopAndFinishOnMixerChannels) {
     a->UnPause();
     EXPECT_TRUE(a->isPlaying());
 
-    // The tap is 60 ms long: it ends by itself; the loop keeps going until stopped.
-    SDL_Delay(400);
-    EXPECT_FALSE(b->isPlaying());
+    // The tap is 60 ms long: it ends by itself (when the mixer's thread gets to it); the loop keeps
+    // going until stopped.
+    EXPECT_TRUE(WaitUntil([&] { return !b->isPlaying(); }));
     EXPECT_TRUE(a->isPlaying());
     a->Stop();
     EXPECT_FALSE(a->isPlaying());

@@ -1,14 +1,17 @@
 // Animated feedback: the progress bar, the counting text, the money display, the flying coins and the
 // breathing pulse.
+#include <functional>
+#include <utility>
+
 #include "UiFixture.h"
-#include "device/IContinuousHaptics.h"
-#include "inventory/Inventory.h"
+#include "device/HapticManager.h"
+#include "inventory/progress/Inventory.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "ui/AnimatedCounter.h"
 #include "ui/Breathe.h"
-#include "inventory/MoneyHolder.h"
+#include "inventory/screens/MoneyHolder.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteFlyier.h"
 
@@ -179,6 +182,33 @@ TEST_F(FeedbackTest, CoinsScatterAroundTheStartAndFlyIntoTheDestination) {
     Frames(1);
     EXPECT_EQ(canvas->transform()->children().size(), before);  // each destroyed as it arrived
     EXPECT_GT(glm::length(end - start), 100.0f);
+}
+
+// Bars and flights built without a pulse of their own (the level end's score bars, the progression bar,
+// the VIP gift box's coins) vibrate through the haptics manager.
+TEST_F(FeedbackTest, FillsAndFlightsGivenNoPulsePlayTheHapticsManagers) {
+    HapticManager* manager = nullptr;
+    {
+        ConstructionScope scope(world());
+        manager = Make<HapticManager>("Haptics");
+    }
+    ProgressBar* bar = ProgressBar::Create(canvas->transform(), "Bar", {0.5f, 0.5f}, {0, 0}, {600, 80},
+                                           Color::White());
+    RectTransform* to = MakeRect("To", {1, 1}, {-100, -100}, {100, 100});
+    auto* flyer = MakeRect("From", {0.5f, 0.5f}, {0, -400}, {100, 100})->gameObject()->AddComponent<SpriteFlyier>();
+    flyer->Destination = to;
+    const std::pair<const char*, std::function<RoutineHandle()>> cases[] = {
+        {"fill", [&] { return bar->StartRoutine(bar->AnimateFillAndWait(1.0f, 0.3f)); }},
+        {"flight", [&] { return flyer->StartRoutine(flyer->Fly(4, 50)); }},
+    };
+    for (const auto& [name, start] : cases) {
+        manager->ContinuousDelay = 0;
+        RoutineHandle running = start();
+        EXPECT_TRUE(manager->IsPlayingContinuous) << name;
+        EXPECT_FLOAT_EQ(manager->ContinuousDelay, 100) << name;
+        RunOut(running);
+        EXPECT_FALSE(manager->IsPlayingContinuous) << name;
+    }
 }
 
 TEST_F(FeedbackTest, BreathePulsesWhileEnabledAndStartsOverFromOne) {

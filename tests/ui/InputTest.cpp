@@ -1,4 +1,5 @@
-#include <SDL2/SDL.h>
+#include <SDL2/SDL_events.h>
+#include <SDL2/SDL_video.h>
 
 #include "UiFixture.h"
 #include "platform/render/Window.h"

@@ -1,7 +1,8 @@
+#include "UiFixture.h"
 #include <SDL2/SDL_ttf.h>
 
-#include "UiFixture.h"
 #include "platform/core/Log.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextMeshText.h"
 #include "platform/ui/TextRasterizer.h"

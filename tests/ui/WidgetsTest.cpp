@@ -4,7 +4,7 @@
 #include "device/Sound.h"
 #include "localization/LogCapture.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/Synth.h"
+#include "art/sounds/SynthSounds.h"
 #include "platform/core/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

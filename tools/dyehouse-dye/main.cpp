@@ -9,7 +9,7 @@
 // Y towards the neck). Each pour is one drop of the dye tool: a splat and an impulse on every layer of
 // cloth under it. --fold defaults to 1 (fully folded), --frames to 60 (of 1/60 s), --size (the dye
 // texture's side) to 512. A bad id or value prints the valid choices and exits 2.
-#include "content/ShirtTemplates.h"
+#include "art/models/ShirtTemplates.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Files.h"
 #include "platform/core/Scene.h"
@@ -21,10 +21,10 @@
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/Window.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/FluidSimulation.h"
-#include "shirt/Fold.h"
-#include "shirt/TShirtController.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/dye/FluidSimulation.h"
+#include "shirt/model/Fold.h"
+#include "shirt/model/TShirtController.h"
 
 #include <cmath>
 #include <cstdio>
@@ -158,6 +158,7 @@ int main(int argc, char** argv) {
     options.width = 64;
     options.height = 64;
     options.title = "dyehouse-dye";
+    options.samples = 0;  // it draws into textures only; the window is there for the GL context
     if (!Window::Open(options, &error)) {
         std::fprintf(stderr, "dyehouse-dye: %s\n", error.c_str());
         return 1;

@@ -17,8 +17,8 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/Window.h"
-#include "shirt/FluidPaintTool.h"
-#include "shirt/FluidSimulation.h"
+#include "shirt/tools/FluidPaintTool.h"
+#include "shirt/dye/FluidSimulation.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     options.width = 64;
     options.height = 64;
     options.title = "dyehouse-fluid";
+    options.samples = 0;  // it draws into textures only; the window is there for the GL context
     if (!Window::Open(options, &error)) {
         std::fprintf(stderr, "dyehouse-fluid: %s\n", error.c_str());
         return 1;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/Synth.h"
+#include "art/sounds/SynthSounds.h"
 #include "platform/core/Files.h"
 
 namespace {

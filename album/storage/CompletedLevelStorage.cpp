@@ -1,0 +1,109 @@
+#include "album/storage/CompletedLevelStorage.h"
+
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/render/Texture2D.h"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+void CompletedLevelStorage::Awake() {
+    SingletonBehaviour::Awake();
+    // Full paths in the index, as the format has them, also when the data folder was given relative.
+    const std::string data = Files::Absolute(Files::DataFolder());
+    LevelsPath = Files::Combine(data, LevelsKey);
+    PaintedPath = Files::Combine(data, PaintedKey);
+    ThumbsnailPath = Files::Combine(data, ThumbsnailKey);
+    SelfiePath = Files::Combine(data, SelfieKey);
+    for (const std::string& folder : {PaintedPath, ThumbsnailPath, SelfiePath})
+        if (!Files::CreateFolder(folder)) Debug::LogError("Album folder " + folder + " cannot be created");
+    ReadIndex();
+}
+
+void CompletedLevelStorage::ReadIndex() {
+    Levels.clear();
+    if (!Files::Exists(LevelsPath)) return;
+    auto text = Files::ReadText(LevelsPath);
+    std::string error = "cannot be read";
+    std::optional<OrderedJson> json;
+    if (text) json = JsonUtil::ParseOrdered(*text, &error);
+    if (json && !json->is_array()) error = "is not a JSON array";
+    if (!json || !json->is_array()) {
+        // Never write over a broken index: move it aside and start an empty album.
+        const std::string aside = Files::AsideName(LevelsPath);
+        const bool moved = Files::Rename(LevelsPath, aside);
+        Debug::LogError("Album index " + LevelsPath + " " + error.substr(0, 200) +
+                        (moved ? "; moved it aside to " + aside : "; it could not be moved aside to " + aside) +
+                        " and starting an empty album");
+        return;
+    }
+    int skipped = 0;
+    std::string firstProblem;
+    for (size_t i = 0; i < json->size(); ++i) {
+        const auto& item = (*json)[i];
+        try {
+            if (!item.is_object()) throw std::invalid_argument("not an object");
+            std::map<std::string, std::string> data;
+            for (const auto& [key, value] : item.items()) {
+                if (!value.is_string()) throw std::invalid_argument("\"" + key + "\" is not a text");
+                data[key] = value.get<std::string>();
+            }
+            Levels.push_back(StoredLevel::FromSaveData(data));
+        } catch (const std::exception& e) {
+            if (skipped++ == 0) firstProblem = "entry " + std::to_string(i) + ": " + e.what();
+        }
+    }
+    if (skipped > 0) {
+        // The next save rewrites the index without these entries: keep the whole file as it was.
+        const std::string aside = Files::AsideName(LevelsPath);
+        const bool kept = Files::WriteText(aside, *text);
+        Debug::LogError("Album index " + LevelsPath + ": skipped " + std::to_string(skipped) + " broken " +
+                        (skipped == 1 ? "entry" : "entries") + " (" + firstProblem + "); " +
+                        (kept ? "the file as it was is kept in " + aside : "could not keep a copy in " + aside));
+    }
+}
+
+void CompletedLevelStorage::WriteIndex() const {
+    OrderedJson array = OrderedJson::array();
+    for (const auto& level : Levels) {
+        OrderedJson entry = OrderedJson::object();
+        for (const auto& [key, value] : level->GetSaveData()) entry[key] = value;
+        array.push_back(std::move(entry));
+    }
+    if (!Files::WriteText(LevelsPath, JsonUtil::Compact(array)))
+        Debug::LogError("Album index " + LevelsPath + " cannot be written; the album keeps the previous one");
+}
+
+void CompletedLevelStorage::WritePicture(const Texture2D& texture, const std::string& path) const {
+    auto bytes = texture.EncodeToJPG(75);
+    if (bytes.empty() || !Files::WriteBytes(path, bytes))
+        Debug::LogError("Album picture " + path + " cannot be written");
+}
+
+std::shared_ptr<StoredLevel> CompletedLevelStorage::SaveNewLevel(const std::string& uid, const std::string& outfitUID,
+                                                                 const std::string& tieUID, const Texture2D& painted,
+                                                                 const Texture2D& thumbsnail, const Texture2D& selfie,
+                                                                 int likes, bool vip) {
+    const std::string file = uid + ".jpg";
+    auto level = std::make_shared<StoredLevel>(uid, outfitUID, tieUID, Files::Combine(PaintedPath, file),
+                                               Files::Combine(ThumbsnailPath, file),
+                                               Files::Combine(SelfiePath, file), likes, vip);
+    WritePicture(painted, level->PaintedTexture.Path);
+    WritePicture(thumbsnail, level->ThumbnailTexture.Path);
+    WritePicture(selfie, level->SelfieTexture.Path);
+    auto same = std::find_if(Levels.begin(), Levels.end(), [&](const auto& l) { return l->UID == uid; });
+    if (same == Levels.end()) {
+        Levels.insert(Levels.begin(), level);
+    } else {
+        (*same)->Unload();
+        *same = level;
+    }
+    WriteIndex();
+    return level;
+}
+
+void CompletedLevelStorage::ClearCollection() {
+    if (Files::Exists(LevelsPath)) Files::Delete(LevelsPath);
+}

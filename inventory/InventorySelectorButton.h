@@ -1,5 +1,0 @@
-#pragma once
-// A button of an item selector (outfits, tie patterns); its icon is the item's.
-#include "inventory/SelectorButton.h"
-
-class InventorySelectorButton : public SelectorButton {};

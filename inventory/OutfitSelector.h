@@ -1,8 +1,0 @@
-#pragma once
-// The owned outfits, for the VIP customer's choice.
-#include "catalogue/OutfitInventoryItem.h"
-#include "inventory/InventorySelector.h"
-
-using OutfitItemEvent = InventoryItemEvent<OutfitInventoryItem>;
-
-class OutfitSelector : public InventorySelector<OutfitInventoryItem> {};

@@ -1,8 +1,0 @@
-#pragma once
-// The owned tie patterns, for the VIP customer's choice.
-#include "catalogue/TieInventoryItem.h"
-#include "inventory/InventorySelector.h"
-
-using TieItemEvent = InventoryItemEvent<TieInventoryItem>;
-
-class TieSelector : public InventorySelector<TieInventoryItem> {};

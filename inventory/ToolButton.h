@@ -1,5 +1,0 @@
-#pragma once
-// A button of the dye colour selector; its icon is tinted with the colour.
-#include "inventory/SelectorButton.h"
-
-class ToolButton : public SelectorButton {};

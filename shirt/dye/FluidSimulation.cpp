@@ -1,0 +1,234 @@
+#include "shirt/dye/FluidSimulation.h"
+
+#include "device/Breadcrumbs.h"
+#include "platform/core/Time.h"
+#include "platform/render/Graphics.h"
+#include "shirt/dye/FluidNoiseTexture.h"
+
+namespace {
+std::shared_ptr<Shader> LoadIfUnset(const std::shared_ptr<Shader>& shader, const char* name) {
+    return shader ? shader : Shader::Find(name);
+}
+
+Vec4 Center(const Vec2& c) {
+    return {c.x, c.y, 0.0f, 0.0f};
+}
+}  // namespace
+
+void FluidSimulation::Awake() {
+    Breadcrumbs::Add("ZQ::FluidSimulation::Awake::Start");
+    SupportsFloatTextures = RenderTexture::SupportsFormat(RenderTextureFormat::RGBA16F) ||
+                            RenderTexture::SupportsFormat(RenderTextureFormat::RGBA32F);
+    Impulses = {};
+    Splats = {};
+    Epsilon = 1.0f / static_cast<float>(TextureSize);
+
+    AdvectShader = LoadIfUnset(AdvectShader, AdvectShaderName);
+    DivergenceShader = LoadIfUnset(DivergenceShader, DivergenceShaderName);
+    JacobiShader = LoadIfUnset(JacobiShader, JacobiShaderName);
+    GradientShader = LoadIfUnset(GradientShader, GradientShaderName);
+    AddSplatShader = LoadIfUnset(AddSplatShader, AddSplatShaderName);
+    AddVelocityShader = LoadIfUnset(AddVelocityShader, AddVelocityShaderName);
+    ClearShader = LoadIfUnset(ClearShader, ClearShaderName);
+    if (!NoiseTexture) NoiseTexture = FluidNoiseTexture::Shared();
+
+    AdvectVelocityMat = std::make_shared<Material>(AdvectShader);
+    AdvectColorMat = std::make_shared<Material>(AdvectShader);
+    Divergence = std::make_shared<Material>(DivergenceShader);
+    Jacobi = std::make_shared<Material>(JacobiShader);
+    Gradient = std::make_shared<Material>(GradientShader);
+    AddSplat = std::make_shared<Material>(AddSplatShader);
+    AddVelocity = std::make_shared<Material>(AddVelocityShader);
+    Clear = std::make_shared<Material>(ClearShader);
+
+    RenderTextureFormat format = RenderTextureFormat::Default;
+    if (SupportsFloatTextures)
+        format = RenderTexture::SupportsFormat(RenderTextureFormat::RGBA16F) ? RenderTextureFormat::RGBA16F
+                                                                             : RenderTextureFormat::RGBA32F;
+    for (int slot = 0; slot < TEXTURE_COUNT; ++slot) {
+        if (slot == VELOCITY_LINEAR) continue;
+        const int side = IsPacked(static_cast<TextureType>(slot)) ? PackedSize(TextureSize) : TextureSize;
+        auto texture = std::make_shared<RenderTexture>(side, side, 0, format);
+        // Filtered: the two velocity textures (the impulse pass samples whichever is current) and the two
+        // colour textures (the shirt shows COLOR; a splat samples whichever is current).
+        const bool filtered =
+            slot == VELOCITY || slot == VELOCITY_BUFFER || slot == COLOR || slot == COLOR_BUFFER;
+        texture->SetFilterMode(filtered ? FilterMode::Bilinear : FilterMode::Point);
+        texture->SetWrapMode(WrapMode::Clamp);
+        // Only the GPU holds the dye poured so far: it must survive a rebuilt GL context.
+        texture->KeepContentsAcrossContextLoss();
+        texture->Create();
+        Textures[slot] = std::move(texture);
+    }
+    Textures[VELOCITY_LINEAR] = Textures[VELOCITY];
+    ResetTextures();
+    SetMaterialProperties();
+    Breadcrumbs::Add("ZQ::FluidSimulation::Awake::End");
+}
+
+void FluidSimulation::OnDestroy() {
+    Breadcrumbs::Add("ZQ::FluidSimulation::OnDestroy::Start");
+    for (auto& texture : Textures)
+        if (texture) texture->Release();
+    for (auto* material : {&AdvectVelocityMat, &AdvectColorMat, &Divergence, &Jacobi, &Gradient, &AddSplat,
+                           &AddVelocity, &Clear})
+        material->reset();
+    Breadcrumbs::Add("ZQ::FluidSimulation::OnDestroy::End");
+}
+
+void FluidSimulation::UseClothSettings() {
+    VelocityLongevity = 0.95f;
+}
+
+void FluidSimulation::Reset() {
+    ResetTextures();
+    SetMaterialProperties();
+}
+
+void FluidSimulation::ClearTexture(TextureType slot, const Color& color) {
+    Clear->SetColor("_Color", color);
+    Graphics::DrawPass(*Clear, *Textures[slot]);
+}
+
+void FluidSimulation::ResetTextures() {
+    if (!Clear) return;
+    for (int slot = 0; slot < TEXTURE_COUNT; ++slot)
+        if (slot != VELOCITY_LINEAR)  // the velocity texture itself
+            ClearTexture(static_cast<TextureType>(slot), slot == COLOR ? Color::White() : Color::Clear());
+    Clear->SetColor("_Color", Color::Clear());
+}
+
+void FluidSimulation::SetMaterialProperties() {
+    if (!Clear) return;
+    AdvectVelocityMat->SetFloat("_Dissipation", VelocityLongevity);
+    AdvectVelocityMat->SetTexture("_Velocity", Textures[VELOCITY]);
+    AdvectVelocityMat->SetTexture("_Field", Textures[VELOCITY_LINEAR]);
+
+    AdvectColorMat->SetFloat("_Dissipation", ColorLongevity);
+    AdvectColorMat->SetTexture("_Velocity", Textures[VELOCITY]);
+    AdvectColorMat->SetTexture("_Field", Textures[COLOR]);
+
+    Divergence->SetFloat("_Density", Density);
+    Divergence->SetFloat("_Epsilon", Epsilon);
+    Divergence->SetFloat("_Rdx", Rdx);
+    Divergence->SetTexture("_Velocity", Textures[VELOCITY]);
+
+    Jacobi->SetFloat("_Epsilon", Epsilon);
+    Jacobi->SetFloat("_Alpha", Alpha);
+    Jacobi->SetFloat("_Beta", Beta);
+    Jacobi->SetTexture("_Divergence", Textures[DIVERGENCE]);
+    Jacobi->SetTexture("_Pressure", Textures[PRESSURE]);
+
+    Gradient->SetFloat("_Density", Density);
+    Gradient->SetFloat("_Epsilon", Epsilon);
+    Gradient->SetFloat("_Rdx", Rdx);
+    Gradient->SetTexture("_Velocity", Textures[VELOCITY]);
+    Gradient->SetTexture("_Pressure", Textures[PRESSURE]);
+
+    AddSplat->SetTexture("_Field", Textures[COLOR]);
+    AddSplat->SetTexture("_Noise", NoiseTexture);
+    AddVelocity->SetTexture("_Field", Textures[VELOCITY_LINEAR]);
+    AddVelocity->SetTexture("_Noise", NoiseTexture);
+}
+
+void FluidSimulation::Update() {
+    Step(Time::deltaTime() * TimeScale);
+}
+
+void FluidSimulation::Step(float dt) {
+    if (!Clear) return;
+    if (SupportsFloatTextures)
+        FloatStep(dt);
+    else
+        FallbackStep();
+}
+
+void FluidSimulation::SwapVelocity() {
+    std::swap(Textures[VELOCITY], Textures[VELOCITY_BUFFER]);
+    Textures[VELOCITY_LINEAR] = Textures[VELOCITY];
+    AdvectVelocityMat->SetTexture("_Velocity", Textures[VELOCITY]);
+    AdvectVelocityMat->SetTexture("_Field", Textures[VELOCITY_LINEAR]);
+    AdvectColorMat->SetTexture("_Velocity", Textures[VELOCITY]);
+    Divergence->SetTexture("_Velocity", Textures[VELOCITY]);
+    Gradient->SetTexture("_Velocity", Textures[VELOCITY]);
+    AddVelocity->SetTexture("_Field", Textures[VELOCITY_LINEAR]);
+}
+
+void FluidSimulation::SwapPressure() {
+    std::swap(Textures[PRESSURE], Textures[PRESSURE_BUFFER]);
+    Jacobi->SetTexture("_Pressure", Textures[PRESSURE]);
+    Gradient->SetTexture("_Pressure", Textures[PRESSURE]);
+}
+
+void FluidSimulation::DrawVelocity(const Material& material) {
+    Graphics::DrawPass(material, *Textures[VELOCITY_BUFFER]);
+    SwapVelocity();
+}
+
+void FluidSimulation::DrawColor(Material& material) {
+    material.SetTexture("_Field", Textures[colorInBuffer_ ? COLOR_BUFFER : COLOR]);
+    Graphics::DrawPass(material, *Textures[colorInBuffer_ ? COLOR : COLOR_BUFFER]);
+    colorInBuffer_ = !colorInBuffer_;
+}
+
+void FluidSimulation::SettleColor() {
+    if (colorInBuffer_) Graphics::CopyTexture(*Textures[COLOR_BUFFER], *Textures[COLOR]);
+    colorInBuffer_ = false;
+    AdvectColorMat->SetTexture("_Field", Textures[COLOR]);
+    AddSplat->SetTexture("_Field", Textures[COLOR]);
+}
+
+void FluidSimulation::DrawSplat(const ColorSplat& splat, float radius) {
+    AddSplat->SetVector("_Center", Center(splat.SplatCenter));
+    AddSplat->SetFloat("_Radius", radius);
+    AddSplat->SetFloat("_Random", Time::time());
+    AddSplat->SetVector("_Color", splat.SplatColor.ToVec4());
+    DrawColor(*AddSplat);
+}
+
+void FluidSimulation::FloatStep(float dt) {
+    if (AdvectVelocity) {
+        AdvectVelocityMat->SetFloat("_Timestep", dt);
+        DrawVelocity(*AdvectVelocityMat);
+    }
+    while (!Impulses.empty()) {
+        const VelocityImpulse impulse = Impulses.front();
+        Impulses.pop();
+        AddVelocity->SetVector("_Center", Center(impulse.ImpulseCenter));
+        AddVelocity->SetFloat("_Radius", impulse.ImpulseRadius);
+        AddVelocity->SetFloat("_Random", Time::time());
+        AddVelocity->SetFloat("_Strength", impulse.ImpulseStrength);
+        DrawVelocity(*AddVelocity);
+    }
+    while (!Splats.empty()) {
+        const ColorSplat splat = Splats.front();
+        Splats.pop();
+        DrawSplat(splat, splat.SplatRadius);
+    }
+    if (ApplyPreassure) {
+        Divergence->SetFloat("_Timestep", dt);
+        Graphics::DrawPass(*Divergence, *Textures[DIVERGENCE]);
+        if (ClearPreassureEachStep) ClearTexture(PRESSURE, Color::Clear());
+        for (int i = 0; i < PoisonIterations; ++i) {
+            Graphics::DrawPass(*Jacobi, *Textures[PRESSURE_BUFFER]);
+            SwapPressure();
+        }
+        Gradient->SetFloat("_Timestep", dt);
+        DrawVelocity(*Gradient);
+    }
+    if (AdvectColor) {
+        AdvectColorMat->SetFloat("_Timestep", dt);
+        DrawColor(*AdvectColorMat);
+    }
+    SettleColor();
+}
+
+void FluidSimulation::FallbackStep() {
+    Impulses = {};
+    while (!Splats.empty()) {
+        const ColorSplat splat = Splats.front();
+        Splats.pop();
+        DrawSplat(splat, splat.SplatRadius * FallbackColorRadiusMultiplyer);
+    }
+    SettleColor();
+}
