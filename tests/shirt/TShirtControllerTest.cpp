@@ -256,9 +256,11 @@ TEST_F(ShirtTest, AnimatorsPlayTheTieTightenAndReleaseTheToolsWaitFor) {
     Frames(2);
     EXPECT_EQ(t->currentStateName(), "Release");
     EXPECT_GT(cloth->Pose.Fold, 0.9f);
-    world().StepSeconds(0.75f);
-    EXPECT_GE(t->CurrentStateNormalizedTime(), 0.8f);
-    world().StepSeconds(0.3f);
+    // Open within the first second, then held open in the same clip before the tool may go on.
+    world().StepSeconds(1.0f);
+    EXPECT_EQ(t->currentStateName(), "Release");
+    EXPECT_NEAR(cloth->Pose.Fold, 0.0f, 1e-3f);
+    world().StepSeconds(2.0f);
     EXPECT_EQ(t->currentStateName(), "Fold");
     EXPECT_FLOAT_EQ(cloth->Pose.Fold, 0.0f);
     EXPECT_FLOAT_EQ(cloth->Pose.Squeeze, 0.0f);
@@ -272,6 +274,6 @@ TEST_F(ShirtTest, AShirtNeverBandedStillOpensOnRelease) {
     shirt->TShirtAnimator->SetTrigger("Release");
     Frames(2);
     EXPECT_EQ(shirt->TShirtAnimator->currentStateName(), "Release");
-    world().StepSeconds(1.0f);
+    world().StepSeconds(3.0f);
     EXPECT_EQ(shirt->TShirtAnimator->currentStateName(), "Fold");
 }
