@@ -38,6 +38,6 @@ void RenderPipeline::RenderFrame() {
     std::vector<Overlay> snapshot = overlays_;
     for (Overlay& o : snapshot) o.draw();
     Graphics::SetRenderTarget(nullptr);
-    RenderTexture::EndFrameOfTemporaryPool();
+    RenderTexture::EndFrame();
     ++frames_;
 }

@@ -147,10 +147,15 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTexture
       format_(format == RenderTextureFormat::Default ? RenderTextureFormat::RGBA8 : format),
       depthBits_(depthBits) {}
 
+namespace {
+// The render textures whose contents are read back before the context may go, and the context of the
+// last read-back (0: none held).
 std::vector<RenderTexture*>& Kept() {
     static std::vector<RenderTexture*> kept;
     return kept;
 }
+uint64_t savedInContext = 0;
+}  // namespace
 
 RenderTexture::~RenderTexture() {
     if (keep_) std::erase(Kept(), this);
@@ -165,6 +170,7 @@ void RenderTexture::KeepContentsAcrossContextLoss() {
 void RenderTexture::SaveKeptContents() {
     for (RenderTexture* rt : Kept())
         if (rt->IsCreated()) rt->saved_ = Graphics::ReadColors(*rt);
+    savedInContext = Gl::ContextGeneration();
 }
 
 bool RenderTexture::Create() {
@@ -299,7 +305,13 @@ void RenderTexture::ClearTemporaryPool() {
     ThePool().free.clear();
 }
 
-void RenderTexture::EndFrameOfTemporaryPool() {
+void RenderTexture::EndFrame() {
+    // A frame drawn in the context the read-backs were taken in: it outlived the background, and the
+    // copies would be out of date from this frame on anyway.
+    if (savedInContext != 0 && savedInContext == Gl::ContextGeneration()) {
+        for (RenderTexture* rt : Kept()) rt->saved_ = {};
+        savedInContext = 0;
+    }
     Pool& pool = ThePool();
     ++pool.frame;
     std::erase_if(pool.free,

@@ -78,8 +78,9 @@ public:
     // Frees the pooled textures that are not handed out.
     static void ClearTemporaryPool();
     // Called once a frame: frees the pooled textures not asked for again within kTemporaryIdleFrames
-    // frames (a capture's target would otherwise be held for the rest of the run).
-    static void EndFrameOfTemporaryPool();
+    // frames (a capture's target would otherwise be held for the rest of the run), and the saved
+    // contents once a frame was drawn in the context they were read from (it was not lost).
+    static void EndFrame();
     static constexpr uint64_t kTemporaryIdleFrames = 3;
     static size_t TemporaryPoolSize();
 

@@ -72,7 +72,7 @@ TEST_F(GpuMemoryTest, ATemporaryTargetNotAskedForAgainWithinAFewFramesIsFreed) {
     const uint64_t held = Gl::GpuBytesHeld();
     RenderTexture::ReleaseTemporary(target);
     // Asked for again in time: the same target, kept.
-    for (uint64_t i = 0; i < RenderTexture::kTemporaryIdleFrames; ++i) RenderTexture::EndFrameOfTemporaryPool();
+    for (uint64_t i = 0; i < RenderTexture::kTemporaryIdleFrames; ++i) RenderTexture::EndFrame();
     EXPECT_EQ(RenderTexture::TemporaryPoolSize(), 1u);
     auto again = RenderTexture::GetTemporary(32, 32, 24);
     EXPECT_EQ(again, target);
@@ -80,7 +80,7 @@ TEST_F(GpuMemoryTest, ATemporaryTargetNotAskedForAgainWithinAFewFramesIsFreed) {
     again.reset();
     target.reset();
     // Left alone one frame longer than that: freed, its bytes with it.
-    for (uint64_t i = 0; i <= RenderTexture::kTemporaryIdleFrames; ++i) RenderTexture::EndFrameOfTemporaryPool();
+    for (uint64_t i = 0; i <= RenderTexture::kTemporaryIdleFrames; ++i) RenderTexture::EndFrame();
     EXPECT_EQ(RenderTexture::TemporaryPoolSize(), 0u);
     EXPECT_EQ(Gl::GpuBytesHeld(), held - 32 * 32 * 4 * 2);
 }
