@@ -2,7 +2,12 @@
 // more scenes start it in a state worth looking at: with the back button pressed in the first phase (the
 // quit-game question) or in a work phase (the leave-level question), with the advert-not-ready toast,
 // with the developer level menu open, and with the first VIP customer of the catalogue.
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AppRegistry.h"
 #include "devtools/AutoplayBot.h"
@@ -13,6 +18,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/HeapUse.h"
 #include "platform/render/Gl.h"
+#include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
@@ -51,7 +57,14 @@ std::string MemoryNote() {
                 mib(Gl::GpuBytesHeld(static_cast<Gl::GpuKind>(k)));
     const uint64_t heap = HeapUse::BytesInUse(), before = Window::HeapAtOpen();
     const uint64_t own = heap > before + Gl::GpuBytesHeld() ? heap - before - Gl::GpuBytesHeld() : 0;
-    return line + "); heap " + mib(heap) + " MiB, game " + mib(own) + " MiB";
+    line += "); heap " + mib(heap) + " MiB, game " + mib(own) + " MiB; largest textures:";
+    std::map<std::string, uint64_t> byName;
+    for (const Texture::Held& t : Texture::Inventory()) byName[t.name] += t.bytes;
+    std::vector<std::pair<uint64_t, std::string>> largest;
+    for (auto& [name, bytes] : byName) largest.emplace_back(bytes, name);
+    std::sort(largest.rbegin(), largest.rend());
+    for (size_t i = 0; i < largest.size() && i < 16; ++i) line += " " + largest[i].second + " " + mib(largest[i].first);
+    return line;
 }
 
 void StartAutoplay(const AppOptions& options) {

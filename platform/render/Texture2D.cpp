@@ -14,7 +14,7 @@ int ChannelsOf(TextureFormat f) {
 }
 
 // Drivers keep RGB8 texels in four bytes as well; a mip chain adds its smaller levels.
-uint64_t StorageBytes(int width, int height, bool mipChain) {
+uint64_t BytesOfStorage(int width, int height, bool mipChain) {
     uint64_t bytes = 0;
     for (int w = width, h = height;; w = std::max(w / 2, 1), h = std::max(h / 2, 1)) {
         bytes += static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4;
@@ -236,7 +236,7 @@ void Texture2D::Upload() {
     glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, width_, height_, 0, rgb ? GL_RGB : GL_RGBA,
                  GL_UNSIGNED_BYTE, image_.Pixels.data());
     if (mipChain_) glGenerateMipmap(GL_TEXTURE_2D);
-    storageBytes_.Set(StorageBytes(width_, height_, mipChain_));
+    storageBytes_.Set(BytesOfStorage(width_, height_, mipChain_));
     MarkSamplerDirty();
     ApplySamplerIfNeeded();
     dirty_ = false;
