@@ -323,15 +323,23 @@ std::unordered_map<std::string, CacheEntry>& Cache() {
 uint64_t g_useCounter = 0;
 uint64_t g_cacheLimit = TextRasterizer::kDefaultCacheBytes;
 
-// Drops the least recently used texts until the cache holds at most its limit in bytes (a text still
-// shown stays alive through its graphic; only the cache lets go of it).
+bool Idle(const CacheEntry& entry) {
+    return entry.value.use_count() == 1;
+}
+
+// Drops the least recently used texts until those only the cache holds fit its limit in bytes. A text
+// still shown stays: it costs nothing more, and dropped it would be drawn twice if asked for again.
 void TrimCache() {
     auto& cache = Cache();
     uint64_t bytes = 0;
-    for (auto& [key, entry] : cache) bytes += entry.value->Bytes() + key.size();
-    while (bytes > g_cacheLimit && !cache.empty()) {
-        auto oldest = std::min_element(cache.begin(), cache.end(),
-                                       [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });
+    for (auto& [key, entry] : cache)
+        if (Idle(entry)) bytes += entry.value->Bytes() + key.size();
+    while (bytes > g_cacheLimit) {
+        auto oldest = cache.end();
+        for (auto it = cache.begin(); it != cache.end(); ++it)
+            if (Idle(it->second) && (oldest == cache.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        if (oldest == cache.end()) break;
         bytes -= oldest->second.value->Bytes() + oldest->first.size();
         cache.erase(oldest);
     }

@@ -70,8 +70,9 @@ std::string StripTags(const std::string& text);
 // The runs of one line (no line breaks) in visual order.
 std::vector<VisualRun> VisualRuns(const std::u16string& line, const std::vector<Color>& colors);
 
-// The cache of rendered texts keeps the most recently used up to a limit in bytes of pixels.
-constexpr uint64_t kDefaultCacheBytes = 4ull << 20;
+// The cache of rendered texts keeps those still shown, and of the others the most recently used up to
+// a limit in bytes of pixels.
+constexpr uint64_t kDefaultCacheBytes = 2ull << 20;
 void ClearCache();
 size_t CacheSize();
 uint64_t CacheBytes();

@@ -49,13 +49,20 @@ struct Cache {
     std::map<std::string, CacheEntry> entries;
     uint64_t bytes = 0, uses = 0, limit = kDefaultCacheBytes;
 
-    // Lets go of the least recently asked for until the sprites fit the limit (a sprite still shown
-    // stays alive through its image).
+    // Lets go of the least recently asked for until the sprites that only the cache holds fit the
+    // limit. A sprite still shown stays: it costs nothing more, and dropped it would be made twice.
     void Trim() {
-        while (bytes > limit && entries.size() > 1) {
-            auto oldest = std::min_element(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-                return a.second.lastUse < b.second.lastUse;
-            });
+        auto idle = [](const CacheEntry& e) { return e.sprite.use_count() == 1; };
+        uint64_t idleBytes = 0;
+        for (const auto& [key, e] : entries)
+            if (idle(e)) idleBytes += e.bytes;
+        while (idleBytes > limit) {
+            auto oldest = entries.end();
+            for (auto it = entries.begin(); it != entries.end(); ++it)
+                if (idle(it->second) && (oldest == entries.end() || it->second.lastUse < oldest->second.lastUse))
+                    oldest = it;
+            if (oldest == entries.end()) break;
+            idleBytes -= oldest->second.bytes;
             bytes -= oldest->second.bytes;
             entries.erase(oldest);
         }
@@ -73,7 +80,8 @@ std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::
     entry.lastUse = ++cache.uses;
     if (entry.sprite) return entry.sprite;
     entry.sprite = make();
-    const Texture2D* texture = entry.sprite ? entry.sprite->texture.get() : nullptr;
+    Texture2D* texture = entry.sprite ? entry.sprite->texture.get() : nullptr;
+    if (texture) texture->Name = "UiSprite " + key;
     entry.bytes = texture ? static_cast<uint64_t>(texture->Width()) * static_cast<uint64_t>(texture->Height()) * 4 : 0;
     cache.bytes += entry.bytes;
     std::shared_ptr<Sprite> sprite = entry.sprite;

@@ -9,10 +9,10 @@
 struct Sprite;
 
 namespace UiSprites {
-// The sprite made once per key by `make`, kept in a cache of at most SetCacheLimit bytes of texels,
-// least recently asked for dropped first.
+// The sprite made once per key by `make`, shared while shown; of those no longer shown the cache keeps
+// at most SetCacheLimit bytes of texels, least recently asked for dropped first.
 std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make);
-constexpr uint64_t kDefaultCacheBytes = 4ull << 20;
+constexpr uint64_t kDefaultCacheBytes = 1ull << 20;
 uint64_t CacheBytes();
 void SetCacheLimit(uint64_t bytes);
 

@@ -172,19 +172,11 @@ TEST(TextRasterizer, TheCacheIsBoundedInBytesAndATextIsDrawnAgainForItsTexture) 
     TextRasterizer::ClearCache();
     TextStyle style;
     style.pixelSize = 40;
-    auto first = TextRasterizer::Render("Sunny yellow", style);
+    // Texts of one size each (the digits share an advance).
+    auto first = TextRasterizer::Render("Dye 1", style);
     const Image pixels = first->image;
     const uint64_t one = TextRasterizer::CacheBytes();
     ASSERT_GT(one, static_cast<uint64_t>(first->width) * first->height * 4 - 1);
-    // A limit of about two such texts keeps the two used last.
-    TextRasterizer::SetCacheLimit(one * 2 + one / 2);
-    auto second = TextRasterizer::Render("Ocean blue", style);
-    auto third = TextRasterizer::Render("Berry red!", style);
-    EXPECT_EQ(TextRasterizer::CacheSize(), 2u);
-    EXPECT_LE(TextRasterizer::CacheBytes(), one * 2 + one / 2);
-    EXPECT_EQ(TextRasterizer::Render("Berry red!", style), third);
-    EXPECT_NE(TextRasterizer::Render("Sunny yellow", style), first) << "the oldest went";
-    TextRasterizer::SetCacheLimit(TextRasterizer::kDefaultCacheBytes);
 
     // Its pixels move into the texture (no second copy), which lets them go once they are uploaded.
     auto texture = first->Texture();
@@ -193,4 +185,17 @@ TEST(TextRasterizer, TheCacheIsBoundedInBytesAndATextIsDrawnAgainForItsTexture) 
     EXPECT_EQ(first->width, pixels.Width);
     EXPECT_EQ(texture->Pixels().Pixels, pixels.Pixels);
     EXPECT_FALSE(texture->KeepsPixels());
+
+    // A limit of about two such texts keeps, of those nobody shows, the ones used last; a text still
+    // shown is never let go (asked for again, it would be drawn twice).
+    const RenderedText* shown = first.get();
+    TextRasterizer::SetCacheLimit(one * 2 + one / 2);
+    for (const char* text : {"Dye 2", "Dye 3", "Dye 4", "Dye 5"}) TextRasterizer::Render(text, style);
+    EXPECT_EQ(TextRasterizer::CacheSize(), 4u) << "the shown one and the last three";
+    EXPECT_EQ(TextRasterizer::Render("Dye 1", style).get(), shown);
+    first.reset();
+    TextRasterizer::Render("Dye 6", style);
+    EXPECT_EQ(TextRasterizer::CacheSize(), 3u) << "Dye 5, Dye 1 and Dye 6";
+    EXPECT_LE(TextRasterizer::CacheBytes(), one * 3);
+    TextRasterizer::SetCacheLimit(TextRasterizer::kDefaultCacheBytes);
 }
