@@ -1,11 +1,15 @@
 #include "level/AlbumPhoto.h"
 
 #include "album/storage/CompletedLevelStorage.h"
+#include "album/storage/TimelapseStore.h"
 #include "level/LevelController.h"
 #include "level/SelfieTool.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/render/Texture2D.h"
 #include "shirt/camera/Screenshot.h"
+#include "shirt/dye/FluidRecording.h"
+#include "shirt/dye/FluidSimulation.h"
 #include "shirt/model/TShirtController.h"
 
 namespace {
@@ -42,4 +46,15 @@ void AlbumPhoto::Save(const LevelController& controller,
         selfieTool && selfieTool->SmallScreenshot ? selfieTool->SmallScreenshot->ScreenshotTexture : nullptr;
     storage->SaveNewLevel(controller.GetCurrentLevelId(), outfit, tie, OrBlank(painted), OrBlank(wear),
                           OrBlank(selfie), selfieTool ? selfieTool->Likes : 0, controller.IsVip);
+    // Beside the entry, how its dye went on, for the album's time-lapse. A record that could not be kept
+    // costs the time-lapse only; the shirt is in the album either way.
+    // A level played again without a whole record loses the old one, which shows another dyeing.
+    const std::string uid = controller.GetCurrentLevelId();
+    const FluidSimulation* fluid = FindObjectOfType<FluidSimulation>();
+    if (fluid && fluid->Recording && !fluid->Recording->Empty() && fluid->Recording->Complete()) {
+        if (!TimelapseStore::Save(uid, fluid->Recording->ToJson()))
+            Debug::LogWarning("the time-lapse of " + uid + " could not be written");
+    } else {
+        Files::Delete(TimelapseStore::PathFor(uid));
+    }
 }

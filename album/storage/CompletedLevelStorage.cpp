@@ -6,8 +6,19 @@
 #include "platform/render/Texture2D.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <stdexcept>
+
+namespace {
+// An older index kept its picture paths relative to the folder the game was started in. Such a picture
+// is read from its own folder by its file name all the same (StoredTexture), so the entry takes that full
+// path, and the next save writes the index with full paths throughout.
+void UseFullPath(StoredTexture& picture, const std::string& ownFolder) {
+    if (picture.Path.empty() || std::filesystem::path(picture.Path).is_absolute()) return;
+    if (std::string full = StoredTexture::SameNameIn(picture.Path, ownFolder); !full.empty()) picture.Path = full;
+}
+}  // namespace
 
 void CompletedLevelStorage::Awake() {
     SingletonBehaviour::Awake();
@@ -50,7 +61,11 @@ void CompletedLevelStorage::ReadIndex() {
                 if (!value.is_string()) throw std::invalid_argument("\"" + key + "\" is not a text");
                 data[key] = value.get<std::string>();
             }
-            Levels.push_back(StoredLevel::FromSaveData(data));
+            std::shared_ptr<StoredLevel> level = StoredLevel::FromSaveData(data);
+            UseFullPath(level->PaintedTexture, PaintedPath);
+            UseFullPath(level->ThumbnailTexture, ThumbsnailPath);
+            UseFullPath(level->SelfieTexture, SelfiePath);
+            Levels.push_back(std::move(level));
         } catch (const std::exception& e) {
             if (skipped++ == 0) firstProblem = "entry " + std::to_string(i) + ": " + e.what();
         }

@@ -23,12 +23,16 @@ bool ClaimDecodeTurn() {
 // else the file of the same name in the picture's own folder; empty when neither is there.
 std::string Locate(const std::string& path, const std::string& ownFolder, const std::string& dataFolder) {
     if (std::filesystem::path(path).is_absolute() && Files::IsInside(path, dataFolder)) return path;
-    const std::string name = std::filesystem::path(path).filename().string();
-    if (name.empty() || name == "." || name == "..") return {};
-    const std::string own = Files::Combine(ownFolder, name);
-    return Files::IsInside(own, dataFolder) ? own : std::string();
+    const std::string own = StoredTexture::SameNameIn(path, ownFolder);
+    return !own.empty() && Files::IsInside(own, dataFolder) ? own : std::string();
 }
 }  // namespace
+
+std::string StoredTexture::SameNameIn(const std::string& path, const std::string& folder) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (name.empty() || name == "." || name == "..") return {};
+    return Files::Combine(folder, name);
+}
 
 StoredTexture::Read StoredTexture::ReadPicture(const std::string& path, const std::string& ownFolder,
                                                const std::string& dataFolder) {

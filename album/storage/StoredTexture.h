@@ -45,6 +45,8 @@ public:
     // picture's own folder there.
     static Read ReadPicture(const std::string& path, const std::string& ownFolder,
                             const std::string& dataFolder);
+    // The file of the same name as `path` in `folder` (empty when `path` names no file).
+    static std::string SameNameIn(const std::string& path, const std::string& folder);
 
     // Reads the file on a worker thread and decodes it on the main thread; a second call while a read is
     // under way waits for that read instead of starting another.

@@ -2,6 +2,10 @@
 
 #include "album/screens/LevelsItemCollectionPanel.h"
 #include "album/screens/LevelsItemElement.h"
+#include "album/screens/TimelapsePlayer.h"
+#include "album/storage/StoredLevel.h"
+#include "ui/AutoDisposeMessage.h"
+#include "album/screens/ShareButton.h"
 #include "art/sprites/HudSprites.h"
 #include "localization/localizers/TextLocalizer.h"
 #include "platform/animation/Animator.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSprites.h"
 #include "platform/ui/UiText.h"
+#include "scenes/parts/ScreenParts.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/TabPanel.h"
@@ -56,6 +61,16 @@ UiImage* Picture(Transform* parent, const std::string& name, Color placeholder) 
     return image;
 }
 
+// A sheet's title: a translated white label on a coloured pill at the top.
+void TitlePill(Transform* sheet, const std::string& phrase, Color color, float width) {
+    RectTransform* head = MakeRect(sheet, "Title", {0.5f, 1}, {0, -40}, {width, 110});
+    head->pivot = {0.5f, 1};
+    MakePanel(head->transform(), "Pill", color, 55, false);
+    RectTransform* text = MakeRect(head->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    text->Stretch();
+    Localized(MakeLabel(text->transform(), "", 60, Color::White(), TextAnchor::MiddleCenter, true), phrase);
+}
+
 // One card: a white rounded face with the wear snapshot, a back with the selfie, a VIP badge; the
 // animator's "flip" turns it about its vertical axis and swaps the faces at the middle.
 LevelsItemElement* MakeCard(Transform* parent) {
@@ -81,6 +96,29 @@ LevelsItemElement* MakeCard(Transform* parent) {
     card->BackgroundImage->color = Palette::Paper;
     card->ItemImage = Picture(face->transform(), "Wear", Palette::Track);
     card->SelfieImage = Picture(face->transform(), "Selfie", Palette::Cream);
+    // The back's Share action, over the foot of the selfie (a thumb's height).
+    Button* share = ScreenParts::PhraseButton(card->SelfieImage->transform()->parent(), "Share", "share", Palette::Coral,
+                                 {0.5f, 0}, {0, 12}, {250, 144});
+    auto* sharing = share->gameObject()->AddComponent<ShareButton>();
+    sharing->Picture = [card](const LevelSeries* series, const std::string& dayLabel, std::string* error) {
+        return card->CurrentLevel ? SharePicture::FromStoredLevel(*card->CurrentLevel, series, dayLabel, error)
+                                  : std::nullopt;
+    };
+    share->onClick.AddListener([sharing] { sharing->Share(); });
+    // And its time-lapse, in the back's top corner.
+    Button* replay = MakeButton(card->SelfieImage->transform()->parent(), "Replay", "", Palette::Teal, {144, 144});
+    RectTransform::Of(replay->gameObject())->Place({1, 1}, {-8, -8}, {144, 144});
+    {
+        RectTransform* icon = MakeRect(replay->targetGraphic->transform(), "Play", {0.5f, 0.5f}, {0, 0}, {84, 84});
+        auto* image = icon->gameObject()->AddComponent<UiImage>();
+        image->sprite = HudSprites::Restart(96);
+        image->raycastTarget = false;
+    }
+    replay->onClick.AddListener([card] {
+        AlbumScreen* screen = card->gameObject()->GetComponentInParent<AlbumScreen>();
+        if (!card->CurrentLevel || !screen || !screen->Timelapse) return;
+        if (!screen->Timelapse->Play(*card->CurrentLevel)) AutoDisposeMessage::ShowPhrase("timelapse_missing");
+    });
     card->SelfieImage->transform()->parent()->gameObject()->SetActive(false);
 
     RectTransform* badge = MakeRect(face->transform(), "VipBadge", {1, 1}, {-18, -18}, {112, 56});
@@ -127,12 +165,7 @@ AlbumScreen* AlbumScreen::Create(Transform* parent) {
 
     RectTransform* card = MakeRect(root->transform(), "Card", {0.5f, 0.5f}, {0, -20}, {1000, 1560});
     MakePanel(card->transform(), "Panel", Palette::Cream, 56);
-    RectTransform* head = MakeRect(card->transform(), "Title", {0.5f, 1}, {0, -40}, {560, 110});
-    head->pivot = {0.5f, 1};
-    MakePanel(head->transform(), "Pill", Palette::Coral, 55, false);
-    RectTransform* titleText = MakeRect(head->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    titleText->Stretch();
-    Localized(MakeLabel(titleText->transform(), "", 60, Color::White(), TextAnchor::MiddleCenter, true), "album");
+    TitlePill(card->transform(), "album", Palette::Coral, 560);
 
     // The total of likes, with a heart.
     RectTransform* likes = MakeRect(card->transform(), "Likes", {0.5f, 1}, {0, -170}, {420, 80});
@@ -184,9 +217,34 @@ AlbumScreen* AlbumScreen::Create(Transform* parent) {
     close->GetComponent<RectTransform>()->Place({0.5f, 0}, {0, 40}, {520, 150}, Vec2(0.5f, 0));
     close->onClick.AddListener([screen] { screen->Hide(); });
 
+    // The time-lapse over everything: the shirt laid flat as its dye goes on again; a tap closes it.
+    RectTransform* lapse = MakeRect(root->transform(), "Timelapse", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    lapse->Stretch();
+    lapse->gameObject()->AddComponent<UiImage>()->color = Color(0.14f, 0.1f, 0.2f, 0.8f);
+    RectTransform* sheet = MakeRect(lapse->transform(), "Sheet", {0.5f, 0.5f}, {0, 40}, {960, 1180});
+    MakePanel(sheet->transform(), "Panel", Palette::Cream, 56);
+    TitlePill(sheet->transform(), "timelapse", Palette::Teal, 640);
+    RectTransform* table = MakeRect(sheet->transform(), "Table", {0.5f, 0.5f}, {0, -30}, {860, 860});
+    MakePanel(table->transform(), "Mat", Color::FromHex(0x8FD3CB), 40, false);
+    RectTransform* shirtRect = MakeRect(table->transform(), "Shirt", {0.5f, 0.5f}, {0, 0}, {800, 800});
+    auto* shirtImage = shirtRect->gameObject()->AddComponent<UiImage>();
+    shirtImage->preserveAspect = true;
+    shirtImage->raycastTarget = false;
+    auto* player = root->AddComponent<TimelapsePlayer>();
+    player->Panel = lapse->gameObject();
+    player->Picture = shirtImage;
+    screen->Timelapse = player;
+    auto* closeLapse = lapse->gameObject()->AddComponent<Button>();
+    closeLapse->targetGraphic = lapse->GetComponent<UiImage>();
+    closeLapse->onClick.AddListener([player] { player->Stop(); });
+    lapse->gameObject()->SetActive(false);
+
     auto* back = root->AddComponent<::AndroidBackButtonHandler>();
     back->Priority = 600;
-    back->BackButtonAction.AddListener([screen] { screen->Hide(); });
+    back->BackButtonAction.AddListener([screen] {
+        if (screen->Timelapse->Playing()) screen->Timelapse->Stop();
+        else screen->Hide();
+    });
     screen->AndroidBackButtonHandler = back;
     canvas->SetEnabled(false);
     back->SetEnabled(false);
@@ -204,6 +262,7 @@ void AlbumScreen::Show() {
 void AlbumScreen::Hide() {
     if (!Shown) return;
     Shown = false;
+    if (Timelapse) Timelapse->Stop();
     AlbumTab->Hide();
     Canvas->SetEnabled(false);
     AndroidBackButtonHandler->SetEnabled(false);

@@ -9,12 +9,16 @@ class LevelSeries;
 class LevelsItemCollectionPanel;
 class TabPanel;
 
+class TimelapsePlayer;
+
 class AlbumScreen : public Behaviour {
 public:
     ::Canvas* Canvas = nullptr;
     TabPanel* AlbumTab = nullptr;
     LevelsItemCollectionPanel* Collection = nullptr;
     ::AndroidBackButtonHandler* AndroidBackButtonHandler = nullptr;
+    // The card back's time-lapse, over the album.
+    TimelapsePlayer* Timelapse = nullptr;
     bool Shown = false;
 
     void Show();

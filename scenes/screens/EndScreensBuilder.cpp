@@ -3,6 +3,7 @@
 #include <map>
 
 #include "album/screens/SelfieFrame.h"
+#include "album/screens/ShareButton.h"
 #include "art/sounds/GameSounds.h"
 #include "art/sprites/HudSprites.h"
 #include "scenes/parts/ProgressionWidget.h"
@@ -18,6 +19,8 @@
 #include "level/DayEndPhase.h"
 #include "level/DayProgressBar.h"
 #include "level/EndPhase.h"
+#include "level/LevelController.h"
+#include "level/SelfieTool.h"
 #include "localization/localizers/TextLocalizer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -32,6 +35,9 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSprites.h"
 #include "platform/ui/UiText.h"
+#include "platform/render/Texture2D.h"
+#include "shirt/camera/Screenshot.h"
+#include "shirt/model/TShirtController.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/HintSprites.h"
 #include "ui/ItemIcons.h"
@@ -100,6 +106,9 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, Mone
           Color(1, 0.42f, 0.55f, 0.35f));
     frame->SelfieImage = Picture(photo->transform(), "Selfie", {0.5f, 0.5f}, {0, 0}, {700, 513}, nullptr, Color::White());
     frame->SelfieImage->preserveAspect = true;
+    // Share the shirt from here too, before the album has it (the level end wires what it shows).
+    Button* share = PhraseButton(photo->transform(), "Share", "share", Palette::Coral, {1, 1}, {-20, -20}, {240, 144});
+    share->gameObject()->AddComponent<ShareButton>();
     frame->LikesText = Pill(photo->transform(), "Likes", {0, 1}, {20, -20}, {250, 86}, HudSprites::Heart(96),
                             Palette::Coral, &frame->LikesHolder);
     frame->MoneyText = Pill(card->transform(), "Money", {0.5f, 1}, {0, -555}, {320, 104}, HintSprites::Coin(128),
@@ -276,6 +285,25 @@ DayProgressBar* BuildDayProgressBar(Transform* hudRoot) {
 }
 
 void BindEndControls(SelfieFrame* frame, EndPhase* phase) {
+    if (auto* share = frame->GetComponentInChildren<ShareButton>(true)) {
+        share->Picture = [phase](const LevelSeries* series, const std::string& dayLabel, std::string* error) {
+            const LevelController* controller = phase->LevelController;
+            const std::shared_ptr<Texture2D> painted = phase->PaintedTexture ? phase->PaintedTexture() : nullptr;
+            const SelfieTool* selfie = phase->SelfieTool;
+            const std::shared_ptr<Texture2D> photo =
+                selfie && selfie->SmallScreenshot ? selfie->SmallScreenshot->ScreenshotTexture : nullptr;
+            const TShirtController* shirt = controller ? controller->TShirtController.Get() : nullptr;
+            if (!controller || !painted || !photo || !shirt || !shirt->OutfitInventoryItem) {
+                *error = "the level end holds no finished shirt to share";
+                return std::optional<SharePicture::Content>();
+            }
+            return SharePicture::FromPictures(painted->Pixels(), photo->Pixels(), shirt->OutfitInventoryItem->GetUniqueId(),
+                                              shirt->TieInventoryItem ? shirt->TieInventoryItem->GetUniqueId() : "",
+                                              controller->GetCurrentLevelId(), controller->IsVip, series, dayLabel, error);
+        };
+        Button* button = share->GetComponent<Button>();
+        button->onClick.AddListener([share] { share->Share(); });
+    }
     frame->RVButton->onClick.AddListener([phase] { phase->ShowRV(); });
     frame->SkipButton->onClick.AddListener([phase] { phase->SkipRV(); });
     frame->ReplayButton->onClick.AddListener([phase] { phase->ReplayLevel(); });

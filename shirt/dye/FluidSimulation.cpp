@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Graphics.h"
 #include "shirt/dye/FluidNoiseTexture.h"
+#include "shirt/dye/FluidRecording.h"
 
 namespace {
 std::shared_ptr<Shader> LoadIfUnset(const std::shared_ptr<Shader>& shader, const char* name) {
@@ -31,6 +32,7 @@ void FluidSimulation::Awake() {
     AddVelocityShader = LoadIfUnset(AddVelocityShader, AddVelocityShaderName);
     ClearShader = LoadIfUnset(ClearShader, ClearShaderName);
     if (!NoiseTexture) NoiseTexture = FluidNoiseTexture::Shared();
+    if (!Recording) Recording = std::make_shared<FluidRecording>();
 
     AdvectVelocityMat = std::make_shared<Material>(AdvectShader);
     AdvectColorMat = std::make_shared<Material>(AdvectShader);
@@ -96,6 +98,7 @@ void FluidSimulation::ResetTextures() {
         if (slot != VELOCITY_LINEAR)  // the velocity texture itself
             ClearTexture(static_cast<TextureType>(slot), slot == COLOR ? Color::White() : Color::Clear());
     Clear->SetColor("_Color", Color::Clear());
+    if (Recording && RecordSteps) Recording->Clear();
 }
 
 void FluidSimulation::SetMaterialProperties() {
@@ -137,10 +140,26 @@ void FluidSimulation::Update() {
 
 void FluidSimulation::Step(float dt) {
     if (!Clear) return;
+    Record(dt);
     if (SupportsFloatTextures)
         FloatStep(dt);
     else
         FallbackStep();
+}
+
+float FluidSimulation::Clock() const {
+    return ClockOverride >= 0 ? ClockOverride : Time::time();
+}
+
+void FluidSimulation::Record(float dt) {
+    if (!Recording || !RecordSteps) return;
+    const auto pending = [](auto queue) {
+        std::vector<typename decltype(queue)::value_type> out;
+        for (; !queue.empty(); queue.pop()) out.push_back(queue.front());
+        return out;
+    };
+    if (Recording->Empty()) Recording->Sim = FluidRecording::SettingsOf(*this);
+    Recording->Add(dt, Clock(), pending(Impulses), pending(Splats));
 }
 
 void FluidSimulation::SwapVelocity() {
@@ -181,7 +200,7 @@ void FluidSimulation::SettleColor() {
 void FluidSimulation::DrawSplat(const ColorSplat& splat, float radius) {
     AddSplat->SetVector("_Center", Center(splat.SplatCenter));
     AddSplat->SetFloat("_Radius", radius);
-    AddSplat->SetFloat("_Random", Time::time());
+    AddSplat->SetFloat("_Random", Clock());
     AddSplat->SetVector("_Color", splat.SplatColor.ToVec4());
     DrawColor(*AddSplat);
 }
@@ -196,7 +215,7 @@ void FluidSimulation::FloatStep(float dt) {
         Impulses.pop();
         AddVelocity->SetVector("_Center", Center(impulse.ImpulseCenter));
         AddVelocity->SetFloat("_Radius", impulse.ImpulseRadius);
-        AddVelocity->SetFloat("_Random", Time::time());
+        AddVelocity->SetFloat("_Random", Clock());
         AddVelocity->SetFloat("_Strength", impulse.ImpulseStrength);
         DrawVelocity(*AddVelocity);
     }

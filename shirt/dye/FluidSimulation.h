@@ -33,6 +33,8 @@
 #include <memory>
 #include <queue>
 
+class FluidRecording;
+
 enum TextureType {
     VELOCITY = 0,
     VELOCITY_BUFFER = 1,
@@ -89,6 +91,13 @@ public:
     std::queue<VelocityImpulse> Impulses;
     std::queue<ColorSplat> Splats;
     bool SupportsFloatTextures = false;
+    // Every step since the last clear, from the first drop on, so that the dyeing can be played again
+    // (made on waking). Steps run while RecordSteps is false (a replay) are not added.
+    std::shared_ptr<FluidRecording> Recording;
+    bool RecordSteps = true;
+    // At 0 or above, the clock that seeds the drops' noise instead of the game's (a replay sets the
+    // recorded one).
+    float ClockOverride = -1;
 
     void AddImpulse(const VelocityImpulse& impulse) { Impulses.push(impulse); }
     void AddColor(const ColorSplat& splat) { Splats.push(splat); }
@@ -142,6 +151,8 @@ private:
     // Ends a step's colour passes with the colour in COLOR.
     void SettleColor();
     void ClearTexture(TextureType slot, const Color& color);
+    float Clock() const;
+    void Record(float dt);
 
     bool colorInBuffer_ = false;
 };

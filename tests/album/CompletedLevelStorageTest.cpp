@@ -281,18 +281,36 @@ TEST_F(AlbumTest, PicturesAreReadOnlyFromTheAlbumsOwnFoldersAndWithinBounds) {
     }
 }
 
-// The index keeps full paths also when the data folder was named relative to the working folder.
+// The index keeps full paths also when the data folder was named relative to the working folder, and an
+// entry an older index kept with relative paths is written back with full ones, its pictures still read.
 TEST_F(AlbumTest, ARelativeDataFolderStillStoresFullPaths) {
     const fs::path previous = fs::current_path();
     fs::current_path(DataDir());
+    const fs::path folder = fs::current_path() / "rel";
+    for (const char* own : {"painted", "thumbsnail", "selfie"}) {
+        fs::create_directories(folder / own);
+        ASSERT_TRUE(Files::WriteBytes((folder / own / "Level_0.jpg").string(), painted->EncodeToJPG(75)));
+    }
+    ASSERT_TRUE(Files::WriteText((folder / "completed.json").string(),
+                                 R"([{"uid":"Level_0","outfit":"tee","tie":"spiral","painted":"rel/painted/Level_0.jpg",)"
+                                 R"("thumbnail":"rel/thumbsnail/Level_0.jpg","selfie":"rel/selfie/Level_0.jpg",)"
+                                 R"("likes":"2","vip":"False"}])"));
     Files::SetDataFolder("rel");
     auto* storage = Storage();
     storage->SaveNewLevel("Level_1", "tee", "spiral", *painted, *wear, *selfie, 1, false);
-    const fs::path folder = fs::current_path() / "rel";
+    ASSERT_EQ(storage->Levels.size(), 2u);
+    StoredTexture& old = storage->Levels[1]->SelfieTexture;
+    old.Load();
+    EXPECT_TRUE(old.Loaded);
     fs::current_path(previous);
     Files::SetDataFolder(DataDir().string());
     auto index = JsonUtil::ParseOrdered(*Files::ReadText((folder / "completed.json").string()));
-    ASSERT_TRUE(index && index->is_array() && !index->empty());
-    EXPECT_EQ((*index)[0]["painted"], (folder / "painted" / "Level_1.jpg").string());
-    EXPECT_EQ((*index)[0]["selfie"], (folder / "selfie" / "Level_1.jpg").string());
+    ASSERT_TRUE(index && index->is_array() && index->size() == 2);
+    for (const auto& [entry, uid] : {std::pair{0, "Level_1"}, std::pair{1, "Level_0"}}) {
+        SCOPED_TRACE(uid);
+        const std::string file = std::string(uid) + ".jpg";
+        EXPECT_EQ((*index)[entry]["painted"], (folder / "painted" / file).string());
+        EXPECT_EQ((*index)[entry]["thumbnail"], (folder / "thumbsnail" / file).string());
+        EXPECT_EQ((*index)[entry]["selfie"], (folder / "selfie" / file).string());
+    }
 }

@@ -3,12 +3,18 @@
 // waited for and gives up.
 #include "LevelScene.h"
 #include "album/storage/CompletedLevelStorage.h"
+#include "album/storage/TimelapseStore.h"
 #include "devtools/AutoplayBot.h"
 #include "content/GameContent.h"
 #include "scenes/level/LevelSceneBuilder.h"
 #include "level/LevelControls.h"
 #include "platform/core/Json.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Image.h"
+#include "platform/render/Texture2D.h"
+#include "platform/core/Files.h"
 #include "platform/ui/Button.h"
+#include "shirt/dye/FluidRecording.h"
 #include "support/GlTest.h"
 
 namespace {
@@ -62,6 +68,41 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) doubled += j.value("placement", "") == "DoubleCoinsReward";
     EXPECT_EQ(doubled, 2);
     EXPECT_EQ(CompletedLevelStorage::Instance()->Levels.size(), 2u);
+    // Each shirt's time-lapse, simulated again from its record, ends in the painted picture the album
+    // kept: compressed as the album compresses it, the same picture.
+    for (const std::string uid : {"Level_0", "Level_1"}) {
+        SCOPED_TRACE(uid);
+        std::string why;
+        const std::optional<std::string> json = TimelapseStore::Load(uid, &why);
+        ASSERT_TRUE(json) << why;
+        const std::optional<FluidRecording> record = FluidRecording::FromJson(*json, &why);
+        ASSERT_TRUE(record) << why;
+        FluidSimulation* again = nullptr;
+        {
+            ConstructionScope scope(world());
+            again = Make<FluidSimulation>("Replay");
+            record->ApplySettings(*again);
+        }
+        again->SetEnabled(false);
+        record->Replay(*again);
+        const std::optional<Image> replayed =
+            Image::Decode(Graphics::ReadPixels(*again->GetFluidTexture())->EncodeToJPG(75));
+        ASSERT_TRUE(replayed);
+        const std::optional<std::vector<uint8_t>> stored =
+            Files::ReadBytes(Files::Combine(Files::Combine(DataDir().string(), "painted"), uid + ".jpg"));
+        ASSERT_TRUE(stored);
+        const std::optional<Image> kept = Image::Decode(*stored);
+        ASSERT_TRUE(kept && kept->Width == replayed->Width && kept->Height == replayed->Height);
+        long long difference = 0, dyed = 0;
+        for (int y = 0; y < kept->Height; ++y)
+            for (int x = 0; x < kept->Width; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    difference += std::abs(kept->Texel(x, y)[c] - replayed->Texel(x, y)[c]);
+                    dyed += replayed->Texel(x, y)[c] < 200;
+                }
+        EXPECT_GT(dyed, 0) << "the replay poured nothing";
+        EXPECT_LT(static_cast<double>(difference) / (kept->Width * kept->Height * 3), 0.5) << "mean difference, of 255";
+    }
     EXPECT_EQ(lines[3].rfind("autoplay: 2 of 2 levels done in ", 0), 0u) << lines[3];
     EXPECT_TRUE(problems.empty());
     // The last frame shows the next level under way, not the instant it was set up.

@@ -10,9 +10,10 @@
  * signal 11" while it stops the threads at exit, after every test of the program has passed (the GL
  * driver's threads are the ones with such blocks here). Without the interceptor, LeakSanitizer no longer
  * scans those blocks; only libraries loaded at run time (Mesa, SDL's back ends) have them, and what they
- * hold is suppressed in lsan.supp anyway. The game's own thread-locals are static TLS, still scanned. */
+ * hold is suppressed below anyway. The game's own thread-locals are static TLS, still scanned. */
 const char *__asan_default_options(void);
 const char *__ubsan_default_options(void);
+const char *__lsan_default_suppressions(void);
 
 const char *__asan_default_options(void) {
     return "detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0";
@@ -20,4 +21,19 @@ const char *__asan_default_options(void) {
 
 const char *__ubsan_default_options(void) {
     return "print_stacktrace=1:halt_on_error=1";
+}
+
+/* LeakSanitizer's suppressions: what the GL driver and SDL keep to the end of the process by design,
+ * allocated inside their own libraries (Mesa's software renderer, its EGL and GLX front ends and LLVM;
+ * SDL). Nothing of the game's is here. Built in like the options above, so that no environment variable
+ * has to reach each test. */
+const char *__lsan_default_suppressions(void) {
+    return
+           "leak:swrast_dri.so\n"
+           "leak:libgallium\n"
+           "leak:libLLVM\n"
+           "leak:libEGL_mesa\n"
+           "leak:libGLX_mesa\n"
+           "leak:libglapi\n"
+           "leak:libSDL2\n";
 }

@@ -3,12 +3,10 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Window.h"
 
-#include <cstdlib>
 
 bool EnsureTestGlContext(std::string* error) {
     static std::string failure;
     static const bool ok = [] {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Window::Options options;
         options.width = 64;
         options.height = 64;

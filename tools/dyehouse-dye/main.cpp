@@ -4,11 +4,16 @@
 //
 //   dyehouse-dye --outfit ID --tie ID [--fold 0..1] --pour X,Y[,RRGGBB] ... [--frames N] --out painted.png
 //                [--unfolded shirt.png] [--size N]
+//   dyehouse-dye --replay RECORD.json [--out painted.png] [--out-frames DIR]
 //
 // X and Y of a pour are fractions of the folded shirt's bounding box seen from above (X to the right,
 // Y towards the neck). Each pour is one drop of the dye tool: a splat and an impulse on every layer of
 // cloth under it. --fold defaults to 1 (fully folded), --frames to 60 (of 1/60 s), --size (the dye
 // texture's side) to 512. A bad id or value prints the valid choices and exits 2.
+//
+// --replay runs a finished shirt's recorded dyeing again (the album keeps one per shirt in the data
+// folder's "timelapse" folder) and writes its painted texture, or the dye spreading frame by frame.
+#include "Replay.h"
 #include "art/models/ShirtTemplates.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Files.h"
@@ -38,6 +43,7 @@ namespace {
 const char* kUsage =
     "usage: dyehouse-dye --outfit ID --tie ID [--fold 0..1] --pour X,Y[,RRGGBB] ... [--frames N] "
     "--out painted.png [--unfolded shirt.png] [--size N]\n"
+    "       dyehouse-dye --replay RECORD.json [--out painted.png] [--out-frames DIR]\n"
     "  outfits: tee, tank, longsleeve; ties: spiral, stripes, bullseye, crumple\n"
     "  X,Y: fractions 0..1 of the folded shirt seen from above; RRGGBB: the dye (default a palette)\n";
 
@@ -112,7 +118,26 @@ std::shared_ptr<Texture2D> TopView(World& world, int side) {
 }
 }  // namespace
 
+// The replay's options: --replay FILE with --out and --out-frames; nothing when --replay is not given.
+std::optional<int> Replay(int argc, char** argv) {
+    std::string record, out, frames;
+    bool replay = false;
+    for (int i = 1; i < argc; ++i) replay = replay || std::string(argv[i]) == "--replay";
+    if (!replay) return std::nullopt;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return Fail("option '" + arg + "' needs a value or is unknown");
+        const std::string v = argv[++i];
+        if (arg == "--replay") record = v;
+        else if (arg == "--out") out = v;
+        else if (arg == "--out-frames") frames = v;
+        else return Fail("with --replay only --out and --out-frames apply, not '" + arg + "'");
+    }
+    return ReplayRecord(record, out, frames);
+}
+
 int main(int argc, char** argv) {
+    if (const std::optional<int> replayed = Replay(argc, argv)) return *replayed;
     std::optional<ShirtOutfit> outfit;
     std::optional<ShirtTie> tie;
     float fold = 1;

@@ -1,0 +1,226 @@
+#include "shirt/dye/FluidRecording.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Json.h"
+
+#include <cmath>
+
+namespace {
+// Limits a stored recording must keep to be read: far above what a level pours, far below what hurts.
+constexpr int kMaxRepeat = 10000000;
+constexpr size_t kMaxInputsPerStep = 4096;
+constexpr int kMaxTextureSize = 4096;
+
+class Bad : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+float Number(const Json& j, float lo, float hi, const char* what) {
+    if (!j.is_number()) throw Bad(Text::Format("{0} is not a number", what));
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || v < lo || v > hi) throw Bad(Text::Format("{0} {1} is outside {2}..{3}", what, v, lo, hi));
+    return static_cast<float>(v);
+}
+
+int Integer(const Json& j, int lo, int hi, const char* what) {
+    if (!j.is_number_integer()) throw Bad(Text::Format("{0} is not a whole number", what));
+    const long long v = j.get<long long>();
+    if (v < lo || v > hi) throw Bad(Text::Format("{0} {1} is outside {2}..{3}", what, v, lo, hi));
+    return static_cast<int>(v);
+}
+
+bool Flag(const Json& j, const char* what) {
+    if (!j.is_boolean()) throw Bad(Text::Format("{0} is not true or false", what));
+    return j.get<bool>();
+}
+
+const Json& Member(const Json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key)) throw Bad(Text::Format("\"{0}\" is missing", key));
+    return object[key];
+}
+
+const Json& Array(const Json& j, size_t maxSize, const char* what) {
+    if (!j.is_array()) throw Bad(Text::Format("{0} is not a list", what));
+    if (j.size() > maxSize) throw Bad(Text::Format("{0} holds {1} entries, more than {2}", what, j.size(), maxSize));
+    return j;
+}
+}  // namespace
+
+void FluidRecording::Clear() {
+    Steps.clear();
+    truncated_ = false;
+}
+
+void FluidRecording::Add(float dt, float clock, const std::vector<VelocityImpulse>& impulses,
+                         const std::vector<ColorSplat>& splats) {
+    const bool input = !impulses.empty() || !splats.empty();
+    if (Steps.empty() && splats.empty()) return;  // nothing has landed yet
+    if (!input && !Steps.empty()) {
+        Step& last = Steps.back();
+        if (last.Impulses.empty() && last.Splats.empty() && last.Dt == dt && last.Repeat < kMaxRepeat) {
+            ++last.Repeat;
+            return;
+        }
+    }
+    if (Steps.size() >= MaxSteps) {
+        truncated_ = true;
+        return;
+    }
+    Steps.push_back({dt, clock, 1, impulses, splats});
+}
+
+int FluidRecording::StepCount() const {
+    long long n = 0;
+    for (const Step& step : Steps) n += step.Repeat;
+    return static_cast<int>(std::min<long long>(n, INT32_MAX));
+}
+
+float FluidRecording::SimulatedSeconds() const {
+    double seconds = 0;
+    for (const Step& step : Steps) seconds += static_cast<double>(step.Dt) * step.Repeat;
+    return static_cast<float>(seconds);
+}
+
+FluidRecording::Settings FluidRecording::SettingsOf(const FluidSimulation& s) {
+    return {s.TextureSize, s.VelocityLongevity, s.ColorLongevity, s.Density, s.Alpha, s.Beta, s.Rdx,
+            s.PoisonIterations, s.AdvectVelocity, s.AdvectColor, s.ApplyPreassure, s.ClearPreassureEachStep};
+}
+
+void FluidRecording::ApplySettings(FluidSimulation& s) const {
+    s.TextureSize = Sim.TextureSize;
+    s.VelocityLongevity = Sim.VelocityLongevity;
+    s.ColorLongevity = Sim.ColorLongevity;
+    s.Density = Sim.Density;
+    s.Alpha = Sim.Alpha;
+    s.Beta = Sim.Beta;
+    s.Rdx = Sim.Rdx;
+    s.PoisonIterations = Sim.PoisonIterations;
+    s.AdvectVelocity = Sim.AdvectVelocity;
+    s.AdvectColor = Sim.AdvectColor;
+    s.ApplyPreassure = Sim.ApplyPreassure;
+    s.ClearPreassureEachStep = Sim.ClearPreassureEachStep;
+}
+
+std::string FluidRecording::ToJson() const {
+    Json settings = {{"velocityLongevity", Sim.VelocityLongevity}, {"colorLongevity", Sim.ColorLongevity},
+                     {"density", Sim.Density}, {"alpha", Sim.Alpha}, {"beta", Sim.Beta}, {"rdx", Sim.Rdx},
+                     {"iterations", Sim.PoisonIterations}, {"advectVelocity", Sim.AdvectVelocity},
+                     {"advectColor", Sim.AdvectColor}, {"pressure", Sim.ApplyPreassure},
+                     {"clearPressure", Sim.ClearPreassureEachStep}};
+    Json steps = Json::array();
+    for (const Step& step : Steps) {
+        Json s = {{"dt", step.Dt}, {"t", step.Clock}, {"n", step.Repeat}};
+        if (!step.Impulses.empty()) {
+            Json list = Json::array();
+            for (const VelocityImpulse& i : step.Impulses)
+                list.push_back({i.ImpulseCenter.x, i.ImpulseCenter.y, i.ImpulseRadius, i.ImpulseStrength});
+            s["impulses"] = std::move(list);
+        }
+        if (!step.Splats.empty()) {
+            Json list = Json::array();
+            for (const ColorSplat& c : step.Splats)
+                list.push_back({c.SplatCenter.x, c.SplatCenter.y, c.SplatRadius, c.SplatColor.r, c.SplatColor.g,
+                                c.SplatColor.b, c.SplatColor.a});
+            s["splats"] = std::move(list);
+        }
+        steps.push_back(std::move(s));
+    }
+    return JsonUtil::Compact(Json{{"version", Version}, {"size", Sim.TextureSize}, {"settings", settings},
+                                  {"steps", steps}});
+}
+
+std::optional<FluidRecording> FluidRecording::FromJson(const std::string& text, std::string* error) {
+    std::string parseError;
+    const std::optional<Json> root = JsonUtil::Parse(text, &parseError);
+    if (!root) {
+        if (error) *error = "not JSON: " + parseError;
+        return std::nullopt;
+    }
+    try {
+        if (Integer(Member(*root, "version"), 0, INT32_MAX, "version") != Version)
+            throw Bad(Text::Format("version {0} is not {1}", (*root)["version"].dump(), Version));
+        FluidRecording r;
+        r.Sim.TextureSize = Integer(Member(*root, "size"), 8, kMaxTextureSize, "size");
+        const Json& s = Member(*root, "settings");
+        r.Sim.VelocityLongevity = Number(Member(s, "velocityLongevity"), 0, 2, "velocityLongevity");
+        r.Sim.ColorLongevity = Number(Member(s, "colorLongevity"), 0, 2, "colorLongevity");
+        r.Sim.Density = Number(Member(s, "density"), 0, 100, "density");
+        r.Sim.Alpha = Number(Member(s, "alpha"), -100, 100, "alpha");
+        r.Sim.Beta = Number(Member(s, "beta"), -100, 100, "beta");
+        r.Sim.Rdx = Number(Member(s, "rdx"), -100, 100, "rdx");
+        r.Sim.PoisonIterations = Integer(Member(s, "iterations"), 0, 1000, "iterations");
+        r.Sim.AdvectVelocity = Flag(Member(s, "advectVelocity"), "advectVelocity");
+        r.Sim.AdvectColor = Flag(Member(s, "advectColor"), "advectColor");
+        r.Sim.ApplyPreassure = Flag(Member(s, "pressure"), "pressure");
+        r.Sim.ClearPreassureEachStep = Flag(Member(s, "clearPressure"), "clearPressure");
+        for (const Json& step : Array(Member(*root, "steps"), MaxSteps, "steps")) {
+            Step out;
+            out.Dt = Number(Member(step, "dt"), 0, 1, "dt");
+            out.Clock = Number(Member(step, "t"), 0, 1e9f, "t");
+            out.Repeat = Integer(Member(step, "n"), 1, kMaxRepeat, "n");
+            if (step.contains("impulses"))
+                for (const Json& i : Array(step["impulses"], kMaxInputsPerStep, "impulses")) {
+                    Array(i, 4, "an impulse");
+                    if (i.size() != 4) throw Bad("an impulse needs x, y, radius and strength");
+                    out.Impulses.push_back({{Number(i[0], -1, 2, "x"), Number(i[1], -1, 2, "y")},
+                                            Number(i[2], 0, 10, "radius"), Number(i[3], -1e6f, 1e6f, "strength")});
+                }
+            if (step.contains("splats"))
+                for (const Json& c : Array(step["splats"], kMaxInputsPerStep, "splats")) {
+                    Array(c, 7, "a splat");
+                    if (c.size() != 7) throw Bad("a splat needs x, y, radius and r, g, b, a");
+                    out.Splats.push_back({{Number(c[0], -1, 2, "x"), Number(c[1], -1, 2, "y")},
+                                          Number(c[2], 0, 10, "radius"),
+                                          Color(Number(c[3], 0, 1, "red"), Number(c[4], 0, 1, "green"),
+                                                Number(c[5], 0, 1, "blue"), Number(c[6], 0, 1, "alpha"))});
+                }
+            r.Steps.push_back(std::move(out));
+        }
+        return r;
+    } catch (const Bad& e) {
+        if (error) *error = e.what();
+    } catch (const Json::exception& e) {
+        if (error) *error = e.what();
+    }
+    return std::nullopt;
+}
+
+FluidRecording::Player::Player(const FluidRecording& recording, FluidSimulation& simulation)
+    : recording_(recording), simulation_(simulation) {
+    simulation_.RecordSteps = false;
+    simulation_.Impulses = {};
+    simulation_.Splats = {};
+    simulation_.ResetTextures();
+}
+
+int FluidRecording::Player::Advance(int steps) {
+    int ran = 0;
+    while (ran < steps && !Finished()) {
+        const Step& step = recording_.Steps[step_];
+        if (repeat_ == 0) {
+            for (const VelocityImpulse& i : step.Impulses) simulation_.AddImpulse(i);
+            for (const ColorSplat& c : step.Splats) simulation_.AddColor(c);
+        }
+        simulation_.ClockOverride = step.Clock + step.Dt * static_cast<float>(repeat_);
+        simulation_.Step(step.Dt);
+        ++ran;
+        ++done_;
+        if (++repeat_ >= step.Repeat) {
+            repeat_ = 0;
+            ++step_;
+        }
+    }
+    return ran;
+}
+
+void FluidRecording::Replay(FluidSimulation& simulation, const std::function<void(int done)>& afterStep) const {
+    const bool recording = simulation.RecordSteps;
+    {
+        Player player(*this, simulation);
+        while (player.Advance(1) == 1)
+            if (afterStep) afterStep(player.Done());
+    }
+    simulation.ClockOverride = -1;
+    simulation.RecordSteps = recording;
+}
