@@ -1,10 +1,10 @@
 // dyehouse: the game's entry point.
 #include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "app/AppRegistry.h"
 #include "app/Options.h"
+#include "platform/core/ContentCache.h"
 #include "platform/core/Files.h"
 #include "platform/core/FolderLock.h"
 #include "platform/core/Log.h"
@@ -12,10 +12,13 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/StopSignal.h"
+#include "platform/input/FramePacer.h"
 #include "platform/input/Input.h"
+#include "platform/input/Lifecycle.h"
 #include "platform/render/FrameCapture.h"
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Window.h"
+#include "platform/system/Main.h"
 
 int main(int argc, char** argv) {
     ParseResult parsed = ParseOptions(argc, argv);
@@ -43,6 +46,12 @@ int main(int argc, char** argv) {
     StopSignal::Install();
 
     if (!opt.dataDir.empty()) Files::SetDataFolder(opt.dataDir);
+    if (Files::DataFolder().empty()) {
+        // Never the working directory: that is wherever the game happened to be started from.
+        std::fprintf(stderr, "dyehouse: no folder for the saved game (neither XDG_DATA_HOME nor HOME is "
+                             "set); set one or pass --data-dir DIR\n");
+        return 1;
+    }
     if (!Files::CreateFolder(Files::DataFolder())) {
         std::fprintf(stderr, "dyehouse: cannot create the data folder %s\n", Files::DataFolder().c_str());
         return 1;
@@ -52,6 +61,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dyehouse: %s\n", error.c_str());
         return 1;
     }
+    // What the start makes from code (sounds, painted textures) is kept here for the next start.
+    ContentCache::SetFolder(Files::Combine(Files::DataFolder(), "cache"));
     if (opt.seed) Random::Seed(*opt.seed);
     // Never play on a save that cannot be read as it stands: the player would see her progress gone.
     if (std::string error; !Prefs::Open(Files::Combine(Files::DataFolder(), "settings.db"), &error)) {
@@ -91,6 +102,8 @@ int main(int argc, char** argv) {
         if (opt.fixedStep > 0) world.SetFixedStep(opt.fixedStep);
         world.System<RenderPipeline>();
         Input::Attach(world);  // pointer and keys flow in every scene
+        Lifecycle::Attach(world);
+        FramePacer pacer;
         {
             ConstructionScope building(world);
             scene->build(world, opt);
@@ -109,8 +122,16 @@ int main(int argc, char** argv) {
         for (int frame = 0;
              !StopSignal::Requested() && !world.quitRequested && (opt.frames < 0 || frame < opt.frames);
              ++frame) {
-            const auto frameStart = Clock::now();
             if (!Window::PumpEvents()) world.quitRequested = true;
+            if (world.paused) {
+                // In the background: no frames at all, only waiting for the event that brings it back;
+                // the time away does not count as a frame's step.
+                while (world.paused && !world.quitRequested && !StopSignal::Requested())
+                    if (!Window::PumpEvents(250)) world.quitRequested = true;
+                last = Clock::now();
+                --frame;
+                continue;
+            }
             float dt = opt.fixedStep;
             if (dt <= 0) {
                 auto now = Clock::now();
@@ -118,18 +139,21 @@ int main(int argc, char** argv) {
                 last = now;
                 if (frame == 0 || dt <= 0) dt = 1.0f / 60.0f;
             }
-            world.Step(dt);
-            // The last frame is read back before it is presented (the back buffer is undefined after).
-            const bool lastFrame = StopSignal::Requested() || world.quitRequested || frame + 1 == opt.frames;
-            if (lastFrame && !opt.screenshot.empty()) capture();
-            Window::Present();
-            // On a display, hold the frame rate the game asked for (-1: vertical sync paces it).
-            if (!Window::IsHeadless() && Application::targetFrameRate() > 0) {
-                const auto frameTime = std::chrono::duration<double>(1.0 / Application::targetFrameRate());
-                std::this_thread::sleep_until(frameStart +
-                                              std::chrono::duration_cast<Clock::duration>(frameTime));
-            }
+            // Scripted runs (a fixed step, a screenshot) draw every frame, so that what they draw is what
+            // a player would see at that step; real play draws a waiting screen at a reduced rate.
+            const bool drawAll = opt.fixedStep > 0 || !opt.screenshot.empty();
+            // On a display, hold the frame rate the game asked for (-1: vertical sync paces a drawn frame,
+            // a frame not drawn waits out a 60th of a second).
+            const int rate = Application::targetFrameRate();
+            const double frameSeconds = Window::IsHeadless() ? 0.0 : 1.0 / (rate > 0 ? rate : 60);
+            pacer.vsyncPacesDrawnFrames = rate <= 0;
+            pacer.Frame(world, dt, drawAll, frameSeconds, [&] {
+                // The last frame is read back before it is presented (the back buffer is undefined after).
+                const bool lastFrame = StopSignal::Requested() || world.quitRequested || frame + 1 == opt.frames;
+                if (lastFrame && !opt.screenshot.empty()) capture();
+            });
         }
+        Lifecycle::Detach();
         if (!opt.screenshot.empty() && !captured) capture();
         if (world.exitStatus != 0) exitCode = world.exitStatus;
     }

@@ -11,13 +11,8 @@
 //   anything, and less the copy of each GPU object that a software renderer keeps in the heap).
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
-#include <chrono>
 #include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,69 +21,22 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "GameProcess.h"
 
 namespace {
-struct RunResult {
-    bool ok = false;
-    std::string error;
-    double peakMiB = 0;
-    double seconds = 0;
-    double cpuSeconds = 0;
-};
-
 // Runs the game with `args` (plus a fresh data folder and a fixed time step); its standard output goes
 // to `output` when given, else it is discarded like its errors.
-RunResult RunGame(std::vector<std::string> args, std::string* output = nullptr) {
-    RunResult result;
+ProcessCost RunGame(std::vector<std::string> args, std::string* output = nullptr) {
     namespace fs = std::filesystem;
     std::string dataDir = (fs::temp_directory_path() / "dyehouse-bench-XXXXXX").string();
     if (!mkdtemp(dataDir.data())) {
-        result.error = "cannot make a data folder";
-        return result;
+        ProcessCost failed;
+        failed.error = "cannot make a data folder";
+        return failed;
     }
     args.insert(args.begin(), {DYEHOUSE_APP, "--data-dir", dataDir, "--fixed-step", "0.0166", "--seed", "1"});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"};
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (!entry.starts_with("SDL_VIDEODRIVER=") && !entry.starts_with("SDL_AUDIODRIVER="))
-            env.push_back(entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const std::string outFile = dataDir + "/stdout.txt";
-    posix_spawn_file_actions_addopen(&actions, 1, output ? outFile.c_str() : "/dev/null",
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const auto t0 = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        result.error = std::string("cannot start ") + DYEHOUSE_APP;
-    } else {
-        int status = 0;
-        rusage usage{};
-        if (wait4(pid, &status, 0, &usage) != pid) {
-            result.error = "lost the game process";
-        } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            result.error = "the game run failed (status " + std::to_string(status) + ")";
-        } else {
-            result.ok = true;
-            result.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
-            result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
-            result.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-        }
-    }
+    const std::string outFile = output ? dataDir + "/stdout.txt" : std::string();
+    ProcessCost result = RunProcess(std::move(args), {}, outFile);
     if (output) {
         std::ifstream in(outFile);
         output->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -99,7 +47,7 @@ RunResult RunGame(std::vector<std::string> args, std::string* output = nullptr) 
 }
 
 void Report(benchmark::State& state, std::vector<std::string> args) {
-    RunResult r;
+    ProcessCost r;
     for (auto _ : state) r = RunGame(args);
     if (!r.ok) {
         state.SkipWithError(r.error.c_str());
@@ -122,12 +70,11 @@ void BM_PeakMemoryAutoplay(benchmark::State& state) {
     Report(state, {"--autoplay", std::to_string(state.range(0))});
 }
 BENCHMARK(BM_PeakMemoryAutoplay)->Arg(1)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond);
-
 // Arguments: window width and height. Eight levels played by the built-in player; prints each level's
 // figures and counts those of level 3 and level 8 (the curve must be flat between them).
 void BM_MemoryPerLevel(benchmark::State& state) {
     const std::string window = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
-    RunResult r;
+    ProcessCost r;
     std::string output;
     for (auto _ : state) r = RunGame({"--autoplay", "8", "--memory", "--window", window}, &output);
     if (!r.ok) {

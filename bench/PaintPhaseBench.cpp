@@ -5,6 +5,7 @@
 // presented as the game's are, on a window with the game's multisampling: argument msaa 4 is the game
 // in a window and on a phone, 0 a headless run.
 #include "bench/BenchWindow.h"
+#include "bench/CirclingFinger.h"
 #include "content/GameContent.h"
 #include "scenes/level/LevelSceneBuilder.h"
 #include "level/LevelController.h"
@@ -64,25 +65,17 @@ void BM_PaintPhaseFrame540x960(benchmark::State& state) {
             state.SkipWithError("the paint phase did not come");
             return;
         }
-        // A finger held on the shirt, circling: the dye flows all the time.
         FluidPaintTool* tool = scene.Paint.Tool;
         FluidSimulation* sim = scene.Paint.Simulation;
-        const Vec3 centre = controller->TShirtHolder->transform()->position();
-        float angle = 0;
-        bool press = true;
-        tool->MouseDown = [&](bool) { return std::exchange(press, false); };
-        tool->MouseUp = [](bool) { return false; };
-        tool->MousePosition = [&] {
-            const Vec3 at = centre + Vec3(0.35f * std::cos(angle), 0, 0.2f * std::sin(angle));
-            return Vec3(paint->PointerToPourAt(at).value_or(Vec2(270, 480)), 0);
-        };
+        CirclingFinger finger;
+        finger.Hold(tool, paint, controller->TShirtHolder->transform()->position());
         // A frame as the game's loop makes it: the step, then the present (which resolves the samples).
         auto frame = [&] {
             world.Step();
             Window::Present();
         };
         auto paintFrame = [&] {
-            angle += 0.05f;
+            finger.angle += 0.05f;
             frame();
         };
         auto fluidStep = [&] {
@@ -93,7 +86,7 @@ void BM_PaintPhaseFrame540x960(benchmark::State& state) {
         auto setPainting = [&](bool on) {
             tool->gameObject()->SetActive(on);
             sim->SetEnabled(on);
-            if (on) press = true;
+            if (on) finger.press = true;
         };
         MillisecondsPerFrame(30, paintFrame);  // the pour under way: shaders, uploads, the stream
         double paintMs = 0, fluidMs = 0, sceneMs = 0;

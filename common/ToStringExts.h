@@ -34,7 +34,9 @@ std::string ToStringExt(const std::vector<T>& list) {
     std::string out = "[";
     for (size_t i = 0; i < list.size(); ++i) {
         if (i) out += ", ";
-        out += ToStringExt(list[i]);
+        // The element as its own type: a vector<bool> hands out proxies (libc++'s are not bool).
+        const T& item = list[i];
+        out += ToStringExt(item);
     }
     return out + "]";
 }

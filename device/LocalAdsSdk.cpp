@@ -13,7 +13,8 @@
 namespace {
 OrderedJson ParamsToJson(const AnalyticsParams& params) {
     OrderedJson out = OrderedJson::object();
-    for (const auto& [name, value] : params) std::visit([&](const auto& v) { out[name] = v; }, value);
+    // Not a structured binding: clang before 16 cannot capture one in a lambda.
+    for (const auto& entry : params) std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
     return out;
 }
 

@@ -1,6 +1,5 @@
 #include "device/NotificationsManager.h"
 
-#include "device/LocalNotifications.h"
 #include "device/Phrases.h"
 
 #include <ctime>
@@ -20,12 +19,6 @@ std::function<int64_t()>& NotificationsManager::Now() {
     static std::function<int64_t()> now = LocalNow;
     return now;
 }
-
-#ifndef __ANDROID__
-std::shared_ptr<INotificationsPackage> NotificationsManager::PlatformPackage() {
-    return std::make_shared<LocalNotifications>();
-}
-#endif
 
 void NotificationsManager::Start() {
     if (!Package) Package = PlatformPackage();

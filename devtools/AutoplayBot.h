@@ -26,7 +26,7 @@
 #include "platform/core/Rect.h"
 
 class Button;
-struct IDisplayableInventoryItem;
+class IDisplayableInventoryItem;
 class Inventory;
 class LevelPhase;
 class PaintPhase;

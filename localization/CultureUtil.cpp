@@ -6,6 +6,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
+#include "platform/system/System.h"
 
 namespace Quillwerk::Localization {
 
@@ -43,6 +44,14 @@ CultureInfo Describe(const icu::Locale& l) {
 }  // namespace
 
 CultureInfo CultureUtil::SystemCultureInfo() {
+    // The system's first preferred language (the phone's settings; LANG and LANGUAGE on desktop), else
+    // ICU's default. "C" and "POSIX" name no language.
+    for (const std::string& tag : System::PreferredLocales()) {
+        if (tag == "C" || tag == "POSIX") continue;
+        UErrorCode status = U_ZERO_ERROR;
+        icu::Locale l = icu::Locale::forLanguageTag(tag, status);
+        if (U_SUCCESS(status) && *l.getLanguage()) return Describe(l);
+    }
     return Describe(icu::Locale::getDefault());
 }
 

@@ -4,12 +4,16 @@
 #include "common/TextAsset.h"
 #include "localization/sources/CSVTranslationSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Prefs.h"
 #include "variables/VariablesService.h"
 
 namespace Quillwerk::Localization {
 
 const std::vector<std::string>& GameLocalization::EnabledLocales() {
-    static const std::vector<std::string> codes{"en", "de", "es", "fr", "pt-BR", "ar"};
+    static const std::vector<std::string> codes{"en", "de", "es", "fr",      "pt-BR",   "ar", "it",
+                                                "ru", "tr", "pl", "nl",      "uk",      "id", "ms",
+                                                "vi", "hi", "th", "ja",      "ko",      "zh-Hans",
+                                                "zh-Hant"};
     return codes;
 }
 
@@ -22,8 +26,10 @@ LocalizationService* GameLocalization::Build(World& world, Transform* parent) {
     for (const std::string& code : EnabledLocales()) service->_locales.push_back(Locale::FromString(code));
     service->_defaultLocale = Locale::FromString(kDefaultLocale);
     service->_currentLocale = Locale::FromString(kDefaultLocale);
-    service->_autoDetectLocale = true;
+    // A language the player chose (stored) always wins; the system's language decides only on a first
+    // start, when nothing is stored. With both switches on, detection would override the stored choice.
     service->_saveLocale = true;
+    service->_autoDetectLocale = !Prefs::HasKey(LocalizationService::PlayerPrefKeyLocale);
 
     root->AddComponent<Variables::VariablesService>();
 

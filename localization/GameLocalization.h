@@ -14,7 +14,9 @@ public:
     // Relative to the assets folder.
     static constexpr const char* kTranslationsFile = "translations/game.csv";
     static constexpr const char* kDefaultLocale = "en";
-    // The locales with translations: en, de, es, fr, pt-BR, ar.
+    // The locales with translations, in the order the language choice lists them: English, the first
+    // five of the first release (de, es, fr, pt-BR, ar), then it, ru, tr, pl, nl, uk, id, ms, vi, hi,
+    // th, ja, ko, zh-Hans, zh-Hant.
     static const std::vector<std::string>& EnabledLocales();
 
     // Builds the services and the translation source under one object "Localization" (inside the

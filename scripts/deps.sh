@@ -7,6 +7,11 @@ packages=(
   libgles-dev libegl-dev libgl1-mesa-dri
   libglm-dev nlohmann-json3-dev libstb-dev libsqlite3-dev sqlite3 libicu-dev
   libgtest-dev libbenchmark-dev
+  # The portability check compiles every source with the NDK's compiler and library (clang, libc++),
+  # and the JNI files against the standard jni.h.
+  clang libc++-dev libc++abi-dev openjdk-17-jdk-headless
+  # cpack -G DEB
+  dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/render/CachedImage.h"
 #include "platform/render/Image.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
@@ -17,17 +18,19 @@ constexpr float kPi = 3.14159265f;
 // A size x size sprite whose texel colours are colour(x + 0.5, y + 0.5) (straight alpha), made once.
 std::shared_ptr<Sprite> Painted(const std::string& key, int size, const std::function<Color(float, float)>& colour) {
     return UiSprites::Cached("hint:" + key + std::to_string(size), [&] {
-        auto paint = [size, colour] {
-            Image img(size, size, 4);
-            for (int y = 0; y < size; ++y)
-                for (int x = 0; x < size; ++x) {
-                    Color c = colour(x + 0.5f, y + 0.5f);
-                    uint8_t* t = img.Texel(x, y);
-                    const float v[4] = {c.r, c.g, c.b, c.a};
-                    for (int i = 0; i < 4; ++i)
-                        t[i] = static_cast<uint8_t>(std::lround(std::clamp(v[i], 0.0f, 1.0f) * 255));
-                }
-            return img;
+        auto paint = [key, size, colour] {
+            return CachedImage("hint-" + key + std::to_string(size), [&] {
+                Image painted(size, size, 4);
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x) {
+                        Color c = colour(x + 0.5f, y + 0.5f);
+                        uint8_t* t = painted.Texel(x, y);
+                        const float v[4] = {c.r, c.g, c.b, c.a};
+                        for (int i = 0; i < 4; ++i)
+                            t[i] = static_cast<uint8_t>(std::lround(std::clamp(v[i], 0.0f, 1.0f) * 255));
+                    }
+                return painted;
+            });
         };
         auto texture = Texture2D::FromImage(paint());
         texture->DropPixelsOnUpload(paint);

@@ -12,6 +12,7 @@
 #include "inventory/screens/ShopSceneController.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/CachedImage.h"
 #include "platform/render/Texture2D.h"
 #include "shirt/camera/Zoomable.h"
 
@@ -325,10 +326,13 @@ Color WallpaperColor(int level, float u, float v) {
 
 void Wallpaper(Transform*, int level, Model& m) {
     const int w = 384, h = 144;
-    auto t = Texture2D::Painted(w, h, TextureFormat::RGB24, true, [=](int x, int y) {
-        Color c = WallpaperColor(level, (x + 0.5f) / w, (y + 0.5f) / h);
-        c.a = 1;
-        return c;
+    auto t = CachedTexture("wallpaper-" + std::to_string(level), w, h, TextureFormat::RGB24, true, [&](Texture2D& paper) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                Color c = WallpaperColor(level, (x + 0.5f) / w, (y + 0.5f) / h);
+                c.a = 1;
+                paper.SetPixel(x, y, c);
+            }
     });
     WorkshopBackdrop::Textured(m.root(), "Paper", Mesh::Quad(24, 9), t, Vec3(0), Vec3(0));
     // A painted border where the paper meets the band.

@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/CachedImage.h"
 #include "platform/render/Texture2D.h"
 #include "art/models/SetTextureOnAwake.h"
 #include "ui/GameplayBackground.h"
@@ -35,21 +36,23 @@ namespace {
 // Warm plaster above a painted band and square tiles below it.
 std::shared_ptr<Texture2D> WallTexture() {
     const int w = 256, h = 160;
-    auto t = Texture2D::Painted(w, h, TextureFormat::RGB24, true, [=](int x, int y) {
-        const float v = static_cast<float>(y) / h;
-        Color c = Color::Lerp(Color::FromHex(0xffeedd), Color::FromHex(0xffdccc), v);
-        if (v < 0.36f) {
-            c = Color::FromHex(0xc4ece6);
-            if (x % 16 < 1 || y % 16 < 1) c = Color::FromHex(0xa9d9d2);
-        } else if (v < 0.4f) {
-            c = Color::FromHex(0xff8fa3);
-        } else if ((x / 8 + y / 8) % 2 == 0) {
-            c = c * 0.985f;
-        }
-        c.a = 1;
-        return c;
+    return CachedTexture("backdrop-wall", w, h, TextureFormat::RGB24, true, [&](Texture2D& t) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float v = static_cast<float>(y) / h;
+                Color c = Color::Lerp(Color::FromHex(0xffeedd), Color::FromHex(0xffdccc), v);
+                if (v < 0.36f) {
+                    c = Color::FromHex(0xc4ece6);
+                    if (x % 16 < 1 || y % 16 < 1) c = Color::FromHex(0xa9d9d2);
+                } else if (v < 0.4f) {
+                    c = Color::FromHex(0xff8fa3);
+                } else if ((x / 8 + y / 8) % 2 == 0) {
+                    c = c * 0.985f;
+                }
+                c.a = 1;
+                t.SetPixel(x, y, c);
+            }
     });
-    return t;
 }
 
 // The times of day the window shows, in turn: morning, noon, afternoon, sunset.
@@ -81,44 +84,49 @@ std::shared_ptr<Sprite> WindowView(int time) {
     const int w = 160, h = 120;
     const Vec2 clouds[] = {{0.25f, 0.72f}, {0.33f, 0.75f}, {0.29f, 0.8f}, {0.68f, 0.6f}, {0.75f, 0.62f},
                            {0.71f, 0.67f}, {0.52f, 0.88f}, {0.58f, 0.9f}};
-    auto t = Texture2D::Painted(w, h, TextureFormat::RGB24, true, [=](int x, int y) {
-        const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;  // v = 0 at the bottom
-        Color c = Color::Lerp(look.horizon, look.top, Smooth(0.1f, 0.95f, v));
-        const float dx = (u - look.sunAt.x) * w / h, dy = v - look.sunAt.y;
-        const float d = std::sqrt(dx * dx + dy * dy);
-        c = Color::Lerp(c, look.sun, 0.45f * (1 - Smooth(0, look.sunSize * 3, d)));
-        c = Color::Lerp(c, look.sun, 1 - Smooth(look.sunSize * 0.9f, look.sunSize, d));
-        float cloud = 0;
-        for (size_t i = 0; i < std::size(clouds); ++i) {
-            const Vec2 at = clouds[(i + static_cast<size_t>(time) * 3) % std::size(clouds)] + Vec2(0.08f * time, 0);
-            const float cx = (std::fmod(u - at.x + 1.5f, 1.0f) - 0.5f) * w / h * 0.8f, cy = (v - at.y) * 1.6f;
-            cloud = std::max(cloud, 1 - Smooth(0.055f, 0.07f, std::sqrt(cx * cx + cy * cy)));
-        }
-        c = Color::Lerp(c, look.cloud, cloud * 0.9f);
-        // Rooftops along the bottom: houses of varied height with pitched roofs.
-        const int house = x / 20;
-        const float base = 0.14f + 0.06f * ((house * 7) % 4) / 3.0f;
-        const float ridge = base + 0.08f * (1 - std::abs((x % 20) / 10.0f - 1));
-        if (v < ridge) c = Color::Lerp(look.roofs, look.roofs * 0.8f, (house % 2) * 0.5f);
-        if (v < base && (x % 20 > 5 && x % 20 < 10) && (y % 6 > 2) && v > 0.05f)
-            c = time == 3 ? Color::FromHex(0xffd98a) : look.roofs * 1.12f;  // windows, lit at dusk
-        c.a = 1;
-        return c;
+    auto texture = CachedTexture("backdrop-window-" + std::to_string(time), w, h, TextureFormat::RGB24, true, [&](Texture2D& t) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float u = (x + 0.5f) / w, v = (y + 0.5f) / h;  // v = 0 at the bottom
+                Color c = Color::Lerp(look.horizon, look.top, Smooth(0.1f, 0.95f, v));
+                const float dx = (u - look.sunAt.x) * w / h, dy = v - look.sunAt.y;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                c = Color::Lerp(c, look.sun, 0.45f * (1 - Smooth(0, look.sunSize * 3, d)));
+                c = Color::Lerp(c, look.sun, 1 - Smooth(look.sunSize * 0.9f, look.sunSize, d));
+                float cloud = 0;
+                for (size_t i = 0; i < std::size(clouds); ++i) {
+                    const Vec2 at = clouds[(i + static_cast<size_t>(time) * 3) % std::size(clouds)] + Vec2(0.08f * time, 0);
+                    const float cx = (std::fmod(u - at.x + 1.5f, 1.0f) - 0.5f) * w / h * 0.8f, cy = (v - at.y) * 1.6f;
+                    cloud = std::max(cloud, 1 - Smooth(0.055f, 0.07f, std::sqrt(cx * cx + cy * cy)));
+                }
+                c = Color::Lerp(c, look.cloud, cloud * 0.9f);
+                // Rooftops along the bottom: houses of varied height with pitched roofs.
+                const int house = x / 20;
+                const float base = 0.14f + 0.06f * ((house * 7) % 4) / 3.0f;
+                const float ridge = base + 0.08f * (1 - std::abs((x % 20) / 10.0f - 1));
+                if (v < ridge) c = Color::Lerp(look.roofs, look.roofs * 0.8f, (house % 2) * 0.5f);
+                if (v < base && (x % 20 > 5 && x % 20 < 10) && (y % 6 > 2) && v > 0.05f)
+                    c = time == 3 ? Color::FromHex(0xffd98a) : look.roofs * 1.12f;  // windows, lit at dusk
+                c.a = 1;
+                t.SetPixel(x, y, c);
+            }
     });
-    return Sprite::Create(t);
+    return Sprite::Create(texture);
 }
 
 // Wooden floor boards.
 std::shared_ptr<Texture2D> FloorTexture() {
     const int w = 64, h = 64;
-    auto t = Texture2D::Painted(w, h, TextureFormat::RGB24, true, [=](int x, int y) {
-        float grain = 0.04f * std::sin(y * 0.9f + (x / 16) * 2.3f);
-        Color c = Color::FromHex(0xd9a26f) * (1.0f + grain);
-        if (x % 16 == 0) c = c * 0.86f;
-        c.a = 1;
-        return c;
+    return CachedTexture("backdrop-floor", w, h, TextureFormat::RGB24, true, [&](Texture2D& t) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                float grain = 0.04f * std::sin(y * 0.9f + (x / 16) * 2.3f);
+                Color c = Color::FromHex(0xd9a26f) * (1.0f + grain);
+                if (x % 16 == 0) c = c * 0.86f;
+                c.a = 1;
+                t.SetPixel(x, y, c);
+            }
     });
-    return t;
 }
 }  // namespace
 

@@ -1,11 +1,13 @@
 #include "art/sounds/SynthSounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/Synth.h"
+#include "platform/core/ContentCache.h"
 
 namespace Synth {
 namespace {
@@ -461,7 +463,10 @@ std::vector<float> Generate(SynthSound sound) {
 std::shared_ptr<AudioClip> Clip(SynthSound sound) {
     static std::map<SynthSound, std::shared_ptr<AudioClip>> clips;
     auto& c = clips[sound];
-    if (!c) c = AudioClip::FromSamples(Name(sound), Generate(sound), kSampleRate);
+    if (!c)
+        c = AudioClip::FromSamples(
+            Name(sound), ContentCache::GetFloats(std::string("sound-") + Name(sound), [&] { return Generate(sound); }),
+            kSampleRate);
     return c;
 }
 }  // namespace Synth

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -57,6 +58,38 @@ bool IsAvailable() {
     return S().open;
 }
 
+namespace {
+struct Suspension {
+    bool on = false;
+    std::vector<int> channels;
+};
+Suspension& Suspended() {
+    static Suspension s;
+    return s;
+}
+}  // namespace
+
+void Suspend(bool suspend) {
+    Suspension& z = Suspended();
+    if (suspend == z.on) return;
+    z.on = suspend;
+    if (!S().open) return;
+    if (suspend) {
+        z.channels.clear();
+        const int n = Mix_AllocateChannels(-1);
+        for (int i = 0; i < n; ++i)
+            if (Mix_Playing(i) && !Mix_Paused(i)) {
+                Mix_Pause(i);
+                z.channels.push_back(i);
+            }
+    } else {
+        for (int i : z.channels) Mix_Resume(i);
+        z.channels.clear();
+    }
+}
+
+bool IsSuspended() { return Suspended().on; }
+
 void Close() {
     State& s = S();
     if (s.open) {
@@ -86,7 +119,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::v
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_RWops* rw = Files::OpenRead(path);
     if (!rw) {
         Debug::LogWarning("Audio: cannot open the sound " + path);
         return nullptr;

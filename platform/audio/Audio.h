@@ -58,6 +58,10 @@ namespace Audio {
 bool Open();
 bool IsAvailable();
 void Close();
+// Pauses every sound that is playing (true) and later resumes exactly those (false), so that a sound
+// the game had paused itself stays paused; for the app going to the background.
+void Suspend(bool suspend);
+bool IsSuspended();
 }  // namespace Audio
 
 class AudioSource : public Behaviour {

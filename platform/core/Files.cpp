@@ -1,5 +1,7 @@
 #include "platform/core/Files.h"
 
+#include <atomic>
+
 #include <ctime>
 
 #include <fcntl.h>
@@ -13,7 +15,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include <SDL2/SDL_error.h>
+#include <SDL2/SDL_filesystem.h>
+#include <SDL2/SDL_rwops.h>
+#include <SDL2/SDL_stdinc.h>
 
 namespace fs = std::filesystem;
 
@@ -24,39 +30,70 @@ std::string& OverrideFolder() {
     return folder;
 }
 
+#ifndef __ANDROID__
 std::string ExecutableFolder() {
-    std::error_code ec;
-    auto p = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : p.parent_path().string();
+    char* base = SDL_GetBasePath();
+    std::string folder = base ? base : "";
+    SDL_free(base);
+    return folder;
+}
+#endif
+
+std::string PrefPath() {
+    // SDL creates the folder; on Linux it needs XDG_DATA_HOME or HOME, on Android it has neither.
+    char* pref = SDL_GetPrefPath("", "dyehouse");
+    if (!pref) return {};
+    std::string folder = pref;
+    SDL_free(pref);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
 }
 }  // namespace
 
 std::string DataFolder() {
     if (!OverrideFolder().empty()) return OverrideFolder();
+    // The XDG folder first, as before SDL chose: a desktop player's saves stay where they are.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return Combine(xdg, "dyehouse");
-    const char* home = std::getenv("HOME");
-    return Combine(Combine(home && *home ? home : ".", ".local/share"), "dyehouse");
+    return PrefPath();
 }
 
 void SetDataFolder(const std::string& path) { OverrideFolder() = path; }
 
 std::string AssetsFolder() {
+#ifdef __ANDROID__
+    return {};
+#else
     static std::string cached = [] {
         if (const char* env = std::getenv("DYEHOUSE_ASSETS"); env && *env) return std::string(env);
-        fs::path dir = ExecutableFolder();
+        fs::path exe = fs::path(ExecutableFolder()).lexically_normal();
+        if (!exe.has_filename()) exe = exe.parent_path();
+        fs::path dir = exe;
         for (int i = 0; i < 3 && !dir.empty(); ++i, dir = dir.parent_path())
             if (fs::is_directory(dir / "assets" / "shaders")) return (dir / "assets").string();
+        // Installed: <prefix>/bin/dyehouse reads <prefix>/share/dyehouse/assets.
+        if (fs::path shared = exe.parent_path() / "share" / "dyehouse" / "assets"; fs::is_directory(shared))
+            return shared.string();
 #ifdef DYEHOUSE_SOURCE_DIR
         return std::string(DYEHOUSE_SOURCE_DIR) + "/assets";
 #else
         // Never the working directory: a folder planted there must not stand in for the game's assets.
-        return (fs::path(ExecutableFolder()) / "assets").string();
+        return (exe / "assets").string();
 #endif
     }();
     return cached;
+#endif
 }
 
-std::string AssetPath(const std::string& relative) { return Combine(AssetsFolder(), relative); }
+std::string AssetPath(const std::string& relative) {
+    const std::string root = AssetsFolder();
+    return root.empty() ? relative : Combine(root, relative);
+}
+
+SDL_RWops* OpenRead(const std::string& path) {
+    // stdio opens a folder for reading on Linux and fails only at the first read; say no at once.
+    if (IsDirectory(path)) return nullptr;
+    return SDL_RWFromFile(path.c_str(), "rb");
+}
 
 std::string Combine(const std::string& a, const std::string& b) { return (fs::path(a) / b).string(); }
 
@@ -88,12 +125,34 @@ bool Rename(const std::string& from, const std::string& to) {
     return !ec;
 }
 
-std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+namespace {
+// Reads to the end in chunks: an APK entry or a pipe need not know its size in advance.
+template <typename Buffer>
+std::optional<Buffer> ReadAll(const std::string& path) {
+    SDL_RWops* rw = OpenRead(path);
+    if (!rw) return std::nullopt;
+    Buffer data;
+    if (Sint64 size = SDL_RWsize(rw); size > 0) data.reserve(static_cast<size_t>(size));
+    char chunk[64 * 1024];
+    bool ok = true;
+    for (;;) {
+        SDL_ClearError();
+        size_t got = SDL_RWread(rw, chunk, 1, sizeof chunk);
+        data.insert(data.end(), chunk, chunk + got);
+        if (got == 0) {
+            // SDL answers 0 both at the end and on an error; only an error leaves a message.
+            ok = *SDL_GetError() == '\0';
+            break;
+        }
+    }
+    SDL_RWclose(rw);
+    if (!ok) return std::nullopt;
     return data;
+}
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
+    return ReadAll<std::vector<uint8_t>>(path);
 }
 
 std::optional<std::vector<uint8_t>> ReadRegularFile(const std::string& path, size_t maxBytes,
@@ -150,25 +209,20 @@ bool IsInside(const std::string& path, const std::string& folder) {
     return rootEnd == root.end() && fileAt != file.end();
 }
 
-std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
-}
+std::optional<std::string> ReadText(const std::string& path) { return ReadAll<std::string>(path); }
 
 namespace {
-bool WriteAtomic(const std::string& path, const char* data, size_t size) {
+bool WriteAtomic(const std::string& path, const char* data, size_t size, bool sync = true) {
     fs::path target(path);
     if (target.has_parent_path()) CreateFolder(target.parent_path().string());
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
+    // A temporary name of its own for every write, so that two threads writing one file never share it.
+    static std::atomic<unsigned> writes{0};
+    std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
     bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
     ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
+    if (sync) ok = ::fsync(::fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
     if (!ok || !Rename(tmp, path)) {
         std::remove(tmp.c_str());
@@ -180,6 +234,10 @@ bool WriteAtomic(const std::string& path, const char* data, size_t size) {
 
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool WriteBytesUnsynced(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return WriteAtomic(path, reinterpret_cast<const char*>(bytes.data()), bytes.size(), false);
 }
 
 bool WriteText(const std::string& path, const std::string& text) {

@@ -7,14 +7,25 @@
 #include <string>
 #include <vector>
 
+struct SDL_RWops;
+
 namespace Files {
-// $XDG_DATA_HOME/dyehouse, else ~/.local/share/dyehouse, unless SetDataFolder chose another (--data-dir).
+// The folder SetDataFolder chose (--data-dir), else $XDG_DATA_HOME/dyehouse, else the system's folder
+// for the app's own files (SDL's pref path: ~/.local/share/dyehouse on Linux, the app's internal storage
+// on Android). Empty when there is none (no HOME on Linux): callers refuse to start rather than write
+// into whatever the working directory is.
 std::string DataFolder();
 void SetDataFolder(const std::string& path);
-// Folder of the game's read-only assets: $DYEHOUSE_ASSETS, else "assets" beside the executable or
-// its parent folders, else the source tree's assets folder.
+// Root of the game's read-only assets: $DYEHOUSE_ASSETS, else "assets" beside the executable (or one or
+// two folders up), else the installed share/dyehouse/assets; developers' builds also fall back on the
+// source tree. On Android the root is the APK's assets, which SDL reads by relative path: it is empty.
 std::string AssetsFolder();
+// Where to read an asset from, given its path relative to the assets root ("shaders/fluid.glsl").
+// Every read of a packaged asset goes through this and the readers below (SDL_RWops underneath), so
+// the same code reads a file on desktop and an entry of the APK on the phone.
 std::string AssetPath(const std::string& relative);
+// Opens a file (or an asset at its AssetPath) for reading; null when it cannot. The caller owns it.
+SDL_RWops* OpenRead(const std::string& path);
 std::string Combine(const std::string& a, const std::string& b);
 
 bool Exists(const std::string& path);
@@ -25,6 +36,7 @@ bool CreateFolder(const std::string& path);
 bool Delete(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);
 
+// Whole-file reads through OpenRead; nothing for a missing file, a folder or a read error.
 std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
 // Reads a regular file of at most `maxBytes`; nothing, with the reason, for anything else (a FIFO, a
 // device, a folder, a file past the limit). Never waits for a writer of a FIFO.
@@ -37,6 +49,9 @@ bool IsInside(const std::string& path, const std::string& folder);
 std::optional<std::string> ReadText(const std::string& path);
 // Atomic replacement; false (and the old file untouched) when it could not be written.
 bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// The same without waiting for the disk: for a file that checks itself when read (a cache entry), where a
+// power cut may tear it but never half-replace it.
+bool WriteBytesUnsynced(const std::string& path, const std::vector<uint8_t>& bytes);
 bool WriteText(const std::string& path, const std::string& text);
 // Appends one line (used for the JSON Lines logs).
 bool AppendLine(const std::string& path, const std::string& line);

@@ -1,5 +1,11 @@
 #pragma once
-// The platform log: loggers with a filter level, writing to stderr (or a sink tests install).
+// The platform log: loggers with a filter level, writing through SDL_Log (logcat on Android, stderr on
+// desktop) or into a sink tests install.
+//
+// Two channels: the game's own lines (Debug::Log, LogWarning, LogError and the package's loggers, whose
+// filters decide for themselves) always pass at their level; the engine's notes about itself
+// (Debug::Note: devices found, fallbacks taken) pass in developers' builds and only from warnings up in
+// a release build.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +32,8 @@ namespace Debug {
 void Log(const std::string& message, const Object* context = nullptr);
 void LogWarning(const std::string& message, const Object* context = nullptr);
 void LogError(const std::string& message, const Object* context = nullptr);
+// An engine note about itself at info level (see above).
+void Note(const std::string& message);
 // Where every written line goes; the default writes to stderr. Returns the previous sink.
 using Sink = std::function<void(LogType, const std::string& message, const Object* context)>;
 Sink SetSink(Sink sink);

@@ -438,6 +438,7 @@ void World::RunStarts() {
 }
 
 void World::Step(float realDeltaSeconds) {
+    if (paused) return;
     World* saved = g_currentWorld;
     g_currentWorld = this;
     inFrame_ = true;

@@ -14,6 +14,7 @@
 //   OnDestroy  when the destruction takes effect (end of frame), if Awake ran.
 // Deactivating an object stops the routines of every component under it; destroying a component stops its
 // routines.
+#include <utility>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -359,6 +360,16 @@ public:
     float maximumDeltaTime = 1.0f / 3.0f;
     unsigned long long frameCount = 0;
     bool quitRequested = false;
+    // While paused (the app in the background, its window hidden or minimised) a step does nothing: the
+    // clock, every update, routine and the drawing wait, and nothing moves on when it comes back.
+    bool paused = false;
+    // Whether this step's render phase draws (the frame loop decides; see FramePacer). A step that does
+    // not draw still updates everything.
+    bool drawFrame = true;
+    // Something on screen changes every frame and wants every frame drawn (the dye flowing); asked for
+    // during a step, it holds for the next one.
+    void DrawEveryFrame() { everyFrameAsked_ = true; }
+    bool TakeEveryFrameRequest() { return std::exchange(everyFrameAsked_, false); }
     // The process's exit status once the frame loop ends (a failed scripted run sets it non-zero).
     int exitStatus = 0;
 
@@ -368,6 +379,7 @@ public:
     void Refresh(Behaviour* b);
 
 private:
+    bool everyFrameAsked_ = false;
     struct SystemBase {
         virtual ~SystemBase() = default;
     };

@@ -226,7 +226,7 @@ void Initialize() {
     static bool told = false;
     if (!s.rumble && !told) {
         told = true;
-        Debug::Log("Haptics: no rumble device; pulses are recorded, not felt");
+        Debug::Note("Haptics: no rumble device; pulses are recorded, not felt");
     }
 #endif
 }

@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Window.h"
+#include "platform/system/System.h"
 
 namespace {
 
@@ -372,7 +373,16 @@ float dpi() {
 }
 Rect safeArea() {
     Rect full{0, 0, static_cast<float>(width()), static_cast<float>(height())};
-    return S().safeArea ? S().safeArea->Intersect(full) : full;
+    if (S().safeArea) return S().safeArea->Intersect(full);
+    // The system's insets (notch, status and navigation bars) are measured from the top-left corner;
+    // the safe area, like the pointer, from the bottom-left.
+    if (std::optional<System::Insets> in = System::WindowInsets()) {
+        Rect inside{static_cast<float>(in->left), static_cast<float>(in->bottom),
+                    full.width - static_cast<float>(in->left + in->right),
+                    full.height - static_cast<float>(in->top + in->bottom)};
+        return inside.Intersect(full);
+    }
+    return full;
 }
 void SetSafeAreaOverride(std::optional<Rect> area) {
     S().safeArea = area;

@@ -8,7 +8,9 @@
 #include <algorithm>
 
 void RenderPipeline::Attach(World& world) {
-    world.AddHook(FramePhase::Render, [this] { RenderFrame(); });
+    world.AddHook(FramePhase::Render, [this, &world] {
+        if (world.drawFrame) RenderFrame();
+    });
 }
 
 int RenderPipeline::AddOverlay(int order, std::function<void()> draw) {

@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -28,11 +27,9 @@ void main() {
 const char* kAttributes[] = {"aPosition", "aNormal", "aTexCoord", "aColor"};
 
 bool ReadText(const fs::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
+    std::optional<std::string> text = Files::ReadText(file.string());
+    if (!text) return false;
+    out = std::move(*text);
     return true;
 }
 

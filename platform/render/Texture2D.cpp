@@ -1,12 +1,12 @@
 #include "platform/render/Texture2D.h"
 
+#include "platform/core/Files.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/MipChain.h"
 #include "platform/render/RenderTexture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace {
 int ChannelsOf(TextureFormat f) {
@@ -76,15 +76,12 @@ std::shared_ptr<Texture2D> Texture2D::Painted(int width, int height, TextureForm
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& file, bool mipChain,
                                            std::string* error) {
-    std::ifstream in(file, std::ios::binary);
     std::string reason;
     std::optional<Image> image;
-    if (!in) {
+    if (auto bytes = Files::ReadBytes(file.string()); !bytes)
         reason = "cannot open the file";
-    } else {
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        image = Image::Decode(bytes, &reason);
-    }
+    else
+        image = Image::Decode(*bytes, &reason);
     if (!image) {
         std::string message = "Texture '" + file.string() + "' could not be loaded: " + reason;
         Gl::LogError(message);
@@ -233,9 +230,11 @@ void Texture2D::Upload() {
     glBindTexture(GL_TEXTURE_2D, id_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool rgb = format_ == TextureFormat::RGB24;
-    glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, width_, height_, 0, rgb ? GL_RGB : GL_RGBA,
-                 GL_UNSIGNED_BYTE, image_.Pixels.data());
-    if (mipChain_) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipChain_)
+        MipChain::Upload(image_, rgb ? GL_RGB8 : GL_RGBA8, rgb ? GL_RGB : GL_RGBA);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, width_, height_, 0, rgb ? GL_RGB : GL_RGBA,
+                     GL_UNSIGNED_BYTE, image_.Pixels.data());
     storageBytes_.Set(BytesOfStorage(width_, height_, mipChain_));
     MarkSamplerDirty();
     ApplySamplerIfNeeded();

@@ -86,6 +86,8 @@ bool Window::Open(const Options& o, std::string* error) {
     // Desktop GL drivers may offer ES through EGL only; SDL picks it with this hint.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    // Portrait only: without this a resizable window lets the phone turn it with the sensor.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -198,11 +200,12 @@ bool Window::IsHeadless() {
     return VideoDriver() == "offscreen" || VideoDriver() == "dummy";
 }
 
-bool Window::PumpEvents() {
+bool Window::PumpEvents(int waitMilliseconds) {
     State& s = S();
     bool keepGoing = true;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    bool have = waitMilliseconds > 0 ? SDL_WaitEventTimeout(&e, waitMilliseconds) != 0 : SDL_PollEvent(&e) != 0;
+    for (; have; have = SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_QUIT) keepGoing = false;
         // What only the GPU holds is read back while the context still works: the system may take the
         // context away while the app is in the background.

@@ -51,7 +51,8 @@ public:
 
     // Polls SDL's events: resizes update the drawable size, every event goes to the listeners. Returns
     // false once the user asked to quit (window closed, Android back at the root is the game's call).
-    static bool PumpEvents();
+    // With a wait, sleeps until the first event or the wait's end (for a paused game).
+    static bool PumpEvents(int waitMilliseconds = 0);
     static int AddEventListener(std::function<void(const SDL_Event&)> listener);
     static void RemoveEventListener(int token);
 

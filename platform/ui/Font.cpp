@@ -33,7 +33,7 @@ std::string Resolve(const std::string& path) {
 Font::Font(std::string path) : path_(std::move(path)) {
     name = std::filesystem::path(path_).stem().string();
     if (!EnsureTtf()) return;
-    TTF_Font* probe = TTF_OpenFont(path_.c_str(), 16);
+    TTF_Font* probe = TTF_OpenFontRW(Files::OpenRead(path_), 1, 16);
     if (!probe) {
         Debug::LogWarning("Text: cannot open the font " + path_ + " (" + TTF_GetError() +
                           "); its texts draw as replacement boxes");

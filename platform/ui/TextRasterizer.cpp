@@ -15,6 +15,7 @@
 
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/FontFallback.h"
 
 namespace {
 
@@ -55,13 +56,16 @@ bool IsSpace(char16_t c) {
     return c == u' ' || c == u'\t' || c == 0x00A0 || c == 0x3000;
 }
 
-// A text as UTF-16 with one colour per code unit, characters the font lacks already replaced.
+// A text as UTF-16 with one colour per code unit, characters no font of the fallback list has already
+// replaced.
 struct Styled {
     std::u16string text;
     std::vector<Color> colors;
+    int replaced = 0;  // characters drawn as U+FFFD or "?"
 };
 
-Styled Prepare(const std::string& text, const TextStyle& style, TTF_Font* probe) {
+Styled Prepare(const std::string& text, const TextStyle& style, const FontFallback::Faces& faces) {
+    TTF_Font* probe = faces.primary();
     std::vector<TextRasterizer::Span> spans = style.richText
                                                   ? TextRasterizer::ParseRichText(text, style.color)
                                                   : std::vector<TextRasterizer::Span>{{text, style.color}};
@@ -78,8 +82,10 @@ Styled Prepare(const std::string& text, const TextStyle& style, TTF_Font* probe)
             if (cp == '\t') cp = ' ';
             if (cp < 0x20 && cp != '\n') continue;
             bool invisible = cp == ' ' || cp == '\n' || (cp >= 0x200B && cp <= 0x200F) || cp == 0xFEFF;
-            if (probe && !invisible && !TTF_GlyphIsProvided32(probe, static_cast<Uint32>(cp)))
+            if (probe && !invisible && !faces.FaceFor(static_cast<uint32_t>(cp))) {
                 cp = hasReplacement ? 0xFFFD : '?';
+                ++out.replaced;
+            }
             char16_t units[2];
             int len = 0;
             if (cp < 0x10000) {
@@ -117,6 +123,7 @@ struct Piece {
     VisualRun run;
     std::string utf8;
     int width = 0;
+    TTF_Font* face = nullptr;  // the face of the fallback list that draws this piece
 };
 
 struct Line {
@@ -129,6 +136,10 @@ struct Layout {
     int width = 0, height = 0, lineSkip = 0, fontHeight = 0;
     TTF_Font* font = nullptr;
     int pixelSize = 0;
+    int replaced = 0;
+    // How far the tallest fallback face reaches above the text font's ascent: the baseline moves down by
+    // it, and each face's glyphs sit on that baseline.
+    int extraAbove = 0;
 };
 
 // Width of a replacement box per character when there is no font.
@@ -137,30 +148,47 @@ int BoxAdvance(char16_t c, int px) {
 }
 
 void Shape(TTF_Font* font, const Piece& p) {
+    if (!font) return;
     TTF_SetFontDirection(font, p.run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
     TTF_SetFontScriptName(font, ScriptOf(p.run.text).c_str());
 }
 
-Line MakeLine(const std::u16string& text, const std::vector<Color>& colors, TTF_Font* font, int px) {
+// A visual run cut where its face changes, each piece shaped with its own face; in a right-to-left run
+// the pieces go right to left too.
+std::vector<Piece> FacePieces(VisualRun run, const FontFallback::Faces& faces) {
+    std::vector<Piece> out;
+    if (!faces.primary()) {
+        out.push_back({std::move(run), {}, 0, nullptr});
+        return out;
+    }
+    for (const FontFallback::FaceRun& f : faces.Split(run.text))
+        out.push_back({{run.text.substr(f.start, f.length), run.rightToLeft, run.color}, {}, 0, f.face});
+    if (run.rightToLeft) std::reverse(out.begin(), out.end());
+    return out;
+}
+
+Line MakeLine(const std::u16string& text, const std::vector<Color>& colors, const FontFallback::Faces& faces,
+              int px) {
     Line line;
     for (VisualRun& r : TextRasterizer::VisualRuns(text, colors)) {
-        Piece p{std::move(r), {}, 0};
-        p.utf8 = ToUtf8(p.run.text);
-        if (font) {
-            Shape(font, p);
-            int w = 0, h = 0;
-            if (TTF_SizeUTF8(font, p.utf8.c_str(), &w, &h) == 0) p.width = w;
-        } else {
-            for (char16_t c : p.run.text) p.width += BoxAdvance(c, px);
+        for (Piece& p : FacePieces(std::move(r), faces)) {
+            p.utf8 = ToUtf8(p.run.text);
+            if (p.face) {
+                Shape(p.face, p);
+                int w = 0, h = 0;
+                if (TTF_SizeUTF8(p.face, p.utf8.c_str(), &w, &h) == 0) p.width = w;
+            } else {
+                for (char16_t c : p.run.text) p.width += BoxAdvance(c, px);
+            }
+            line.width += p.width;
+            line.pieces.push_back(std::move(p));
         }
-        line.width += p.width;
-        line.pieces.push_back(std::move(p));
     }
     return line;
 }
 
 // Logical range [a, b) without trailing spaces.
-Line RangeLine(const Styled& st, size_t a, size_t b, TTF_Font* font, int px) {
+Line RangeLine(const Styled& st, size_t a, size_t b, const FontFallback::Faces& font, int px) {
     while (b > a && IsSpace(st.text[b - 1])) --b;
     return MakeLine(st.text.substr(a, b - a),
                     std::vector<Color>(st.colors.begin() + static_cast<long>(a),
@@ -168,7 +196,7 @@ Line RangeLine(const Styled& st, size_t a, size_t b, TTF_Font* font, int px) {
                     font, px);
 }
 
-void WrapParagraph(const Styled& st, size_t a, size_t b, const TextStyle& style, TTF_Font* font,
+void WrapParagraph(const Styled& st, size_t a, size_t b, const TextStyle& style, const FontFallback::Faces& font,
                    std::vector<Line>& out) {
     int px = style.pixelSize;
     Line whole = RangeLine(st, a, b, font, px);
@@ -221,20 +249,33 @@ Layout MakeLayout(const std::string& text, const TextStyle& style) {
     Layout l;
     l.pixelSize = std::clamp(style.pixelSize, 1, 512);
     std::shared_ptr<Font> font = style.font ? style.font : Font::Default();
-    l.font = font->At(l.pixelSize);
+    FontFallback::Faces faces(font, l.pixelSize);
+    l.font = faces.primary();
     TextStyle st = style;
     st.pixelSize = l.pixelSize;
-    Styled s = Prepare(text, st, l.font);
+    Styled s = Prepare(text, st, faces);
+    l.replaced = s.replaced;
     if (s.text.empty()) return l;
     size_t start = 0;
     for (size_t i = 0; i <= s.text.size(); ++i) {
         if (i == s.text.size() || s.text[i] == u'\n') {
-            WrapParagraph(s, start, i, st, l.font, l.lines);
+            WrapParagraph(s, start, i, st, faces, l.lines);
             start = i + 1;
         }
     }
     l.fontHeight = l.font ? TTF_FontHeight(l.font) : l.pixelSize * 12 / 10;
     int skip = l.font ? TTF_FontLineSkip(l.font) : l.fontHeight;
+    // Lines that use a taller fallback face grow to hold it; texts in the font's own scripts keep
+    // their metrics.
+    int extraBelow = 0;
+    for (const Line& line : l.lines)
+        for (const Piece& p : line.pieces)
+            if (p.face && p.face != l.font) {
+                l.extraAbove = std::max(l.extraAbove, TTF_FontAscent(p.face) - TTF_FontAscent(l.font));
+                extraBelow = std::max(extraBelow, TTF_FontDescent(l.font) - TTF_FontDescent(p.face));
+                skip = std::max(skip, TTF_FontLineSkip(p.face));
+            }
+    l.fontHeight += l.extraAbove + extraBelow;
     l.lineSkip = std::max(1, static_cast<int>(std::lround(skip * style.lineSpacing)));
     for (auto& line : l.lines) l.width = std::max(l.width, line.width);
     l.height = static_cast<int>(l.lines.size() - 1) * l.lineSkip + l.fontHeight;
@@ -269,6 +310,7 @@ void DrawBoxes(Image& img, const Piece& p, int x, int top, int px, int height) {
 }
 
 void DrawPiece(Image& img, TTF_Font* font, const Piece& p, int x, int top) {
+    if (!font) return;
     Shape(font, p);
     SDL_Surface* s = TTF_RenderUTF8_Blended(font, p.utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) return;
@@ -293,6 +335,7 @@ void DrawPiece(Image& img, TTF_Font* font, const Piece& p, int x, int top) {
 void Rasterize(const std::string& text, const TextStyle& style, RenderedText& out) {
     Layout l = MakeLayout(text, style);
     out.lineCount = static_cast<int>(l.lines.size());
+    out.replacedGlyphs = l.replaced;
     if (l.lines.empty() || l.width <= 0) return;
     out.width = l.width;
     out.height = l.height;
@@ -304,7 +347,7 @@ void Rasterize(const std::string& text, const TextStyle& style, RenderedText& ou
         int top = static_cast<int>(i) * l.lineSkip;
         for (const Piece& p : line.pieces) {
             if (l.font)
-                DrawPiece(out.image, l.font, p, x, top);
+                DrawPiece(out.image, p.face, p, x, top + l.extraAbove + TTF_FontAscent(l.font) - TTF_FontAscent(p.face));
             else
                 DrawBoxes(out.image, p, x, top, l.pixelSize, l.fontHeight);
             x += p.width;

@@ -4,7 +4,9 @@
 // left) and rasterising into an RGBA image. Results are cached per text, font, size, colour and layout.
 //
 // Rich text: <color=#RRGGBB>...</color> (also #RRGGBBAA) colours a span; tags nest; anything else that
-// looks like a tag is shown as written. A character the font lacks is drawn as U+FFFD (or "?").
+// looks like a tag is shown as written. A character the font lacks is drawn with the first font of the
+// fallback list that has it (FontFallback.h), each stretch shaped with its own face; one that no font
+// has is drawn as U+FFFD (or "?").
 #include "platform/render/Image.h"
 #include "platform/core/Math.h"
 
@@ -35,6 +37,7 @@ struct RenderedText {
     Image image;
     int width = 0, height = 0;
     int lineCount = 0;
+    int replacedGlyphs = 0;  // characters that no font had, drawn as U+FFFD or "?"
     // The GPU copy, made on first use; the image moves into it.
     std::shared_ptr<Texture2D> Texture();
     // Bytes it holds (its pixels, on the CPU until uploaded, then on the GPU), for the cache's limit.

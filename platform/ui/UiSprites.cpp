@@ -6,26 +6,30 @@
 #include <map>
 #include <string>
 
+#include "platform/render/CachedImage.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/Sprite.h"
 
 namespace {
-Image PaintImage(int w, int h, const std::function<float(float, float)>& alpha) {
-    Image img(w, h, 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t* t = img.Texel(x, y);
-            t[0] = t[1] = t[2] = 255;
-            t[3] = static_cast<uint8_t>(std::lround(std::clamp(alpha(x + 0.5f, y + 0.5f), 0.0f, 1.0f) * 255));
-        }
-    return img;
-}
-
-// A white texture whose alpha is alpha(x + 0.5, y + 0.5), kept on the GPU only.
-std::shared_ptr<Texture2D> Paint(int w, int h, std::function<float(float, float)> alpha) {
-    auto texture = Texture2D::FromImage(PaintImage(w, h, alpha));
+// A white texture whose alpha is alpha(x + 0.5, y + 0.5), painted once and kept in the content cache
+// under `name` (which names the shape and its sizes); on the GPU only once uploaded, read from that
+// cache again (or painted) for a new GL context.
+std::shared_ptr<Texture2D> Paint(const std::string& name, int w, int h, std::function<float(float, float)> alpha) {
+    auto image = [name, w, h, alpha = std::move(alpha)] {
+        return CachedImage("sprite-" + name, [&] {
+            Image img(w, h, 4);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    uint8_t* t = img.Texel(x, y);
+                    t[0] = t[1] = t[2] = 255;
+                    t[3] = static_cast<uint8_t>(std::lround(std::clamp(alpha(x + 0.5f, y + 0.5f), 0.0f, 1.0f) * 255));
+                }
+            return img;
+        });
+    };
+    auto texture = Texture2D::FromImage(image());
     texture->Name = "UiSprite";
-    texture->DropPixelsOnUpload([w, h, alpha = std::move(alpha)] { return PaintImage(w, h, alpha); });
+    texture->DropPixelsOnUpload(std::move(image));
     return texture;
 }
 
@@ -112,7 +116,8 @@ float SegmentDistance(float px, float py, float ax, float ay, float bx, float by
 std::shared_ptr<Sprite> FromDistance(const std::string& key, int size,
                                      const std::function<float(float, float)>& distance) {
     return Cached(key + std::to_string(size), [&] {
-        auto tex = Paint(size, size, [distance](float x, float y) { return EdgeCoverage(distance(x, y)); });
+        auto tex = Paint(key + std::to_string(size), size, size,
+                         [distance](float x, float y) { return EdgeCoverage(distance(x, y)); });
         return Sprite::Create(tex, Vec4(0.0f), key);
     });
 }
@@ -122,7 +127,7 @@ std::shared_ptr<Sprite> RoundedRect(int radius) {
     return Cached("rounded" + std::to_string(radius), [radius] {
         int size = radius * 2 + 2;
         float c = size * 0.5f, h = size * 0.5f;
-        auto tex = Paint(size, size,
+        auto tex = Paint("rounded" + std::to_string(radius), size, size,
                          [=](float x, float y) { return EdgeCoverage(RoundedBox(x, y, c, c, h, h, radius)); });
         float b = static_cast<float>(radius);
         return Sprite::Create(tex, Vec4(b, b, b, b), "rounded");
@@ -136,7 +141,7 @@ std::shared_ptr<Sprite> SoftShadow(int radius, int blur) {
         int edge = radius + blur;
         int size = edge * 2 + 2;
         float c = size * 0.5f, h = size * 0.5f - blur;
-        auto tex = Paint(size, size, [=](float x, float y) {
+        auto tex = Paint("shadow" + std::to_string(radius) + "_" + std::to_string(blur), size, size, [=](float x, float y) {
             float d = RoundedBox(x, y, c, c, h, h, static_cast<float>(radius));
             float t = std::clamp(0.5f - d / blur, 0.0f, 1.0f);
             return t * t * (3 - 2 * t);

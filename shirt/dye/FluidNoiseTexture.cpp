@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <string>
 #include <vector>
+
+#include "platform/render/CachedImage.h"
 
 namespace {
 // Gradient noise that repeats every (periodX, periodY) lattice cells.
@@ -96,7 +99,8 @@ Image FluidNoiseTexture::Generate(int size, uint32_t seed) {
 }
 
 std::shared_ptr<Texture2D> FluidNoiseTexture::Create(int size, uint32_t seed) {
-    auto texture = Texture2D::FromImage(Generate(size, seed));
+    auto texture = Texture2D::FromImage(CachedImage(
+        "fluid-noise-" + std::to_string(size) + "-" + std::to_string(seed), [&] { return Generate(size, seed); }));
     texture->Name = "FluidNoise";
     texture->SetWrapMode(WrapMode::Repeat);
     texture->SetFilterMode(FilterMode::Bilinear);

@@ -135,6 +135,8 @@ void FluidSimulation::SetMaterialProperties() {
 }
 
 void FluidSimulation::Update() {
+    // The dye moves every frame it runs: every one of them is drawn.
+    gameObject()->world().DrawEveryFrame();
     Step(Time::deltaTime() * TimeScale);
 }
 

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <string>
+
+#include "platform/render/CachedImage.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -517,7 +520,9 @@ const ShirtShape& ShirtShape::Of(ShirtOutfit outfit, ShirtTie tie) {
     ShirtShape shape;
     shape.Cloth = outline.BuildCloth(ClothCells);
     auto program = std::make_shared<ShirtFoldProgram>(outfit, tie, *shape.Cloth);
-    shape.Overlay = std::make_shared<Image>(program->ResistOverlay(outline, OverlaySize));
+    shape.Overlay = std::make_shared<Image>(CachedImage(
+        "overlay-" + std::to_string(key.first) + "-" + std::to_string(key.second) + "-" + std::to_string(OverlaySize),
+        [&] { return program->ResistOverlay(outline, OverlaySize); }));
     shape.Program = std::move(program);
     return shapes->emplace(key, std::move(shape)).first->second;
 }

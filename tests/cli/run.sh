@@ -4,7 +4,7 @@
 set -u
 bin="$1"
 only="${2:-}"
-steps="options screenshot msaa lock sigterm autoplay shots content held"
+steps="options screenshot msaa lock sigterm autoplay shots content held datadir"
 if [ -n "$only" ] && ! grep -qw -- "$only" <<<"$steps"; then
     echo "run.sh: unknown step '$only' (steps: $steps)"; exit 2
 fi
@@ -122,6 +122,28 @@ step_held() {
     coins="$(sqlite3 "$held/settings.db" "SELECT value FROM prefs WHERE key = 'keshkolica';")"
     if [ "$coins" = 9999 ]; then echo "ok: the held save kept its coins"
     else echo "FAIL: the held save holds '$coins' coins, not 9999"; fail=1; fi
+}
+
+# Without --data-dir the save goes to $XDG_DATA_HOME/dyehouse, else to SDL's pref path (on Linux
+# $HOME/.local/share/dyehouse, where it always was), never into the working directory (read-only here).
+# With neither HOME nor XDG_DATA_HOME there is no such folder on Linux: the game says so and writes nothing.
+step_datadir() {
+    local code
+    mkdir -p "$data/ro" "$data/home" "$data/xdg"
+    chmod 555 "$data/ro"
+    (cd "$data/ro" && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR \
+        HOME="$data/home" "$bin" --frames 2 >"$data/pref.log" 2>&1); code=$?
+    if [ "$code" -eq 0 ] && [ -f "$data/home/.local/share/dyehouse/settings.db" ]; then echo "ok: the save goes to the pref path"
+    else echo "FAIL: no save in the pref path (exit $code)"; cat "$data/pref.log"; find "$data/home"; fail=1; fi
+    (cd "$data/ro" && XDG_DATA_HOME="$data/xdg" HOME="$data/home-unused" "$bin" --frames 2 >/dev/null 2>&1)
+    if [ -f "$data/xdg/dyehouse/settings.db" ] && [ ! -e "$data/home-unused" ]; then echo "ok: XDG_DATA_HOME wins"
+    else echo "FAIL: the save is not under XDG_DATA_HOME"; fail=1; fi
+    (cd "$data/ro" && env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR \
+        "$bin" --frames 2 >"$data/nohome.log" 2>&1); code=$?
+    if [ "$code" -eq 1 ] && grep -q "no folder for the saved game" "$data/nohome.log" && [ -z "$(ls -A "$data/ro")" ]; then
+        echo "ok: without HOME or XDG_DATA_HOME the game refuses and writes nothing"
+    else echo "FAIL: without HOME: exit $code, working directory: $(ls -A "$data/ro")"; cat "$data/nohome.log"; fail=1; fi
+    chmod 755 "$data/ro"
 }
 
 for step in $steps; do

@@ -109,3 +109,45 @@ TEST_F(GameLocalizationTest, BuiltSetUpTranslatesInTheStartingLocaleFromTheAsset
     EXPECT_EQ(LocalizationService::GetPhraseTranslation("yes"), "Sim");
     EXPECT_EQ(Prefs::GetString(LocalizationService::PlayerPrefKeyLocale), "pt-BR");
 }
+
+// The starting language: the system's preferred one (SDL reads LANG on desktop) when nothing is stored,
+// the stored choice whenever there is one, English when the system names nothing the game offers.
+struct StartingLanguage {
+    const char* name;
+    const char* lang;
+    const char* stored;
+    const char* expected;
+};
+void PrintTo(const StartingLanguage& c, std::ostream* out) { *out << c.lang; }
+class StartingLanguageTest : public LocalizationFixture, public testing::WithParamInterface<StartingLanguage> {
+protected:
+    void TearDown() override {
+        if (had_) ::setenv("LANG", old_.c_str(), 1); else ::unsetenv("LANG");
+        LocalizationFixture::TearDown();
+    }
+    void SetLang(const char* lang) {
+        const char* now = std::getenv("LANG");
+        had_ = now != nullptr;
+        old_ = now ? now : "";
+        for (const char* other : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) ::unsetenv(other);
+        ::setenv("LANG", lang, 1);
+    }
+    bool had_ = false;
+    std::string old_;
+};
+
+TEST_P(StartingLanguageTest, SystemLanguageUnlessOneIsStored) {
+    const StartingLanguage& c = GetParam();
+    if (c.stored) Prefs::SetString(LocalizationService::PlayerPrefKeyLocale, c.stored);
+    SetLang(c.lang);
+    GameLocalization::Build(world());
+    Frames(1);
+    EXPECT_EQ(LocalizationService::CurrentLocale().name, c.expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, StartingLanguageTest,
+                         testing::Values(StartingLanguage{"German", "de_DE.UTF-8", nullptr, "de"},
+                                         StartingLanguage{"Brazilian", "pt_BR.UTF-8", nullptr, "pt-BR"},
+                                         StartingLanguage{"StoredWins", "de_DE.UTF-8", "fr", "fr"},
+                                         StartingLanguage{"NoLanguage", "C.UTF-8", nullptr, "en"},
+                                         StartingLanguage{"NotOffered", "sw_KE.UTF-8", nullptr, "en"}),
+                         [](const testing::TestParamInfo<StartingLanguage>& info) { return info.param.name; });

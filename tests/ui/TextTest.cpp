@@ -89,10 +89,12 @@ TEST(TextRasterizer, ArabicIsShapedIntoJoinedLetters) {
 TEST(TextRasterizer, MissingGlyphsAndFontsStillDrawSomething) {
     TextStyle style;
     style.pixelSize = 32;
-    auto cjk = TextRasterizer::Render("染", style);
+    // A private-use character that no bundled font draws.
+    auto missing = TextRasterizer::Render("\xF4\x8F\xBF\xBD", style);
     auto replacement = TextRasterizer::Render("\xEF\xBF\xBD", style);
-    EXPECT_GT(InkColumns(cjk->image), 0);
-    EXPECT_EQ(cjk->image.Pixels, replacement->image.Pixels);
+    EXPECT_GT(InkColumns(missing->image), 0);
+    EXPECT_EQ(missing->image.Pixels, replacement->image.Pixels);
+    EXPECT_EQ(missing->replacedGlyphs, 1);
 
     std::vector<std::string> warnings;
     auto previous = Debug::SetSink([&](LogType t, const std::string& m, const Object*) {
@@ -103,6 +105,35 @@ TEST(TextRasterizer, MissingGlyphsAndFontsStillDrawSomething) {
     Debug::SetSink(previous);
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_GT(InkColumns(boxes->image), 10);
+}
+
+// Every script the game ships texts in draws from the bundled fonts (the fallback list for Devanagari,
+// Thai and CJK), alone and inside a Latin line, with no replacement glyph.
+TEST(TextRasterizer, EveryShippedScriptDrawsWithoutReplacement) {
+    TextStyle style;
+    style.pixelSize = 32;
+    for (const char* word : {"Tiếng Việt", "Русский", "Türkçe", "مرحبا", "हिन्दी", "ภาษาไทย", "日本語ひらがなカタカナ",
+                             "한국어", "简体中文", "繁體中文", "Day 3: दिन ३ · วันที่ ๓ · 第3天！"}) {
+        auto text = TextRasterizer::Render(word, style);
+        EXPECT_EQ(text->replacedGlyphs, 0) << word;
+        EXPECT_GT(InkColumns(text->image), text->width / 3) << word;
+    }
+    style.font = Font::Bold();
+    EXPECT_EQ(TextRasterizer::Render("सेटिंग्स การตั้งค่า 設定", style)->replacedGlyphs, 0);
+}
+
+// Marks are shaped with their base letter in the fallback face: Thai vowel and tone marks stack above
+// the consonant and take no width, a Devanagari conjunct is narrower than its letters with the virama
+// shown on its own.
+TEST(TextRasterizer, FallbackRunsAreShapedWithTheirFace) {
+    TextStyle style;
+    style.pixelSize = 40;
+    EXPECT_EQ(TextRasterizer::Measure("ที่", style).x, TextRasterizer::Measure("ท", style).x);
+    EXPECT_LT(TextRasterizer::Measure("क्ष", style).x, TextRasterizer::Measure("क ् ष", style).x * 0.7f);
+    // A taller fallback face grows the line instead of being cut off at the top.
+    auto latin = TextRasterizer::Render("Day", style);
+    auto thai = TextRasterizer::Render("Day ที่", style);
+    EXPECT_GE(thai->height, latin->height);
 }
 
 TEST(TextRasterizer, WrapsAtTheWidthAndCaches) {
