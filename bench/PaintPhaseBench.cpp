@@ -53,15 +53,12 @@ void BM_PaintPhaseFrame540x960(benchmark::State& state) {
         LevelController* controller = scene.LevelController;
         PaintPhase* paint = scene.Paint.Phase;
         // Through the earlier phases to the paint phase.
-        for (int i = 0; i < 3000 && !(controller->CurrentPhaseIndex >= 0 &&
-                                     controller->GetCurrentPhase() == paint && paint->HasEnteredPhase);
-             ++i) {
-            if (controller->CurrentPhaseIndex >= 0 && controller->GetCurrentPhase() != paint &&
-                controller->GetCurrentPhase()->HasEnteredPhase)
+        for (int i = 0; i < 3000 && !(paint->IsCurrent() && paint->HasEnteredPhase); ++i) {
+            if (controller->CurrentPhaseIndex >= 0 && !paint->IsCurrent() && controller->GetCurrentPhase()->HasEnteredPhase)
                 controller->TriggerNextPhase(false, true);
             world.Step();
         }
-        if (controller->GetCurrentPhase() != paint) {
+        if (!paint->IsCurrent()) {
             state.SkipWithError("the paint phase did not come");
             return;
         }

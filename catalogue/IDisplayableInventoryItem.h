@@ -6,4 +6,6 @@
 class IDisplayableInventoryItem : public IInventoryItem {
 public:
     virtual const ItemIcon& GetIcon() const = 0;
+    // The phrase key of the item's name on screen: "item_" and its identifier.
+    std::string NamePhrase() const { return "item_" + GetUniqueId(); }
 };

@@ -253,6 +253,12 @@ const IDisplayableInventoryItem* GameContent::FindItem(const std::string& id) co
     return nullptr;
 }
 
+std::vector<const IDisplayableInventoryItem*> GameContent::AllItems() const {
+    std::vector<const IDisplayableInventoryItem*> all;
+    for (const auto& item : items_) all.push_back(item.get());
+    return all;
+}
+
 const ShopItem* GameContent::FindShopItem(const std::string& id) const {
     for (const auto& item : shopItems_)
         if (item->UniqueId == id) return item.get();

@@ -59,6 +59,8 @@ public:
     std::vector<ShopCategoryData> ShopCategories;
 
     const IDisplayableInventoryItem* FindItem(const std::string& id) const;
+    // Every item of every kind, in the order they were read.
+    std::vector<const IDisplayableInventoryItem*> AllItems() const;
     const ShopItem* FindShopItem(const std::string& id) const;
     const PaintToolData* FindPaint(const std::string& id) const;
     const GirlTemplate* FindGirl(const std::string& id) const;

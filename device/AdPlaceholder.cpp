@@ -1,5 +1,7 @@
 #include "device/AdPlaceholder.h"
 
+#include "common/CanvasOrder.h"
+
 #include <cmath>
 
 #include "platform/core/Time.h"
@@ -26,7 +28,7 @@ AdPlaceholder* AdPlaceholder::Create(Transform* parent) {
     GameObject* root = GameObject::Create("AdPlaceholder", parent);
     AdPlaceholder* ad = root->AddComponent<AdPlaceholder>();
     ad->Screen = root->AddComponent<Canvas>();
-    ad->Screen->sortingOrder = 1000;
+    ad->Screen->sortingOrder = CanvasOrder::Advert;
     root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
     GameObject* panel = GameObject::Create("Panel", root->transform());
     RectTransform::Of(panel)->Stretch();
@@ -35,13 +37,15 @@ AdPlaceholder* AdPlaceholder::Create(Transform* parent) {
     ad->Countdown = MakeText(panel->transform(), "Countdown", {0.5f, 0.45f}, {900, 120}, 44);
     ad->Countdown->color = Color::FromHex(0xFFC857);
     GameObject* close = GameObject::Create("Close", panel->transform());
-    RectTransform::Of(close)->Place({0.9f, 0.95f}, {0, 0}, {120, 120});
+    RectTransform::Of(close)->Place({0.9f, 0.95f}, {0, 0}, {150, 150});
     UiImage* closeImage = close->AddComponent<UiImage>();
     closeImage->color = Color::FromHex(0x3A3F4B);
     ad->CloseButton = close->AddComponent<Button>();
     ad->CloseButton->targetGraphic = closeImage;
     ad->CloseButton->onClick.AddListener([ad] { ad->OnCloseClicked(); });
-    MakeText(close->transform(), "X", {0.5f, 0.5f}, {120, 120}, 60)->text = "X";
+    UiText* cross = MakeText(close->transform(), "X", {0.5f, 0.5f}, {150, 150}, 60);
+    cross->text = "X";
+    cross->wrap = false;
     ad->Screen->SetEnabled(false);
     return ad;
 }

@@ -27,9 +27,8 @@ const Texture2D& OrBlank(const std::shared_ptr<Texture2D>& picture) {
 }
 }  // namespace
 
-void AlbumPhoto::Save(const LevelController& controller,
-                      const std::function<std::shared_ptr<Texture2D>()>& paintedTexture,
-                      const Screenshot* wearScreenshot, const SelfieTool* selfieTool) {
+void AlbumPhoto::Save(const LevelController& controller, const Screenshot* wearScreenshot,
+                      const SelfieTool* selfieTool) {
     CompletedLevelStorage* storage = CompletedLevelStorage::Instance();
     if (!storage) {
         Debug::LogError("no album storage in the scene; the shirt is not kept");
@@ -40,7 +39,7 @@ void AlbumPhoto::Save(const LevelController& controller,
         if (shirt->OutfitInventoryItem) outfit = shirt->OutfitInventoryItem->GetUniqueId();
         if (shirt->TieInventoryItem) tie = shirt->TieInventoryItem->GetUniqueId();
     }
-    const std::shared_ptr<Texture2D> painted = paintedTexture ? paintedTexture() : nullptr;
+    const std::shared_ptr<Texture2D> painted = controller.GetPaintedTexture();
     const std::shared_ptr<Texture2D> wear = wearScreenshot ? wearScreenshot->ScreenshotTexture : nullptr;
     const std::shared_ptr<Texture2D> selfie =
         selfieTool && selfieTool->SmallScreenshot ? selfieTool->SmallScreenshot->ScreenshotTexture : nullptr;

@@ -20,7 +20,7 @@ void CustomerPhase::Flash(float in, float stay, float out) {
 }
 
 void CustomerPhase::Reset() {
-    hasTriggeredEnd_ = false;
+    ControlUsed = false;
     SetTapToStartAlpha(0);
     if (ClientRequest) ClientRequest->Hide();
 }
@@ -77,10 +77,8 @@ void CustomerPhase::OnSkip() {
 }
 
 void CustomerPhase::StartServingCustomer() {
-    if (hasTriggeredEnd_ || !HasEnteredPhase || !LevelController || LevelController->CurrentPhaseIndex < 0 ||
-        LevelController->GetCurrentPhase() != this)
-        return;
-    hasTriggeredEnd_ = true;
+    if (ControlUsed || !HasEnteredPhase || !IsCurrent()) return;
+    ControlUsed = true;
     if (StartLevelHaptic) StartLevelHaptic();
     LevelController->ReportMissionStarted(LevelController->GetCurrentGlobalLevelIndex());
     LevelController->TriggerNextPhase(false, true);

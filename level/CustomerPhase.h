@@ -42,8 +42,11 @@ protected:
     Routine DoBeforeWalkOut() override;
     Routine DoAfterWalkIn() override;
 
+public:
+    // Run-time state: the start control has acted on this showing (a second tap does nothing).
+    bool ControlUsed = false;
+
 private:
     void SetTapToStartAlpha(float alpha);
     void Flash(float in, float stay, float out);
-    bool hasTriggeredEnd_ = false;
 };

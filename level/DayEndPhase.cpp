@@ -11,7 +11,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/GreyOutEffect.h"
 #include "platform/ui/TextGraphic.h"
-#include "ui/AutoDisposeMessage.h"
+#include "ui/RewardedOffer.h"
 #include "ui/SpriteFlyier.h"
 
 bool DayEndPhase::ShouldSkip(bool isRestart) {
@@ -47,13 +47,8 @@ void DayEndPhase::WatchRV() {
     if (ControlUsed) return;
     IAdsSdk& sdk = AdsSdk::Instance();
     sdk.AddBreadcrumb("ZQ::DayEndPhase::WatchRV::Start");
-    if (!sdk.IsRewardedAdReady()) {
-        AutoDisposeMessage::ShowPhrase("ad_not_ready");
-        return;
-    }
-    ControlUsed = true;
     Ref<DayEndPhase> self(this);
-    sdk.ShowRewarded(TipJarPlacement, [self](bool shouldReward) {
+    const bool shown = RewardedOffer::Show(TipJarPlacement, &ControlUsed, [self](bool shouldReward) {
         if (!self) return;
         const std::string flag = shouldReward ? "True" : "False";
         AdsSdk::Instance().AddBreadcrumb("ZQ::DayEndPhase::RewardRV::Start_" + flag);
@@ -61,7 +56,7 @@ void DayEndPhase::WatchRV() {
         self->OnNextLevel(shouldReward ? self->MoneyToAward : 0);
         AdsSdk::Instance().AddBreadcrumb("ZQ::DayEndPhase::RewardRV::End_" + flag);
     });
-    sdk.AddBreadcrumb("ZQ::DayEndPhase::WatchRV::End");
+    if (shown) sdk.AddBreadcrumb("ZQ::DayEndPhase::WatchRV::End");
 }
 
 void DayEndPhase::Skip() {

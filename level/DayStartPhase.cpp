@@ -6,7 +6,7 @@
 #include "platform/ui/UiText.h"
 
 void DayStartPhase::Reset() {
-    hasTriggeredEnd_ = false;
+    ControlUsed = false;
     Screens.SetBackgroundShown(false);
     for (GameObject* o : {MoneyUI.Get(), ShopCollectionUI.Get(), DayStartUI.Get(), CustomerUI.Get(),
                           GameplayUI.Get(), GirlHolder.Get()})
@@ -53,9 +53,7 @@ Routine DayStartPhase::OnExit() {
 }
 
 void DayStartPhase::StartDay() {
-    if (hasTriggeredEnd_ || !HasEnteredPhase || !LevelController || LevelController->CurrentPhaseIndex < 0 ||
-        LevelController->GetCurrentPhase() != this)
-        return;
-    hasTriggeredEnd_ = true;
+    if (ControlUsed || !HasEnteredPhase || !IsCurrent()) return;
+    ControlUsed = true;
     LevelController->TriggerNextPhase(false, true);
 }

@@ -33,7 +33,10 @@ public:
 protected:
     void Reset() override;
 
+public:
+    // Run-time state: the start control has acted on this showing (a second tap does nothing).
+    bool ControlUsed = false;
+
 private:
     void LoadBackgroundAndShirt();
-    bool hasTriggeredEnd_ = false;
 };

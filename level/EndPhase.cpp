@@ -20,7 +20,7 @@
 #include "platform/ui/TextGraphic.h"
 #include "shirt/camera/Screenshot.h"
 #include "shirt/model/TShirtController.h"
-#include "ui/AutoDisposeMessage.h"
+#include "ui/RewardedOffer.h"
 #include "ui/SpriteFlyier.h"
 
 namespace {
@@ -90,20 +90,14 @@ bool EndPhase::TakeControl() {
 
 void EndPhase::ShowRV() {
     if (ControlUsed) return;
-    IAdsSdk& sdk = AdsSdk::Instance();
     Breadcrumb("ZQ::EndPhase::ShowRV::Start");
-    if (sdk.IsRewardedAdReady()) {
-        TakeControl();
-        Ref<EndPhase> self(this);
-        sdk.ShowRewarded(DoubleCoinsPlacement, [self](bool shouldReward) {
-            if (!self) return;
-            Breadcrumb(std::string("ZQ::EndPhase::RewardRV::Start_") + FlagText(shouldReward));
-            self->OnNextLevel(self->SelfieMoney(), shouldReward);
-            Breadcrumb(std::string("ZQ::EndPhase::RewardRV::End_") + FlagText(shouldReward));
-        });
-    } else {
-        AutoDisposeMessage::ShowPhrase("ad_not_ready");
-    }
+    Ref<EndPhase> self(this);
+    RewardedOffer::Show(DoubleCoinsPlacement, &ControlUsed, [self](bool shouldReward) {
+        if (!self) return;
+        Breadcrumb(std::string("ZQ::EndPhase::RewardRV::Start_") + FlagText(shouldReward));
+        self->OnNextLevel(self->SelfieMoney(), shouldReward);
+        Breadcrumb(std::string("ZQ::EndPhase::RewardRV::End_") + FlagText(shouldReward));
+    });
     Breadcrumb("ZQ::EndPhase::ShowRV::End");
 }
 
@@ -133,7 +127,7 @@ void EndPhase::OnNextLevel(int moneyToAward, bool rvModified) {
 }
 
 void EndPhase::SavePhotoForAlbum() {
-    AlbumPhoto::Save(*LevelController, PaintedTexture, WearScreenshot, SelfieTool);
+    AlbumPhoto::Save(*LevelController, WearScreenshot, SelfieTool);
 }
 
 // The money text counts from the single to the multiplied amount while it shakes.

@@ -39,8 +39,6 @@ public:
     ISoundPlay* MoneyCountingSound = nullptr;
     ISoundPlay* MoneyParticlesSound = nullptr;
     Screenshot* WearScreenshot = nullptr;
-    // The dye on the finished shirt (the dye tool's painted texture); none stores a blank picture.
-    std::function<std::shared_ptr<Texture2D>()> PaintedTexture;
 
     // Run-time state: a control has acted on this showing of the card (the others are ignored until the
     // card shows again).

@@ -199,6 +199,10 @@ LevelPhase* LevelController::GetCurrentPhase() const {
     return CurrentLevelPhases.at(CurrentPhaseIndex);
 }
 
+std::shared_ptr<Texture2D> LevelController::GetPaintedTexture() const {
+    return FluidPaintTool ? FluidPaintTool->GetPaintedTexture() : nullptr;
+}
+
 std::string LevelController::GetCurrentLevelId() const {
     return Text::Format("Level_{0}{1}", GetCurrentGlobalLevelIndex(), IsVip ? "_VIP" : "");
 }

@@ -4,6 +4,7 @@
 // level and chooses the next one (or its VIP variant), and reports level analytics and breadcrumbs.
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 
 class GirlController;
 class FluidPaintTool;
+class Texture2D;
 class LevelPhaseProgress;
 class TShirtController;
 class IInventoryItem;
@@ -86,6 +88,8 @@ public:
     // Throws std::out_of_range before the first phase of a level.
     LevelPhase* GetCurrentPhase() const;
     std::string GetCurrentLevelId() const;
+    // The dye on the shirt: the paint tool's painted texture read back (none without a paint tool).
+    std::shared_ptr<Texture2D> GetPaintedTexture() const;
     int GetIndexOfNextLevel() const;
 
     void WearShirtOnGirl();

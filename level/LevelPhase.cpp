@@ -1,10 +1,17 @@
 #include "level/LevelPhase.h"
 
+#include "level/LevelController.h"
 #include "level/PhaseMotion.h"
 #include "shirt/camera/Zoomable.h"
 
 void LevelPhase::Awake() {
     Zoomable = GetComponent<::Zoomable>();
+}
+
+bool LevelPhase::IsCurrent() const {
+    return LevelController && LevelController->CurrentPhaseIndex >= 0 &&
+           static_cast<size_t>(LevelController->CurrentPhaseIndex) < LevelController->CurrentLevelPhases.size() &&
+           LevelController->GetCurrentPhase() == this;
 }
 
 Routine LevelPhase::OnEnter() {

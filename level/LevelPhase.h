@@ -36,6 +36,13 @@ public:
     virtual bool ShouldHandleAndroirBackButton() { return true; }
     virtual void Enable();
     virtual void Disable();
+    // The level screen's confirm and reset buttons while this phase is current: true when the phase took
+    // the press (a reset the phase does not take restarts the level).
+    virtual bool OnConfirmPressed() { return false; }
+    virtual bool OnResetPressed() { return false; }
+
+    // Whether the level controller has this phase on (the controller's GetCurrentPhase() is this).
+    bool IsCurrent() const;
 
     void SetLevelController(::LevelController* levelController);
     // Back to the start of a level: at +distance on X, not entered, own state reset.

@@ -68,8 +68,14 @@ Routine PaintPhase::OnExit() {
         co_await NextFrame{};
 }
 
-bool PaintPhase::IsCurrent() const {
-    return LevelController && LevelController->CurrentPhaseIndex >= 0 && LevelController->GetCurrentPhase() == this;
+bool PaintPhase::OnConfirmPressed() {
+    CompletePainting();
+    return true;
+}
+
+bool PaintPhase::OnResetPressed() {
+    ResetPainting();
+    return true;
 }
 
 void PaintPhase::CompletePainting() {

@@ -44,7 +44,8 @@ public:
     void CompletePainting();
     // The reset control: an interstitial advert at "restartPaint", then the painting is wiped.
     void ResetPainting();
-    bool IsCurrent() const;
+    bool OnConfirmPressed() override;
+    bool OnResetPressed() override;
     // Whether every colour the level asks for is on the shirt (true when it asks for none).
     bool AllRequestedColorsUsed() const;
     // Where a finger must be (pixels from the bottom left) for the bottle's stream to land straight

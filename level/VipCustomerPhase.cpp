@@ -15,7 +15,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/GreyOutEffect.h"
 #include "platform/ui/UiText.h"
-#include "ui/AutoDisposeMessage.h"
+#include "ui/RewardedOffer.h"
 #include "ui/GameplayBackground.h"
 #include "ui/InputBlocker.h"
 
@@ -37,7 +37,7 @@ std::string VipCustomerPhase::BonusText(Color color, int amount) {
 }
 
 void VipCustomerPhase::Reset() {
-    controlUsed_ = false;
+    ControlUsed = false;
     CustomerScreenHooks::SetActive(VipUI, false);
     if (Background) Background->Hide();
     CustomerScreenHooks::SetActive(GirlHolder, false);
@@ -45,7 +45,7 @@ void VipCustomerPhase::Reset() {
 }
 
 Routine VipCustomerPhase::DoBeforeWalkOut() {
-    controlUsed_ = false;
+    ControlUsed = false;
     for (GameObject* o : {GameplayUI, StartGameVIPHolder, VIPTitleHolder}) CustomerScreenHooks::SetActive(o, false);
     for (GameObject* o : {MoneyHolder, GirlHolder, VipUI}) CustomerScreenHooks::SetActive(o, true);
     if (Background) {
@@ -81,21 +81,14 @@ Routine VipCustomerPhase::OnExit() {
 }
 
 bool VipCustomerPhase::IsServing() const {
-    return !controlUsed_ && HasEnteredPhase && LevelController && LevelController->CurrentPhaseIndex >= 0 &&
-           LevelController->GetCurrentPhase() == this;
+    return !ControlUsed && HasEnteredPhase && IsCurrent();
 }
 
 void VipCustomerPhase::StartServingVip() {
     if (!IsServing()) return;
     Breadcrumb("ZQ::VipCustomerPhase::StartServingVip::Start");
-    IAdsSdk& sdk = AdsSdk::Instance();
-    if (!sdk.IsRewardedAdReady()) {
-        AutoDisposeMessage::ShowPhrase("ad_not_ready");
-        return;
-    }
-    controlUsed_ = true;
     Ref<VipCustomerPhase> self(this);
-    sdk.ShowRewarded(VipPlacement, [self](bool shouldReward) {
+    const bool shown = RewardedOffer::Show(VipPlacement, &ControlUsed, [self](bool shouldReward) {
         if (!self) return;
         const std::string flag = shouldReward ? "True" : "False";
         Breadcrumb("ZQ::VipCustomerPhase::RewardRV::Start_" + flag);
@@ -105,11 +98,11 @@ void VipCustomerPhase::StartServingVip() {
             self->LevelController->LoadNextLevel(false);
         Breadcrumb("ZQ::VipCustomerPhase::RewardRV::End_" + flag);
     });
-    Breadcrumb("ZQ::VipCustomerPhase::StartServingVip::End");
+    if (shown) Breadcrumb("ZQ::VipCustomerPhase::StartServingVip::End");
 }
 
 void VipCustomerPhase::SkipVip() {
     if (!IsServing()) return;
-    controlUsed_ = true;
+    ControlUsed = true;
     LevelController->LoadNextLevel(false);
 }

@@ -53,8 +53,11 @@ protected:
     Routine DoBeforeWalkOut() override;
     Routine DoAfterWalkIn() override;
 
+public:
+    // Run-time state: start or skip has acted on this showing (a second tap does nothing).
+    bool ControlUsed = false;
+
 private:
     // The screen's controls act only while this phase is the one in focus, and one of them once.
     bool IsServing() const;
-    bool controlUsed_ = false;
 };

@@ -21,13 +21,13 @@ void Play(ISoundPlay* sound) {
 }  // namespace
 
 void VipRewardsPhase::Reset() {
-    Claimed = false;
+    ControlUsed = false;
     if (VipRewardsUI) VipRewardsUI->SetActive(false);
     StopAllRoutines();
 }
 
 Routine VipRewardsPhase::OnEnter() {
-    Claimed = false;
+    ControlUsed = false;
     if (VipRewardsUI) VipRewardsUI->SetActive(true);
     if (LevelController->TShirtHolder) LevelController->TShirtHolder->SetActive(false);
     if (MoneyHolder) MoneyHolder->SetActive(true);
@@ -45,10 +45,8 @@ Routine VipRewardsPhase::OnExit() {
 }
 
 void VipRewardsPhase::ClaimVipReward() {
-    if (Claimed || !HasEnteredPhase || LevelController->CurrentPhaseIndex < 0 ||
-        LevelController->GetCurrentPhase() != this)
-        return;
-    Claimed = true;
+    if (ControlUsed || !HasEnteredPhase || !IsCurrent()) return;
+    ControlUsed = true;
     if (GiftBoxAnimator) GiftBoxAnimator->SetTrigger("Open");
     Play(BoxOpeningSound);
     if (BoxOpeningHaptic) BoxOpeningHaptic->Play();
@@ -57,7 +55,7 @@ void VipRewardsPhase::ClaimVipReward() {
 }
 
 Routine VipRewardsPhase::AwardPlayer(int moneyToAward) {
-    AlbumPhoto::Save(*LevelController, PaintedTexture, WearScreenshot, SelfieTool);
+    AlbumPhoto::Save(*LevelController, WearScreenshot, SelfieTool);
     if (RewardText) RewardText->text = Text::Format("{0}", moneyToAward);
     co_await AnimatorExtensions::WaitForCompletion(GiftBoxAnimator, 1.0f);
     if (Inventory* inventory = Inventory::Instance())

@@ -35,11 +35,9 @@ public:
     ISoundPlay* ShowVipDesignSound = nullptr;
     HapticPlay* BoxOpeningHaptic = nullptr;
     Button* GiftBoxButton = nullptr;  // scene wiring: the gift box, bound to ClaimVipReward
-    // The dye on the finished shirt for the album; none stores a blank picture.
-    std::function<std::shared_ptr<Texture2D>()> PaintedTexture;
 
     // Run-time state: the gift box was opened on this showing (a second tap does nothing).
-    bool Claimed = false;
+    bool ControlUsed = false;
 
     // Bound to the gift box.
     void ClaimVipReward();

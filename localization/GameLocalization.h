@@ -20,8 +20,8 @@ public:
     static const std::vector<std::string>& EnabledLocales();
 
     // Builds the services and the translation source under one object "Localization" (inside the
-    // caller's construction scope, or its own). The current locale comes from the system language,
-    // else the stored choice's default fallback, and a locale given on the command line wins.
+    // caller's construction scope, or its own). The current locale is the stored choice, else the
+    // system language (else the default), and a locale given on the command line wins.
     static LocalizationService* Build(World& world, Transform* parent = nullptr);
 };
 

@@ -1,39 +1,62 @@
 #!/bin/sh
-# Paints the README's picture of each tie's pattern (docs/dye-<tie>.png) with the dyehouse-dye tool:
-# rows of pours along the stripes' strip, wedges of colour round the spiral's coil, rings up the
-# bullseye's cone and splashes all over the crumple, each on the tee folded fully.
+# Paints the README's pictures of each tie (docs/dye-<tie>.png, the shirt opened and washed, and
+# docs/dye-<tie>-folded.png, folded and banded as the dye went on) with the dyehouse-dye tool, each on the
+# tee folded fully, poured as a tie-dyer would: each stripe's section of the strip filled with one colour,
+# three colours in wedges round the spiral's disc, a colour to each stretch of the bullseye's cone between
+# its bands, splashes all over the crumple.
 #   scripts/dye-pictures.sh [BUILD_DIR]
 set -eu
 build=${1:-build}
 dye="$build/dyehouse-dye"
-out=docs
+out=${OUT:-docs}
 export SDL_VIDEODRIVER=${SDL_VIDEODRIVER:-offscreen}
 # The workshop's six dyes, by number.
 colour() { echo "e8336f f2682a f2b51c 23a86b 2f7de1 8a3fd1" | cut -d' ' -f$(($1 % 6 + 1)); }
+paint() {  # tie, then the pours
+  tie=$1; shift
+  $dye --outfit tee --tie "$tie" "$@" --frames ${FRAMES:-90} --out "${TMPDIR:-/tmp}/dye-$tie-texture.png" \
+    --folded "$out/dye-$tie-folded.png" --unfolded "$out/dye-$tie.png" 2>&1 | grep -v 'misses the shirt' || true
+}
 
-pours=""; i=0
-for y in $(seq 0.04 0.06 0.97); do
-  for x in 0.2 0.5 0.8; do pours="$pours --pour $x,$y,$(colour $((i / 3)))"; done; i=$((i + 1))
-done
-$dye --outfit tee --tie stripes $pours --frames 90 --out "${TMPDIR:-/tmp}/dye-stripes-texture.png" --unfolded "$out/dye-stripes.png"
-
+# Stripes: five sections between the four bands, each filled along its length.
 pours=""
-for a in $(seq 0 15 345); do
-  for r in 0.12 0.25 0.38; do
-    xy=$(awk -v a="$a" -v r="$r" 'BEGIN { t = a * 3.14159265 / 180; printf "%.3f,%.3f", 0.5 + r * cos(t), 0.5 + r * sin(t) }')
-    pours="$pours --pour $xy,$(colour $((a / 60)))"
+for s in 0 1 2 3 4; do
+  for y in $(awk -v s="$s" 'BEGIN { for (k = 0; k < 3; k++) printf "%.3f ", (s + 0.2 + 0.3 * k) / 5 }'); do
+    for x in 0.15 0.3 0.45 0.6 0.75 0.9; do pours="$pours --pour $x,$y,$(colour $((s * 2)))"; done
   done
 done
-$dye --outfit tee --tie spiral $pours --frames 90 --out "${TMPDIR:-/tmp}/dye-spiral-texture.png" --unfolded "$out/dye-spiral.png"
+paint stripes $pours
 
+# Spiral: pink, yellow and blue wedges, each a third of the disc, ring by ring from the rim in.
+pours=""
+for r in 0.49 0.42 0.35 0.27 0.19 0.11; do
+  for a in $(seq 0 10 350); do
+    xy=$(awk -v a="$a" -v r="$r" 'BEGIN { t = a * 3.14159265 / 180; printf "%.3f,%.3f", 0.5 + r * cos(t), 0.5 + r * sin(t) }')
+    pours="$pours --pour $xy,$(colour $((a / 120 * 2)))"
+  done
+done
+paint spiral $pours
+
+# Bullseye: the cone lies along the shirt's height; one colour to each stretch of it.
 pours=""; i=0
 for y in $(seq 0.03 0.05 0.98); do
-  for x in 0.35 0.5 0.65 0.8; do pours="$pours --pour $x,$y,$(colour $((i / 3)))"; done; i=$((i + 1))
+  for x in 0.3 0.4 0.5 0.6 0.7 0.8; do pours="$pours --pour $x,$y,$(colour $((i / 4)))"; done; i=$((i + 1))
 done
-$dye --outfit tee --tie bullseye $pours --frames 90 --out "${TMPDIR:-/tmp}/dye-bullseye-texture.png" --unfolded "$out/dye-bullseye.png"
+paint bullseye $pours
 
+# Crumple: splashes of three colours all over.
 pours=""; i=0
 for y in $(seq 0.1 0.12 0.9); do
   for x in 0.1 0.3 0.5 0.7 0.9; do pours="$pours --pour $x,$y,$(colour $((i * 7 % 3 * 2)))"; i=$((i + 1)); done
 done
-$dye --outfit tee --tie crumple $pours --frames 90 --out "${TMPDIR:-/tmp}/dye-crumple-texture.png" --unfolded "$out/dye-crumple.png"
+paint crumple $pours
+
+# Chevron: the slanted strip, a colour to each of five stretches along it.
+pours=""
+for y in $(seq 0.03 0.06 0.99); do
+  for x in $(seq 0.03 0.06 0.99); do
+    s=$(awk -v x="$x" -v y="$y" 'BEGIN { s = (0.57 * x + 0.82 * y) / 1.39; k = int(s * 5); if (k > 4) k = 4; print k }')
+    pours="$pours --pour $x,$y,$(colour $((s * 2 % 6 + s / 3)))"
+  done
+done
+paint chevron $pours

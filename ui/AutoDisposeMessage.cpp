@@ -10,6 +10,8 @@
 #include "platform/ui/UiText.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 namespace {
 // Hidden until triggered; the trigger (again at any time) restarts the show clip, which slides the pill
@@ -41,9 +43,7 @@ std::shared_ptr<AnimatorController> ToastController() {
 AutoDisposeMessage* AutoDisposeMessage::Create(Transform* parent) {
     using namespace UiTheme;
     GameObject* root = GameObject::Create("AutoDisposeMessage", parent);
-    root->AddComponent<Canvas>()->sortingOrder = 950;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    OwnCanvas::Add(root, CanvasOrder::Toast);
     auto* group = root->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
     group->interactable = false;

@@ -17,6 +17,8 @@
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 ConfirmationPopup::Builder& ConfirmationPopup::Builder::SetMessage(std::string message) {
     Message = std::move(message);
@@ -60,10 +62,7 @@ void ConfirmationPopup::Awake() {
 ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
     using namespace UiTheme;
     GameObject* root = GameObject::Create("ConfirmationPopup", parent);
-    auto* canvas = root->AddComponent<::Canvas>();
-    canvas->sortingOrder = 900;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    ::Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::Popup);
     auto* fader = root->AddComponent<CanvasGroup>();
 
     // The dimmed game behind: it also catches every press outside the card.
@@ -85,7 +84,7 @@ ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
     Transform* badge = card->transform()->children().back();
     RectTransform* mark = MakeRect(badge, "Mark", {0.5f, 0.5f}, {0, 0}, {0, 0});
     mark->Stretch();
-    UiText* markText = MakeLabel(mark->transform(), "?", 110, Color::White(), TextAnchor::MiddleCenter, true);
+    UiText* markText = MakeLabel(mark->transform(), "?", 110, Palette::Ink, TextAnchor::MiddleCenter, true);
     markText->wrap = false;
 
     RectTransform* messageRect = MakeRect(card->transform(), "Message", {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -108,8 +107,8 @@ ConfirmationPopup* ConfirmationPopup::Create(Transform* parent) {
     layout->childForceExpandHeight = false;
     row->gameObject()
         ->AddComponent<Quillwerk::Localization::Localizers::BidirHorizontalLayoutGroupLocalizer>();
-    Button* yes = MakeButton(row->transform(), "Positive", "", Palette::Teal, {360, 140});
-    Button* no = MakeButton(row->transform(), "Negative", "", Palette::Coral, {360, 140});
+    Button* yes = MakeButton(row->transform(), "Positive", "", Palette::Teal, {360, 150});
+    Button* no = MakeButton(row->transform(), "Negative", "", Palette::Coral, {360, 150});
     for (Button* b : {yes, no}) {
         UiText* label = b->GetComponentInChildren<UiText>(true);
         label->autoSize = true;

@@ -11,9 +11,9 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/UiSprites.h"
+#include "platform/core/Math.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 // A size x size sprite whose texel colours are colour(x + 0.5, y + 0.5) (straight alpha), made once.
 std::shared_ptr<Sprite> Painted(const std::string& key, int size, const std::function<Color(float, float)>& colour) {

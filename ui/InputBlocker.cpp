@@ -7,12 +7,12 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiTweens.h"
 #include "ui/CanvasScaleController.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 InputBlocker* InputBlocker::Create(Transform* parent) {
     GameObject* root = GameObject::Create("InputBlocker", parent);
-    root->AddComponent<Canvas>()->sortingOrder = 980;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    OwnCanvas::Add(root, CanvasOrder::InputBlocker);
     GameObject* flash = GameObject::Create("Flash", root->transform());
     RectTransform::Of(flash)->Stretch();
     auto* image = flash->AddComponent<UiImage>();

@@ -2,6 +2,7 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiSprites.h"
+#include "platform/core/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <map>
 
 namespace {
-constexpr float kPi = 3.14159265f;
 using Shape = std::function<float(float, float)>;  // signed distance in icon units (0..1, y up)
 
 float Circle(float x, float y, float cx, float cy, float r) {
@@ -52,6 +52,27 @@ float LongSleeve(float x, float y) {
     return std::min(Torso(x, y, 0.22f), sleeves);
 }
 
+float Crop(float x, float y) {
+    const float body = Box(x, y, 0.5f, 0.55f, 0.2f, 0.2f, 0.05f);
+    const float shoulders = Box(x, y, 0.5f, 0.7f, 0.26f, 0.07f, 0.05f);
+    const float sleeves = std::min(Capsule(x, y, 0.3f, 0.7f, 0.13f, 0.58f, 0.08f),
+                                   Capsule(x, y, 0.7f, 0.7f, 0.87f, 0.58f, 0.08f));
+    return Cut(std::min({body, shoulders, sleeves}), Circle(x, y, 0.5f, 0.82f, 0.1f));
+}
+float Hoodie(float x, float y) {
+    const float hood = Cut(Circle(x, y, 0.5f, 0.8f, 0.15f), Circle(x, y, 0.5f, 0.76f, 0.08f));
+    const float pocket = Box(x, y, 0.5f, 0.28f, 0.12f, 0.05f, 0.02f);
+    return Cut(std::min({LongSleeve(x, y), hood}), pocket);
+}
+float Dress(float x, float y) {
+    // A bodice on straps and a skirt widening to the hem.
+    const float bodice = Box(x, y, 0.5f, 0.6f, 0.15f, 0.14f, 0.04f);
+    const float w = 0.15f + (0.5f - y) * 0.55f;
+    const float skirt = std::max(std::abs(x - 0.5f) - w, std::abs(y - 0.3f) - 0.2f);
+    const float straps = std::min(Box(x, y, 0.41f, 0.8f, 0.03f, 0.08f, 0.02f), Box(x, y, 0.59f, 0.8f, 0.03f, 0.08f, 0.02f));
+    return Cut(std::min({bodice, skirt, straps}), Circle(x, y, 0.5f, 0.76f, 0.07f));
+}
+
 // Tie patterns, each inside a disc.
 float Spiral(float x, float y) {
     const float dx = x - 0.5f, dy = y - 0.5f, r = std::hypot(dx, dy);
@@ -79,6 +100,12 @@ float Crumple(float x, float y) {
                                     Capsule(x, y, 0.5f, 0.52f, 0.62f, 0.68f, 0.018f),
                                     Capsule(x, y, 0.5f, 0.52f, 0.58f, 0.34f, 0.018f)});
     return Cut(cloud, creases);
+}
+float Chevron(float x, float y) {
+    // Three V stripes pointing down, inside a circle.
+    const float v = y - 0.5f - 0.7f * std::abs(x - 0.5f) + 0.1f;
+    const float bands = std::abs(std::fmod(v + 10.0f + 0.09f, 0.18f) - 0.09f) - 0.045f;
+    return std::max(bands, Circle(x, y, 0.5f, 0.5f, 0.42f));
 }
 
 float Drop(float x, float y) {
@@ -117,10 +144,14 @@ const std::map<std::string, Shape>& Shapes() {
         {"outfit_tee", Tee},
         {"outfit_tank", Tank},
         {"outfit_longsleeve", LongSleeve},
+        {"outfit_crop", Crop},
+        {"outfit_hoodie", Hoodie},
+        {"outfit_dress", Dress},
         {"tie_spiral", Spiral},
         {"tie_stripes", Stripes},
         {"tie_bullseye", Bullseye},
         {"tie_crumple", Crumple},
+        {"tie_chevron", Chevron},
         {"dye_drop", Drop},
         {"basin_tin", Basin},
         {"basin_wood", [](float x, float y) { return Cut(Basin(x, y), Box(x, y, 0.5f, 0.42f, 0.012f, 0.16f)); }},

@@ -1,4 +1,5 @@
 #include "ui/SpriteFlyier.h"
+#include "platform/core/Math.h"
 
 #include <cmath>
 #include <vector>
@@ -44,7 +45,7 @@ Routine SpriteFlyier::Fly(int count, int radius) {
             RectTransform* r = RectTransform::Of(image->gameObject());
             r->anchorMin = r->anchorMax = canvasRect_->pivot;  // anchoredPosition is relative to the pivot
             // Uniform inside the circle: the square root of a uniform radius fraction.
-            const float angle = Random::Range(0.0f, 6.2831853f);
+            const float angle = Random::Range(0.0f, 2 * kPi);
             const float distance = radius * std::sqrt(Random::Value());
             r->anchoredPosition = start + Vec2(std::cos(angle), std::sin(angle)) * distance;
             images.push_back(r);

@@ -17,6 +17,8 @@
 #include "ui/CanvasScaleController.h"
 #include "ui/HintSprites.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 void Tutorial::Awake() {
     for (Animator* a : {FoldAnimator, RubberBandsAnimator, SwipeDownAnimator, SwipeUpAnimator})
@@ -199,9 +201,7 @@ Hint SwipeHint(Transform* layer, const std::string& name, bool down) {
 
 Tutorial* Tutorial::Create(Transform* parent) {
     GameObject* root = GameObject::Create("Tutorial", parent);
-    root->AddComponent<Canvas>()->sortingOrder = 200;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    OwnCanvas::Add(root, CanvasOrder::Tutorial);
     auto* group = root->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
     group->interactable = false;

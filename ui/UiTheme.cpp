@@ -1,5 +1,8 @@
 #include "ui/UiTheme.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Font.h"
@@ -16,6 +19,26 @@ namespace UiTheme {
 
 Color Darker(Color c, float amount) {
     return {c.r * (1 - amount), c.g * (1 - amount), c.b * (1 - amount), c.a};
+}
+
+float ContrastRatio(Color a, Color b) {
+    auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    auto luminance = [&](Color c) { return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b); };
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color Deep(Color c) {
+    for (int i = 0; i < 40 && ContrastRatio(Color::White(), c) < kReadableContrast; ++i) c = Darker(c, 0.03f);
+    return c;
+}
+
+Color TextOn(Color face) {
+    return ContrastRatio(Palette::Ink, face) >= kInkOnlyContrast ? Palette::Ink : Color::White();
+}
+
+Color FaceFor(Color face) {
+    return TextOn(face) == Palette::Ink ? face : Deep(face);
 }
 
 RectTransform* MakeRect(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -77,6 +100,8 @@ Button* MakeButton(Transform* parent, const std::string& name, const std::string
                    Vec2 size) {
     GameObject* o = GameObject::Create(name, parent);
     RectTransform::Of(o)->sizeDelta = size;
+    const Color ink = TextOn(color);
+    color = FaceFor(color);
     const float lip = 12;
     RectTransform* under = Stretched(o->transform(), "Lip");
     UiImage* lipImage = Fill(under, Darker(color), 40);
@@ -88,12 +113,14 @@ Button* MakeButton(Transform* parent, const std::string& name, const std::string
     shine->anchorMin = {0, 0.55f};
     auto* shineImage = Fill(shine, Color(1, 1, 1, 0.16f), 30);
     shineImage->raycastTarget = false;
-    UiText* text = MakeLabel(face->transform(), label, 46, Color::White(), TextAnchor::MiddleCenter, true);
+    UiText* text = MakeLabel(face->transform(), label, 46, ink, TextAnchor::MiddleCenter, true);
     text->wrap = false;
-    auto* shadow = text->gameObject()->AddComponent<Shadow>();
-    shadow->effectColor = Darker(color, 0.45f);
-    shadow->effectColor.a = 0.55f;
-    shadow->effectDistance = {0, -4};
+    if (ink != Palette::Ink) {
+        auto* shadow = text->gameObject()->AddComponent<Shadow>();
+        shadow->effectColor = Darker(color, 0.45f);
+        shadow->effectColor.a = 0.55f;
+        shadow->effectDistance = {0, -4};
+    }
     auto* b = o->AddComponent<Button>();
     b->targetGraphic = faceImage;
     return b;

@@ -36,6 +36,17 @@ constexpr Color Shadow{0.24f, 0.16f, 0.32f, 0.22f};
 // A darker shade of a colour (for button lips and pressed looks).
 Color Darker(Color c, float amount = 0.22f);
 
+// Texts read at 4.5:1 against what they are drawn on (WCAG's contrast ratio of two opaque colours).
+constexpr float kReadableContrast = 4.6f;
+constexpr float kInkOnlyContrast = 6.0f;
+float ContrastRatio(Color a, Color b);
+// The colour darkened just enough for white text on it to read.
+Color Deep(Color c);
+// The text colour for a face: the ink on faces as light as the sun yellow, else white.
+Color TextOn(Color face);
+// The face a button of this colour shows: deepened for its white label, unless the label is ink.
+Color FaceFor(Color face);
+
 // A new UI object under `parent` placed at `anchor` (pivot there too).
 RectTransform* MakeRect(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
 // A rounded panel with a soft shadow, filling its parent (place its parent, or the panel's own

@@ -41,15 +41,19 @@ static RegisterScene customers("customers", "every customer template, cycling th
                                    RenderSettings::ambientColor = Color(0.55f, 0.54f, 0.6f, 1);
                                    auto* camera = GameObject::Create("Main Camera")->AddComponent<Camera>();
                                    camera->gameObject()->tag = "MainCamera";
-                                   camera->transform()->localPosition = Vec3(0, 2.0f, -13.5f);
+                                   camera->transform()->localPosition = Vec3(0, 4.3f, -26.0f);
                                    camera->fieldOfView = 32;
                                    camera->backgroundColor = Color::FromHex(0xffe3d3);
                                    const auto& looks = CustomerTemplates::Looks();
                                    const int n = static_cast<int>(looks.size());
+                                   // Rows of six, one above the other.
+                                   const int columns = 6, rows = (n + columns - 1) / columns;
                                    for (int i = 0; i < n; ++i) {
                                        Transform* spot = GameObject::Create("Spot")->transform();
+                                       const int column = i % columns, row = i / columns;
                                        spot->localPosition =
-                                           Vec3((i - (n - 1) / 2.0f) * 1.25f, 0, (i % 2) * 1.6f);
+                                           Vec3((static_cast<float>(column) - (columns - 1) / 2.0f) * 1.3f,
+                                                static_cast<float>(rows - 1 - row) * 3.0f, (column % 2) * 0.6f);
                                        auto build =
                                            CustomerTemplates::Build(looks[static_cast<size_t>(i)], {});
                                        GirlController* girl = build(spot);

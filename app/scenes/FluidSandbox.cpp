@@ -129,13 +129,7 @@ void Build(World& world) {
     tool->DistanceFromCamera = 5.3f;  // the bottle moves just above the cloth
     tool->ModelRotationPivot = world.CreateObject("Pivot", toolObject->transform());
     tool->SelectedBottle = [] { return Template<Behaviour>(&SandboxBottle::Build); };
-    tool->InteractionStartDelay = 0.12f;
-    tool->InteractionStopDelay = 0.2f;
-    tool->DropInterval = 0.08f;
-    tool->MinInteractionDistance = 0.06f;
-    tool->PaintRaycastRadius = 0.05f;
-    tool->PaintDripDelay = 0.15f;
-    tool->ToolIntensityData = {0.045f, 0.35f, 0.065f};
+    tool->UseShirtTuning();  // pours as in the game
 
     auto* controls = world.CreateObject("SandboxControls", nullptr)->AddComponent<SandboxControls>();
     controls->Tool = tool;

@@ -14,6 +14,8 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/UiSprites.h"
 #include "ui/CanvasScaleController.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 namespace {
 // A plain tee, drawn in code, for the outfit cards.
@@ -50,9 +52,7 @@ static RegisterScene selectors("selectors", "the workshop with the colour strip 
                                    auto scene = LevelSceneBuilder::Build(world);
                                    ConstructionScope scope(world);
                                    GameObject* root = GameObject::Create("Selectors");
-                                   root->AddComponent<Canvas>()->sortingOrder = 500;
-                                   root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-                                   root->AddComponent<CanvasScaleController>();
+                                   OwnCanvas::Add(root, CanvasOrder::EndScreens);
                                    auto colours = SelectorStrip::Build(root->transform(), "Colours");
                                    auto* tools = colours.Strip->gameObject()->AddComponent<ToolSelector>();
                                    tools->ToolsHolder = colours.Holder;

@@ -28,6 +28,8 @@
 #include "ui/DisableMultitouch.h"
 #include "ui/TargetFPS.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 namespace {
 using namespace UiTheme;
@@ -110,10 +112,7 @@ void Build(World& world, const AppOptions&) {
     system->AddComponent<DisableMultitouch>();
 
     GameObject* canvasObject = GameObject::Create("UI Demo Canvas");
-    canvasObject->AddComponent<Canvas>();
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->referenceResolution = {1080, 1920};
-    canvasObject->AddComponent<CanvasScaleController>();
+    OwnCanvas::Add(canvasObject, CanvasOrder::Demo);
     auto* demo = canvasObject->AddComponent<UiDemoController>();
     Transform* root = canvasObject->transform();
 

@@ -24,6 +24,18 @@ Look LookOf(BasinTemplates::Style style) {
             return {"basin_wood", 1, Color::White(), 0.2f, 0.13f, Color(0.38f, 0.72f, 0.76f, 0.7f)};
         case BasinTemplates::Style::Marble:
             return {"basin_marble", 2, Color::White(), 0.28f, 0.07f, Color(0.5f, 0.86f, 0.92f, 0.6f)};
+        // The same three bodies in other finishes: the tin hammered from copper or enamelled, the wood
+        // a dark red cedar, the stone a green jade or a rose quartz.
+        case BasinTemplates::Style::Copper:
+            return {"basin_copper", 0, Color::FromHex(0xf0a878), 0.14f, 0.1f, Color(0.45f, 0.78f, 0.86f, 0.66f)};
+        case BasinTemplates::Style::Enamel:
+            return {"basin_enamel", 0, Color::FromHex(0xa6d8f2), 0.12f, 0.09f, Color(0.4f, 0.8f, 0.92f, 0.62f)};
+        case BasinTemplates::Style::Cedar:
+            return {"basin_cedar", 1, Color::FromHex(0xd08a68), 0.2f, 0.13f, Color(0.36f, 0.7f, 0.74f, 0.7f)};
+        case BasinTemplates::Style::Jade:
+            return {"basin_jade", 2, Color::FromHex(0xb4e6c6), 0.28f, 0.07f, Color(0.46f, 0.84f, 0.86f, 0.6f)};
+        case BasinTemplates::Style::Rose:
+            return {"basin_rose", 2, Color::FromHex(0xf8c6cf), 0.28f, 0.07f, Color(0.52f, 0.84f, 0.92f, 0.6f)};
         case BasinTemplates::Style::Tin:
         default:
             return {"basin_tin", 0, Color::White(), 0.12f, 0.09f, Color(0.42f, 0.8f, 0.9f, 0.64f)};
@@ -152,5 +164,10 @@ void Register(TemplateRegistry& registry) {
     registry.AddBasin("basin_tin", Build(Style::Tin));
     registry.AddBasin("basin_wood", Build(Style::Wood));
     registry.AddBasin("basin_marble", Build(Style::Marble));
+    registry.AddBasin("basin_copper", Build(Style::Copper));
+    registry.AddBasin("basin_enamel", Build(Style::Enamel));
+    registry.AddBasin("basin_cedar", Build(Style::Cedar));
+    registry.AddBasin("basin_jade", Build(Style::Jade));
+    registry.AddBasin("basin_rose", Build(Style::Rose));
 }
 }  // namespace BasinTemplates

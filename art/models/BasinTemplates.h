@@ -1,5 +1,6 @@
 #pragma once
-// The three wash basins (tin, wood, marble), made in code: a tub sunk into the work table at the shirt's
+// The wash basins, made in code: three bodies (tin, wood, marble) in eight finishes (tin, copper, enamel;
+// wood, cedar; marble, jade, rose quartz): a tub sunk into the work table at the shirt's
 // place, with a rim, water that ripples, sloshes (Wobbble), splashes and takes the dye, a trigger volume
 // below the water's surface, and the "DripPlane" the shirt's drip lands on.
 #include <string>
@@ -10,7 +11,7 @@ class AquariumController;
 class TemplateRegistry;
 
 namespace BasinTemplates {
-enum class Style { Tin, Wood, Marble };
+enum class Style { Tin, Wood, Marble, Copper, Enamel, Cedar, Jade, Rose };
 
 // The size of the basin's mouth (x, z) and how far the water lies below the rim's foot.
 inline constexpr float MouthWidth = 2.7f;
@@ -21,6 +22,7 @@ inline constexpr float Floor = -1.45f;
 inline constexpr int WaterLayer = 10;
 
 Template<AquariumController> Build(Style style);
-// Registers "basin_tin", "basin_wood" and "basin_marble".
+// Registers "basin_tin", "basin_wood", "basin_marble", "basin_copper", "basin_enamel", "basin_cedar",
+// "basin_jade" and "basin_rose".
 void Register(TemplateRegistry& registry);
 }  // namespace BasinTemplates

@@ -14,9 +14,9 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Shader.h"
 #include "shirt/tools/ToolController.h"
+#include "platform/core/Math.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr int kSegments = 28;
 constexpr float kSize = 1.6f;  // the outlines below are in units of 1 / kSize
 
@@ -175,6 +175,46 @@ Shape ShapeOf(const std::string& id) {
         s.starCap = true;
         s.body = {{0, -0.1f}, {0.045f, -0.1f}, {0.07f, -0.13f}, {0.074f, -0.17f}, {0.07f, -0.29f}, {0.06f, -0.305f}, {0, -0.308f}};
         s.capColor = Color::FromHex(0xffd54f);
+    } else if (id == "tool_bottle_flask") {
+        // A wide round flask in the dye's colour, on a short neck.
+        s.nozzle = {{0, 0}, {0.008f, -0.004f}, {0.012f, -0.035f}, {0, -0.035f}};
+        s.cap = {{0, -0.03f}, {0.016f, -0.03f}, {0.03f, -0.07f}, {0.032f, -0.09f}, {0, -0.09f}};
+        s.body = {{0, -0.085f}, {0.03f, -0.09f}, {0.07f, -0.12f}, {0.088f, -0.17f},
+                  {0.084f, -0.23f}, {0.06f, -0.265f}, {0, -0.27f}};
+        s.capColor = Color::FromHex(0xffc1d6);
+        s.pourTilt = 42;
+        s.squeeze = 0.2f;
+        s.streamSpeed = 0.5f;
+    } else if (id == "tool_bottle_dropper") {
+        // A slim see-through vial under a dark rubber bulb.
+        s.nozzle = {{0, 0}, {0.005f, -0.003f}, {0.009f, -0.06f}, {0, -0.06f}};
+        s.cap = {{0, -0.055f}, {0.03f, -0.06f}, {0.034f, -0.09f}, {0.03f, -0.12f}, {0, -0.125f}};
+        s.body = {{0, -0.12f}, {0.034f, -0.12f}, {0.04f, -0.14f}, {0.04f, -0.36f}, {0.034f, -0.37f}, {0, -0.372f}};
+        s.liquid = {{0, -0.17f}, {0.035f, -0.17f}, {0.035f, -0.362f}, {0, -0.364f}};
+        s.capColor = Color::FromHex(0x4a3b5c);
+        s.pourTilt = 48;
+        s.squeeze = 0.1f;
+        s.streamSpeed = 0.65f;
+        s.startPosition = {0.82f, 0.5f};
+    } else if (id == "tool_bottle_jumbo") {
+        // The big one: a broad body in the dye's colour under a mint cone cap.
+        s.nozzle = {{0, 0}, {0.009f, -0.004f}, {0.013f, -0.045f}, {0, -0.045f}};
+        s.cap = {{0, -0.04f}, {0.016f, -0.04f}, {0.062f, -0.1f}, {0.07f, -0.115f}, {0, -0.115f}};
+        s.body = {{0, -0.11f}, {0.062f, -0.115f}, {0.078f, -0.14f}, {0.08f, -0.36f}, {0.07f, -0.375f}, {0, -0.378f}};
+        s.capColor = Color::FromHex(0xb2f0e0);
+        s.pourTilt = 50;
+        s.squeeze = 0.14f;
+        s.streamSpeed = 0.6f;
+    } else if (id == "tool_bottle_hourglass") {
+        // See-through, pinched at the waist.
+        s.nozzle = {{0, 0}, {0.007f, -0.004f}, {0.011f, -0.04f}, {0, -0.04f}};
+        s.cap = {{0, -0.035f}, {0.014f, -0.035f}, {0.045f, -0.08f}, {0.05f, -0.095f}, {0, -0.095f}};
+        s.body = {{0, -0.09f}, {0.055f, -0.095f}, {0.07f, -0.13f}, {0.04f, -0.2f},
+                  {0.072f, -0.27f}, {0.06f, -0.31f}, {0, -0.312f}};
+        s.liquid = {{0, -0.16f}, {0.05f, -0.16f}, {0.036f, -0.2f}, {0.066f, -0.27f}, {0.054f, -0.302f}, {0, -0.304f}};
+        s.capColor = Color::FromHex(0xc5e1a5);
+        s.pourTilt = 44;
+        s.squeeze = 0.18f;
     }
     return s;
 }
@@ -183,7 +223,8 @@ Shape ShapeOf(const std::string& id) {
 namespace BottleTemplates {
 const std::vector<std::string>& Ids() {
     static const std::vector<std::string> ids = {"tool_bottle_classic", "tool_bottle_squeeze", "tool_bottle_tall",
-                                                 "tool_bottle_star"};
+                                                 "tool_bottle_star",    "tool_bottle_flask",   "tool_bottle_dropper",
+                                                 "tool_bottle_jumbo",   "tool_bottle_hourglass"};
     return ids;
 }
 

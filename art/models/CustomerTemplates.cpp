@@ -11,10 +11,10 @@
 #include "platform/render/Shader.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "platform/core/Math.h"
 
 namespace CustomerTemplates {
 namespace {
-constexpr float kPi = 3.14159265f;
 
 // ---- The figure's measures (her local space: y up, facing -z, feet at y = 0).
 constexpr float kHipY = 1.05f;
@@ -193,7 +193,7 @@ std::shared_ptr<AnimatorController> MakeController() {
 
 // ---- Geometry.
 MeshRenderer* Part(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Color color, Vec3 at,
-                   Vec3 scale = Vec3(1), Vec3 euler = Vec3(0), bool flat = true) {
+                   Vec3 scale = Vec3(1), Vec3 euler = Vec3(0), bool flat = false) {
     auto* r = GameObject::Create(name, parent)->AddComponent<MeshRenderer>();
     r->mesh = std::move(mesh);
     r->SetSharedMaterial(MeshRenderer::LitMaterial(color, flat));
@@ -212,12 +212,12 @@ Transform* Joint(Transform* parent, const char* name, Vec3 at) {
 std::shared_ptr<Mesh> Ball(float radius) {
     static std::map<float, std::shared_ptr<Mesh>> cache;
     auto& m = cache[radius];
-    if (!m) m = Mesh::Sphere(radius, 14, 10);
+    if (!m) m = Mesh::Sphere(radius, 28, 18);  // round at phone size, smooth-shaded
     return m;
 }
 
 std::shared_ptr<Mesh> Rod(float radius, float length, float top = -1) {
-    return Mesh::Cylinder(radius, length, 12, top);
+    return Mesh::Cylinder(radius, length, 24, top);
 }
 
 // A tube of rings along a bone-weighted path, for clothes that bend with her: each ring has its
@@ -233,7 +233,7 @@ void AddTube(const std::vector<Ring>& rings, float u0, float u1, bool capEnds, s
              std::vector<Vec2>& uvs, std::vector<uint32_t>& tris,
              std::vector<SkinnedMeshRenderer::BoneWeight>& weights, Vec3 axisA = Vec3(1, 0, 0),
              Vec3 axisB = Vec3(0, 0, 1)) {
-    const int segments = 14;
+    const int segments = 24;
     const uint32_t base = static_cast<uint32_t>(verts.size());
     for (const Ring& r : rings)
         for (int s = 0; s <= segments; ++s) {
@@ -523,7 +523,7 @@ Rig BuildRig(const Look& look, Transform* root) {
     rig.neck = Joint(rig.spine, "Neck", Vec3(0, kTorsoHeight, 0));
     Part(rig.neck, "NeckSkin", Rod(0.1f, 0.2f), look.Skin, Vec3(0, 0.06f, 0), Vec3(1), Vec3(0), false);
     rig.head = Joint(rig.neck, "Head", Vec3(0, 0.14f, 0));
-    // Skin is shaded smooth so her face reads soft; clothes and hair keep the faceted look.
+    // Everything about her is shaded smooth, so that face, hair, limbs and clothes read soft at phone size.
     Part(rig.head, "Face", Mesh::Sphere(kHeadRadius, 28, 20), look.Skin, Vec3(0, kHeadRadius * 0.9f, 0),
          Vec3(1, 1.02f, 0.95f), Vec3(0), false);
     rig.eyes = Joint(rig.head, "Eyes", Vec3(0, kHeadRadius * 0.9f + 0.03f, -0.345f));
@@ -534,6 +534,8 @@ Rig BuildRig(const Look& look, Transform* root) {
         Part(rig.arm[side], "UpperArm", Rod(0.085f, kUpperArm, 0.09f), look.Skin, Vec3(0, -kUpperArm / 2, 0),
              Vec3(1), Vec3(0), false);
         rig.fore[side] = Joint(rig.arm[side], side ? "ForeR" : "ForeL", Vec3(0, -kUpperArm, 0));
+        // A round elbow closes the joint between the two rods however far the arm bends.
+        Part(rig.fore[side], "Elbow", Ball(0.084f), look.Skin, Vec3(0), Vec3(1), Vec3(0), false);
         Part(rig.fore[side], "Forearm", Rod(0.075f, kForearm, 0.082f), look.Skin, Vec3(0, -kForearm / 2, 0),
              Vec3(1), Vec3(0), false);
         Part(rig.fore[side], "Hand", Ball(0.095f), look.Skin, Vec3(0, -kForearm - 0.04f, 0),
@@ -621,6 +623,22 @@ std::shared_ptr<Material> WornShirtMaterial() {
     return m;
 }
 
+// The parts under `joint` with one of the names, for a worn shirt to hide.
+void AddNamedRenderers(Transform* joint, std::initializer_list<const char*> names, std::vector<Renderer*>& hide) {
+    for (Transform* part : joint->children())
+        for (const char* name : names)
+            if (part->gameObject()->name() == name)
+                if (auto* r = part->gameObject()->GetComponent<MeshRenderer>()) hide.push_back(r);
+}
+// Her skirt or the seat of her trousers, which a dress covers.
+void AddSeatRenderers(const Rig& rig, std::vector<Renderer*>& hide) {
+    AddNamedRenderers(rig.hips, {"Skirt", "LongSkirt", "Seat"}, hide);
+}
+// The hood and lapels of her own top, which would poke through the shirt she puts on.
+void AddOwnTopParts(const Rig& rig, std::vector<Renderer*>& hide) {
+    AddNamedRenderers(rig.spine, {"Hood", "Lapel"}, hide);
+}
+
 GirlController* BuildGirl(const Look& look, const OutfitFinder& outfits, Transform* parent) {
     GameObject* root = GameObject::Create(look.Id, parent);
     auto* girl = root->AddComponent<GirlController>();
@@ -628,36 +646,45 @@ GirlController* BuildGirl(const Look& look, const OutfitFinder& outfits, Transfo
     float bottom = 0, sleeve = 0, flare = 0;
     OwnTop(look, bottom, sleeve, flare);
     SkinnedMeshRenderer* top = Garment(rig, "OwnTop", bottom, sleeve, flare, 0);
-    top->SetSharedMaterial(MeshRenderer::LitMaterial(look.TopColor, true));
+    top->SetSharedMaterial(MeshRenderer::LitMaterial(look.TopColor, false));
+    // Her own top with everything on it goes when she wears a shirt, so no hood or lapel shows through.
+    std::vector<Renderer*> ownTop{top};
     if (look.TopStyle == Top::Hoodie)
-        Part(rig.spine, "Hood", Ball(0.26f), Shade(look.TopColor, 0.9f), Vec3(0, kTorsoHeight - 0.05f, 0.2f),
-             Vec3(1.3f, 0.7f, 0.8f));
+        ownTop.push_back(Part(rig.spine, "Hood", Ball(0.26f), Shade(look.TopColor, 0.9f),
+                              Vec3(0, kTorsoHeight - 0.05f, 0.2f), Vec3(1.3f, 0.7f, 0.8f)));
     if (look.TopStyle == Top::Blazer)
         for (int side = 0; side < 2; ++side)
-            Part(rig.spine, "Lapel", Mesh::Cube(Vec3(0.09f, 0.4f, 0.03f)), look.Accent,
-                 Vec3((side ? 1 : -1) * 0.09f, kTorsoHeight - 0.22f, -0.245f), Vec3(1),
-                 Vec3(0, 0, (side ? -1 : 1) * 14));
+            ownTop.push_back(Part(rig.spine, "Lapel", Mesh::Cube(Vec3(0.09f, 0.4f, 0.03f)), look.Accent,
+                                  Vec3((side ? 1 : -1) * 0.09f, kTorsoHeight - 0.22f, -0.245f), Vec3(1),
+                                  Vec3(0, 0, (side ? -1 : 1) * 14)));
     // One worn shirt per cut, hidden until she puts it on.
-    const float cutSleeve[] = {0.3f, 0.0f, 0.95f};
-    for (size_t i = 0; i < Cuts().size(); ++i) {
-        const OutfitInventoryItem* outfit = outfits ? outfits(Cuts()[i]) : nullptr;
+    for (const Cut& cut : Cuts()) {
+        const OutfitInventoryItem* outfit = outfits ? outfits(cut.Id) : nullptr;
         if (!outfit) continue;
         SkinnedMeshRenderer* shirt =
-            Garment(rig, ("Wears_" + Cuts()[i]).c_str(), -0.1f, cutSleeve[i], 0.02f, 0.018f);
+            Garment(rig, ("Wears_" + cut.Id).c_str(), cut.Bottom, cut.Sleeve, cut.Flare, 0.018f);
         shirt->SetSharedMaterial(WornShirtMaterial());
         shirt->gameObject()->SetActive(false);
         girl->RendersForOutfit[outfit] = shirt;
-        girl->RenderersToHideForOutfit[outfit] = {top};
+        girl->RenderersToHideForOutfit[outfit] = ownTop;
+        AddOwnTopParts(rig, girl->RenderersToHideForOutfit[outfit]);  // and any hood or lapel a look adds
+        if (cut.CoversSeat) AddSeatRenderers(rig, girl->RenderersToHideForOutfit[outfit]);
     }
     auto* animator = root->AddComponent<Animator>();
-    animator->controller = Controller();
+    animator->controller = ControllerFor(look.Id);
     // Hidden with her holder between levels, she carries on where she stood.
     animator->keepAnimatorStateOnDisable = true;
     BindJoints(*animator, rig);
     girl->Animator = animator;
+    FinishFigure(look, *girl);
     return girl;
 }
 }  // namespace
+
+MeshRenderer* AddPart(Transform* parent, const char* name, std::shared_ptr<Mesh> mesh, Color color, Vec3 at,
+                      Vec3 scale, Vec3 euler, bool flat) {
+    return Part(parent, name, std::move(mesh), color, at, scale, euler, flat);
+}
 
 std::shared_ptr<AnimatorController> Controller() {
     static std::shared_ptr<AnimatorController> c = MakeController();
@@ -666,7 +693,8 @@ std::shared_ptr<AnimatorController> Controller() {
 
 const std::vector<Look>& Looks() {
     auto hex = [](unsigned v) { return Color::FromHex(v); };
-    static const std::vector<Look> looks{
+    static const std::vector<Look> looks = [&] {
+      std::vector<Look> all{
         {"girl_mina",
          hex(0xf6c9a8),
          hex(0x2b2233),
@@ -744,7 +772,10 @@ const std::vector<Look>& Looks() {
          Top::Blazer,
          Bottom::Trousers,
          {Extra::Pearls, Extra::Earrings}},
-    };
+      };
+      all.insert(all.end(), MoreLooks().begin(), MoreLooks().end());
+      return all;
+    }();
     return looks;
 }
 

@@ -15,9 +15,9 @@
 #include "platform/render/CachedImage.h"
 #include "platform/render/Texture2D.h"
 #include "shirt/camera/Zoomable.h"
+#include "platform/core/Math.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 constexpr float kWallZ = 5.0f;
 
 // The room's palette.
@@ -343,7 +343,56 @@ void Wallpaper(Transform*, int level, Model& m) {
 void Crates(Transform*, int level, Model& m) {
     m.Box(Vec3(1.0f, 0.8f, 0.8f), kLightWood, Vec3(4.2f, -1.8f, 3.6f));
     for (int i = 0; i < level; ++i)
-        m.Box(Vec3(1.02f, 0.08f, 0.82f), kRainbow[i], Vec3(4.2f, -2.1f + i * 0.14f, 3.6f));
+        m.Box(Vec3(1.02f, 0.08f, 0.82f), kRainbow[i % 7], Vec3(4.2f, -2.1f + i * 0.14f, 3.6f));
+}
+
+// A rug on the floor by the counter: a border and one stripe more each level, tassels from the fourth,
+// a round rug laid over it from the sixth, its pattern growing to the eighth.
+void Rugs(Transform*, int level, Model& m) {
+    const Vec3 at(3.7f, -2.18f, 3.1f);
+    m.Box(Vec3(2.6f, 0.04f, 1.6f), level >= 5 ? kGrape : kCoral, at);
+    m.Box(Vec3(2.3f, 0.05f, 1.3f), kCream, at + Vec3(0, 0.005f, 0));
+    for (int i = 0; i < std::min(level, 5); ++i)
+        m.Box(Vec3(2.1f, 0.06f, 0.12f), kRainbow[i % 7], at + Vec3(0, 0.01f, -0.5f + i * 0.25f));
+    if (level >= 4)
+        for (int i = 0; i < 9; ++i)
+            for (float dx : {-1.36f, 1.36f}) m.Box(Vec3(0.12f, 0.03f, 0.05f), kSun, at + Vec3(dx, 0, -0.7f + i * 0.175f));
+    if (level >= 6) {
+        m.Cyl(0.62f, 0.07f, kTeal, at + Vec3(0, 0.03f, 0));
+        for (int ring = 0; ring < level - 5; ++ring)
+            m.Cyl(0.48f - ring * 0.14f, 0.08f + ring * 0.01f, kRainbow[(ring * 2) % 7], at + Vec3(0, 0.035f, 0));
+    }
+}
+
+// A sign above the window: a plain board, then letters, a neon tube, bulbs round its edge, and at the
+// top levels a second neon line and a star.
+void Signs(Transform*, int level, Model& m) {
+    const Vec3 at(-4.4f, 4.3f, kWallZ - 0.1f);
+    m.Box(Vec3(2.4f, 0.9f, 0.08f), level >= 5 ? kInk : kLightWood, at);
+    for (int i = 0; i < std::min(2 + level, 7); ++i)
+        m.Box(Vec3(0.18f, 0.36f, 0.05f), level >= 3 ? kBulb : kCream, at + Vec3(-0.9f + i * 0.3f, 0, -0.06f));
+    if (level >= 3) m.Cyl(0.03f, 0.06f, kCoral, at + Vec3(0, -0.32f, -0.08f));
+    if (level >= 3) m.Box(Vec3(2.0f, 0.05f, 0.05f), kCoral, at + Vec3(0, -0.3f, -0.08f));
+    if (level >= 4)
+        for (int i = 0; i < 10; ++i) {
+            m.Ball(0.05f, kBulb, at + Vec3(-1.15f + i * 0.255f, 0.42f, -0.06f));
+            m.Ball(0.05f, kBulb, at + Vec3(-1.15f + i * 0.255f, -0.42f, -0.06f));
+        }
+    if (level >= 6) m.Box(Vec3(2.0f, 0.05f, 0.05f), kTeal, at + Vec3(0, 0.3f, -0.08f));
+    if (level >= 7) m.Ball(0.16f, kSun, at + Vec3(1.45f, 0.45f, -0.08f));
+    if (level >= 8) m.Ball(0.12f, kCoral, at + Vec3(-1.45f, 0.45f, -0.08f));
+}
+
+// The first five levels of a category as it was drawn, and past them a pennant garland more each level
+// above the model.
+Builder Grown(Builder build, Vec3 garland, float width) {
+    return [build = std::move(build), garland, width](Transform* room, int level, Model& m) {
+        build(room, std::min(level, 5), m);
+        for (int row = 0; row < level - 5; ++row)
+            for (int i = 0; i < 9; ++i)
+                m.Box(Vec3(0.22f, 0.22f, 0.04f), kRainbow[(i + row * 3) % 7],
+                      garland + Vec3(-width / 2 + i * width / 8, row * 0.35f, 0), Vec3(0, 0, 45));
+    };
 }
 
 struct CategoryLook {
@@ -354,11 +403,16 @@ struct CategoryLook {
 };
 
 CategoryLook LookOf(const std::string& id) {
-    if (id == "ShopCategoryShelves") return {Shelves, {2.4f, 1.8f, 4.6f}, {2.4f, 1.9f, 4.6f}, 7.0f};
-    if (id == "ShopCategoryLamps") return {Lamps, {0, 5.0f, 3.8f}, {0, 4.9f, 3.8f}, 8.0f};
-    if (id == "ShopCategoryPlants") return {Plants, {-2.5f, 1.0f, 4.5f}, {-2.4f, 1.4f, 4.5f}, 8.0f};
+    if (id == "ShopCategoryShelves")
+        return {Grown(Shelves, {2.4f, 3.7f, 4.5f}, 3.6f), {2.4f, 1.8f, 4.6f}, {2.4f, 1.9f, 4.6f}, 7.0f};
+    if (id == "ShopCategoryLamps")
+        return {Grown(Lamps, {0, 6.4f, 4.6f}, 9.0f), {0, 5.0f, 3.8f}, {0, 4.9f, 3.8f}, 8.0f};
+    if (id == "ShopCategoryPlants")
+        return {Grown(Plants, {-2.5f, 3.0f, 4.6f}, 2.8f), {-2.5f, 1.0f, 4.5f}, {-2.4f, 1.4f, 4.5f}, 8.0f};
     if (id == "ShopCategoryWallpaper")
-        return {Wallpaper, {0, 6.3f, kWallZ - 0.03f}, {0, 4.0f, kWallZ}, 11.0f};
+        return {Grown(Wallpaper, {0, 2.15f, kWallZ - 0.1f}, 20.0f), {0, 6.3f, kWallZ - 0.03f}, {0, 4.0f, kWallZ}, 11.0f};
+    if (id == "ShopCategoryRugs") return {Rugs, {3.7f, -2.18f, 3.1f}, {3.7f, -2.0f, 3.1f}, 6.0f};
+    if (id == "ShopCategorySigns") return {Signs, {-4.4f, 4.3f, kWallZ - 0.1f}, {-4.4f, 4.3f, kWallZ}, 6.0f};
     return {Crates, {4.2f, -1.8f, 3.6f}, {4.2f, -1.5f, 3.6f}, 6.0f};
 }
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // The workshop's upgrades, made in code like the rest of the room: for each of the shop's categories
-// (shelves, lamps, plants, wallpaper) one model per level, each richer than the one before, which
+// (shelves, lamps, plants, wallpaper, rugs, signs) one model per level, each richer than the one before, which
 // replaces the previous level's model (the first shelves replace the room's jar shelf). Every model is
 // a camera target with its own framing for the purchase animation.
 #include <vector>

@@ -33,8 +33,8 @@ public:
     const Template<ToolController>* FindBottle(const std::string& id) const { return Find(bottles_, id); }
     const Template<AquariumController>* FindBasin(const std::string& id) const { return Find(basins_, id); }
 
-    // The templates the game ships with: the twelve shirts, the modelled customers, the four bottles,
-    // and plain stand-ins for the rest until their models exist.
+    // The templates the game ships with, all of them modelled: the shirts, the customers, the basins and
+    // the bottles (the name is older than the models; none of them is a stand-in any more).
     static TemplateRegistry StandIns();
 
 private:

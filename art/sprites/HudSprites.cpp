@@ -7,9 +7,9 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiSprites.h"
+#include "platform/core/Math.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
 
 // Signed distance to a triangle (negative inside).
 float Triangle(float px, float py, const float (&v)[6]) {

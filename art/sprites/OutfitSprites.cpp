@@ -22,11 +22,19 @@ namespace OutfitSprites {
 std::shared_ptr<Sprite> Garment(const std::string& sprite, int size) {
     size = std::max(16, size);
     const float u = static_cast<float>(size) / 100.0f;  // drawn on a 100 x 100 grid, y up
-    const bool tank = sprite == "outfit_tank", longSleeve = sprite == "outfit_longsleeve";
-    const std::string key = tank ? "outfit_tank" : longSleeve ? "outfit_longsleeve" : "outfit_tee";
+    const bool crop = sprite == "outfit_crop", hoodie = sprite == "outfit_hoodie", dress = sprite == "outfit_dress";
+    const bool tank = sprite == "outfit_tank" || dress;
+    const bool longSleeve = sprite == "outfit_longsleeve" || hoodie;
+    const std::string key = crop || hoodie || dress || tank || longSleeve ? sprite : "outfit_tee";
     return UiSprites::FromDistance(key, size, [=](float px, float py) {
         const float x = px / u, y = py / u;
-        float d = Box(x, y, 50, 44, 22, 34, 0, 5);  // the body
+        // The body: shorter for the crop top, flaring to a hem near the bottom for the dress.
+        float d = crop ? Box(x, y, 50, 60, 22, 18, 0, 5) : Box(x, y, 50, 44, 22, 34, 0, 5);
+        if (dress) {
+            const float w = 18 + (56 - y) * 0.45f;
+            d = std::min(Box(x, y, 50, 66, 17, 14, 0, 4), std::max(std::abs(x - 50) - w, std::abs(y - 30) - 26));
+        }
+        if (hoodie) d = std::min(d, std::hypot(x - 50, y - 82) - 13);  // the hood behind the neck
         if (tank) {
             for (float sx : {-1.0f, 1.0f}) d = std::min(d, Box(x, y, 50 + sx * 15, 80, 5, 10, 0, 3));
             // Deep arm holes.
@@ -41,7 +49,7 @@ std::shared_ptr<Sprite> Garment(const std::string& sprite, int size) {
                 const float cy = 70 - std::cos(angle) * length * 0.5f;
                 d = std::min(d, Box(x, y, cx, cy, 9, length * 0.5f + 6, sx * angle, 4));
             }
-            d = std::max(d, -(std::hypot(x - 50, y - 80) - 9));  // the neck
+            d = std::max(d, -(std::hypot(x - 50, y - (hoodie ? 76 : 80)) - (hoodie ? 6 : 9)));  // the neck
         }
         return d * u;
     });

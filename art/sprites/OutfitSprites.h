@@ -9,7 +9,8 @@
 struct Sprite;
 
 namespace OutfitSprites {
-// The silhouette of "outfit_tee", "outfit_tank" or "outfit_longsleeve"; a plain tee for any other name.
+// The silhouette of "outfit_tee", "outfit_tank", "outfit_longsleeve", "outfit_crop", "outfit_hoodie" or
+// "outfit_dress"; a plain tee for any other name.
 std::shared_ptr<Sprite> Garment(const std::string& sprite, int size);
 // The sprite of an item icon as the request bubble shows it.
 std::shared_ptr<Sprite> ForIcon(const ItemIcon& icon);

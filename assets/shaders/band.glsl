@@ -26,12 +26,13 @@ out vec4 fragColor;
 #include "lighting.glsl"
 
 // How dark the rim is against the band's own colour, and the least it keeps of the colour on dark bands.
-const float kRimShade = 0.5;
+const float kRimShade = 0.56;
 const float kRimFloor = 0.02;
 
 void main() {
     if (_Outline > 0.5) {
-        fragColor = vec4(_Color.rgb * kRimShade + kRimFloor, 1.0);
+        // Warm, as the shade in a fold of rubber is, never the cold grey of metal.
+        fragColor = vec4(_Color.rgb * kRimShade * vec3(1.12, 1.0, 0.88) + kRimFloor, 1.0);
         return;
     }
     vec3 toCamera = ToCamera(vWorld);
@@ -40,9 +41,16 @@ void main() {
     // Rubber is soft: the light wraps round the tube, which only dims a little at its sides.
     vec3 light = uAmbientColor + uLightColor * (dot(n, uLightDirection) * 0.5 + 0.5);
     float occlusion = mix(0.8, 1.0, facing);
-    // A small, soft highlight: the sheen that tells a black band from its shadow on dark cloth.
+    // A small, soft highlight: the satin sheen of rubber that tells a black band from its shadow on dark
+    // cloth.
     vec3 halfway = normalize(uLightDirection + toCamera);
-    float sheen = pow(max(dot(n, halfway), 0.0), 20.0) * 0.22;
-    vec3 lit = _Color.rgb * light * occlusion + uLightColor * sheen;
+    float sheen = pow(max(dot(n, halfway), 0.0), 14.0) * 0.2;
+    // Rubber is a little translucent: towards the tube's edges, where the eye looks through less of it,
+    // the light comes through in a clearer, deeper tint of the band's colour.
+    vec3 through = _Color.rgb * _Color.rgb * pow(1.0 - facing, 2.0) * 0.45 * uLightColor;
+    // Light bands are milky rather than chalk white: the rubber takes a faint warm cast.
+    float pale = smoothstep(0.6, 0.95, min(_Color.r, min(_Color.g, _Color.b)));
+    vec3 rubber = _Color.rgb * mix(vec3(1.0), vec3(1.0, 0.95, 0.86), pale);
+    vec3 lit = rubber * light * occlusion + through + uLightColor * sheen;
     fragColor = vec4(lit, _Color.a);
 }

@@ -1,6 +1,14 @@
 // Lays dye over the colour field around _Center. The outline is shaped by the noise (soft blobs of the
-// drop, the cloth's grain and weave), the edge fades the dye out towards a pale tint, and dye meeting
-// other dye mixes the way pigments do (a blend of reflectances in log space and in linear space).
+// drop, the cloth's grain and weave), the edge wicks out along the knit's columns in uneven feathers
+// towards a pale tint, and dye meeting other dye mixes the way dyes do on cotton.
+//
+// How dyes mix: each colour is an absorbance (-log of its reflectance); dyes on the same fibres add
+// their absorbances, weighted by how much of each the fibres took. The cloth only holds so much: alpha
+// keeps the room left in it (1 bare cotton .. 0 full, kCapacity dyes' worth). One dye alone fills only
+// kOwnShare of the room and shows exactly its own colour however long it is poured; a second dye takes
+// the room left and the two blend (yellow and blue give green, yellow and red orange), the later one a
+// little ahead as it lies outermost on the fibres; no amount poured on top replaces the first. Alpha
+// never reaches the picture: the painted texture is read back without it.
 #include "fluid_common.glsl"
 #include "fluid_noise.glsl"
 uniform sampler2D _Field;
@@ -10,13 +18,22 @@ uniform vec4 _Color;
 in vec2 vUv;
 
 const float kMinReflectance = 0.004;
+// Dyes' worth the cloth holds, and the share one dye alone takes of it.
+const float kCapacity = 2.2;
+const float kOwnShare = 1.0;
+// The share of the grey of two dyes' overlap that does not show.
+const float kClear = 0.75;
 
-vec3 MixDye(vec3 cloth, vec3 dye, float amount) {
-    vec3 a = max(cloth, vec3(kMinReflectance));
-    vec3 b = max(dye, vec3(kMinReflectance));
-    vec3 pigment = exp(mix(log(a), log(b), amount));
-    vec3 linear = mix(cloth, dye, amount);
-    return mix(pigment, linear, 0.35 * clamp(amount * (1.0 - amount) * 4.0, 0.0, 1.0));
+float Least(vec3 v) {
+    return min(v.r, min(v.g, v.b));
+}
+vec3 Absorbance(vec3 reflectance) {
+    return -log(max(reflectance, vec3(kMinReflectance)));
+}
+// The absorbance shown for `units` of dye that add up to `sum`: past one dye's worth the colour is the
+// dyes' weighted blend, a little deeper where they overlap.
+float Shown(float units) {
+    return max(units, 1.0) / (1.0 + 0.2 * max(units - 1.0, 0.0));
 }
 
 void main() {
@@ -43,8 +60,22 @@ void main() {
     // Dye gathers where it stops spreading: a slightly deeper tide line just inside the outline.
     float tide = smoothstep(0.5, 0.85, edge) * (1.0 - smoothstep(0.85, 1.0, edge));
     float amount = clamp(max(core * (1.0 + 0.18 * tide), rim), 0.0, 1.15);
-    // Dye landing on dye mixes with it rather than covering it.
-    float dyed = 1.0 - min(field.r, min(field.g, field.b));
-    amount *= mix(1.0, 0.6, dyed * (1.0 - 0.5 * drop.g));
-    fragColor = vec4(clamp(MixDye(field.rgb, _Color.rgb, amount), 0.0, 1.0), mix(field.a, _Color.a, min(amount, 1.0)));
+    // The dye the fibres take from this drop: what it brings, at most the room left.
+    float units = kCapacity * (1.0 - clamp(field.a, 0.0, 1.0));
+    // The same dye again (by the colour one unit of what is there would give, so a pale tint of it
+    // counts): it only deepens the spot up to its own share.
+    vec3 held = Absorbance(field.rgb) * Shown(units);
+    vec3 dye = Absorbance(_Color.rgb);
+    float apart = length(held / max(units, 1e-3) - dye) / max(length(dye), 0.05);
+    float same = units < 0.02 ? 1.0 : 1.0 - smoothstep(0.12, 0.35, apart);
+    float take = clamp(mix(kCapacity, kOwnShare, same) - units, 0.0, amount);
+    vec3 sum = held + take * dye;
+    // Where two dyes meet, each still passes the light the other does: take out most of the grey that
+    // adding them makes beyond what each brought, so the blend stays as clear as dyes blend on cotton
+    // (a bright green of yellow and blue, not an olive).
+    float mud = max(Least(sum) - Least(held) - take * Least(dye), 0.0);
+    sum -= kClear * mud;
+    float after = units + take;
+    vec3 dyed = exp(-sum / max(Shown(after), 1e-4));
+    fragColor = vec4(clamp(dyed, 0.0, 1.0), 1.0 - after / kCapacity);
 }

@@ -34,7 +34,10 @@ void ItemCollectionPanelBase::ClearCards() {
 }
 
 ItemElement* ItemCollectionPanelBase::NewCard() {
-    return ItemTemplate && CollectionItemsHolder ? ItemTemplate(CollectionItemsHolder) : nullptr;
+    if (!ItemTemplate || !CollectionItemsHolder) return nullptr;
+    // The card wakes once it is whole, so that its labels know their phrases when they first connect.
+    ConstructionScope scope(gameObject()->world());
+    return ItemTemplate(CollectionItemsHolder);
 }
 
 void ItemCollectionPanelBase::ShowProgress(int owned, int total) {

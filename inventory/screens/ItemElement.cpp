@@ -14,6 +14,7 @@
 #include "platform/ui/UiText.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/ItemIcons.h"
+#include "ui/RewardedOffer.h"
 #include "ui/ThemedButtonData.h"
 
 namespace {
@@ -126,14 +127,9 @@ void ItemElement::OnClick() {
         return;
     }
     IAdsSdk& sdk = AdsSdk::Instance();
-    if (!sdk.IsRewardedAdReady()) {
-        AutoDisposeMessage::ShowPhrase("ad_not_ready");
-        return;
-    }
-    sdk.AddBreadcrumb("ZQ::ItemElement::ShopRV::Start");
     Ref<ItemElement> self(this);
     const IDisplayableInventoryItem* item = Item;
-    sdk.ShowRewarded("ToolCollection", [self, item](bool shouldReward) {
+    const bool shown = RewardedOffer::Show("ToolCollection", nullptr, [self, item](bool shouldReward) {
         if (self) {
             self->OnRewarded(shouldReward);
             return;
@@ -141,8 +137,8 @@ void ItemElement::OnClick() {
         // The card was redrawn away while the advert was on screen: the tool is still earned.
         if (Inventory* inventory = Inventory::Instance(); inventory && shouldReward)
             inventory->Unlock(std::vector<const IDisplayableInventoryItem*>{item});
-    });
-    sdk.AddBreadcrumb("ZQ::ItemElement::ShopRV::End");
+    }, [&sdk] { sdk.AddBreadcrumb("ZQ::ItemElement::ShopRV::Start"); });
+    if (shown) sdk.AddBreadcrumb("ZQ::ItemElement::ShopRV::End");
 }
 
 void ItemElement::OnRewarded(bool shouldReward) {
@@ -183,7 +179,10 @@ void ItemElement::SetupMissing(const IDisplayableInventoryItem* item, int dayInd
     SetIcon(IconOf(item), GetDisabledTint(), true);
     ShowOnly(false, false, true);
     SetBackground(DisabledItemBackgroundSprite);
-    tapMessage_ = Text::Format(Phrases::Get("unlocks_at_day_w_placeholder"), dayIndexWhenUnlocked + 1);
+    // The day's number never stands on a line of its own: the space before it does not break.
+    std::string format = Phrases::Get("unlocks_at_day_w_placeholder");
+    if (const size_t at = format.find(" {0}"); at != std::string::npos) format.replace(at, 1, "\u00A0");
+    tapMessage_ = Text::Format(format, dayIndexWhenUnlocked + 1);
     if (UnlocksAtText) UnlocksAtText->text = tapMessage_;
     Show(MarkNewGO, false);
     Show(ClaimBurst, false);

@@ -5,7 +5,7 @@
 #include "inventory/screens/SkipRVLoader.h"
 #include "inventory/progress/TovanInventory.h"
 #include "platform/ui/GreyOutEffect.h"
-#include "ui/AutoDisposeMessage.h"
+#include "ui/RewardedOffer.h"
 
 Routine RvSingleRewardScreen::ShowReward(const IDisplayableInventoryItem* reward,
                                          std::function<void()> onClaimAction) {
@@ -22,16 +22,11 @@ void RvSingleRewardScreen::ClaimWithRv() {
     if (!ShowingReward || Claiming) return;
     IAdsSdk& sdk = AdsSdk::Instance();
     sdk.AddBreadcrumb("ZQ::RvSingleRewardScreen::ClaimWithRv::Start");
-    if (!sdk.IsRewardedAdReady()) {
-        AutoDisposeMessage::ShowPhrase("ad_not_ready");
-        return;
-    }
-    Claiming = true;
     Ref<RvSingleRewardScreen> self(this);
-    sdk.ShowRewarded(Placement, [self](bool shouldReward) {
+    const bool shown = RewardedOffer::Show(Placement, &Claiming, [self](bool shouldReward) {
         if (self) self->OnRewardedFinished(shouldReward);
     });
-    sdk.AddBreadcrumb("ZQ::RvSingleRewardScreen::ClaimWithRv::End");
+    if (shown) sdk.AddBreadcrumb("ZQ::RvSingleRewardScreen::ClaimWithRv::End");
 }
 
 void RvSingleRewardScreen::OnRewardedFinished(bool shouldReward) {

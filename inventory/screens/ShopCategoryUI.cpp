@@ -1,5 +1,7 @@
 #include "inventory/screens/ShopCategoryUI.h"
 
+#include <algorithm>
+
 #include "device/AdsSdk.h"
 #include "device/Phrases.h"
 #include "inventory/progress/Inventory.h"
@@ -9,6 +11,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GreyOutEffect.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "ui/AutoDisposeMessage.h"
@@ -77,6 +80,7 @@ void ShopCategoryUI::Attach(Action action) {
 
 void ShopCategoryUI::UpdateUI() {
     Attach(Action::None);
+    ShowSavings(-1);
     auto greyOutWhenPoor = [this](bool on) {
         for (GreyOutEffect* effect : ItemsToGrayoutWhenPoor)
             if (effect) effect->SetEnabled(on);
@@ -113,7 +117,14 @@ void ShopCategoryUI::UpdateUI() {
     const bool poor = !inventory || inventory->GetCurrentMoney() < next->Cost;
     if (BuyImage) BuyImage->SetEnabled(!poor);
     greyOutWhenPoor(poor);
+    ShowSavings(poor && inventory ? static_cast<float>(inventory->GetCurrentMoney()) / std::max(next->Cost, 1) : -1);
     Attach(poor ? Action::CannotBuy : Action::Buy);
+}
+
+void ShopCategoryUI::ShowSavings(float share) {
+    if (GameObject* bar = SavingsBar.Get()) bar->SetActive(share >= 0);
+    if (RectTransform* fill = SavingsFill.Get(); fill && share >= 0)
+        fill->anchorMax = {std::clamp(share, 0.0f, 1.0f), fill->anchorMax.y};
 }
 
 void ShopCategoryUI::BuyWithMoney() {

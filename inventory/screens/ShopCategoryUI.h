@@ -17,6 +17,7 @@ class Button;
 class GreyOutEffect;
 class ILevelPosition;
 class LevelSeries;
+class RectTransform;
 class UiImage;
 class UiText;
 struct Sprite;
@@ -37,6 +38,10 @@ public:
     Ref<UiImage> RvImage;
     Ref<Button> BuyButton;
     std::vector<GreyOutEffect*> ItemsToGrayoutWhenPoor;
+    // While the balance is short of the price: a bar of the coins saved towards it (its fill's width
+    // follows the share), so the upgrade reads as coming.
+    Ref<GameObject> SavingsBar;
+    Ref<RectTransform> SavingsFill;
     GreyOutEffect* RvGrayout = nullptr;  // the advert face's grey-out
     std::string AnalyticsCategory;
     const ::ShopCategory* ShopCategory = nullptr;
@@ -55,6 +60,8 @@ public:
     bool CanAffordItemWithMoneyOrRV() const;
     const ShopItem* GetNextAvailableItem() const;
     void UpdateUI();
+    // Shows the savings bar at `share` of the price (hidden when negative).
+    void ShowSavings(float share);
     // The category's card name, its key in the advert-mode table.
     std::string CardName() const { return name(); }
 

@@ -2,8 +2,10 @@
 
 #include "catalogue/IDisplayableInventoryItem.h"
 #include "device/AdsSdk.h"
+#include "device/Phrases.h"
 #include "inventory/screens/RewardScreenAnimation.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 Routine SingleRewardScreen::ShowReward(const IDisplayableInventoryItem* reward) {
     AdsSdk::Instance().AddBreadcrumb("ZQ::SingleRewardScreen::ShowReward::Start");
@@ -17,6 +19,7 @@ Routine SingleRewardScreen::ShowReward(const IDisplayableInventoryItem* reward) 
         if (IconSprite) ItemImage->sprite = IconSprite(icon);
         ItemImage->color = icon.Tint;
     }
+    if (ItemNameText) ItemNameText->text = reward ? Phrases::Get(reward->NamePhrase()) : std::string();
     if (RewardScreenAnimation) RewardScreenAnimation->Show();
     ScreenTapped = false;
     co_await WaitUntil([this] { return ScreenTapped; });

@@ -1,6 +1,6 @@
 #pragma once
-// The full-screen presentation of one item that has already been given: its icon over the celebratory
-// animation; a tap anywhere ends it. Only one reward shows at a time: a second ShowReward during a
+// The full-screen presentation of one item that has already been given: its icon and its name over the
+// celebratory animation; a tap anywhere ends it. Only one reward shows at a time: a second ShowReward during a
 // showing waits for the same tap.
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@ class Button;
 class IDisplayableInventoryItem;
 class RewardScreenAnimation;
 class UiImage;
+class UiText;
 struct ItemIcon;
 struct Sprite;
 
@@ -19,6 +20,7 @@ class SingleRewardScreen : public Behaviour {
 public:
     ::RewardScreenAnimation* RewardScreenAnimation = nullptr;
     UiImage* ItemImage = nullptr;
+    UiText* ItemNameText = nullptr;  // the item's name, in the current language
     Button* ScreenButton = nullptr;  // the tap anywhere (scene wiring; bound to Click)
     // The picture of an item's icon (the scene gives the drawn icons); none leaves the image's sprite.
     std::function<std::shared_ptr<Sprite>(const ItemIcon&)> IconSprite;

@@ -51,6 +51,10 @@ bool Open() {
     s.open = true;
     ++s.generation;
     s.owners.assign(static_cast<size_t>(Mix_AllocateChannels(16)), nullptr);
+    // SDL_mixer marks a paused channel with the tick count at the pause, and a count of 0 reads as "not
+    // paused": a pause within the first millisecond after SDL started would be lost. Wait out that
+    // millisecond here, once.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     return true;
 }
 

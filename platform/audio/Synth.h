@@ -7,10 +7,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace Synth {
 constexpr int kSampleRate = 44100;
 constexpr float kRate = static_cast<float>(kSampleRate);
-constexpr float kPi = 3.14159265358979f;
 
 // Deterministic white noise.
 struct Noise {

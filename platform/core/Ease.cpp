@@ -1,9 +1,9 @@
 #include "platform/core/Ease.h"
+#include "platform/core/Math.h"
 
 #include <cmath>
 
 namespace {
-constexpr float kPi = 3.14159265358979323846f;
 constexpr float kHalfPi = kPi * 0.5f;
 constexpr float kTwoPi = kPi * 2.0f;
 

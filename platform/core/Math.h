@@ -13,6 +13,9 @@ using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
+// Pi as a float, for angles in radians.
+inline constexpr float kPi = 3.14159265358979323846f;
+
 // Linear RGBA colour with components in 0..1.
 struct Color {
     float r = 0, g = 0, b = 0, a = 1;

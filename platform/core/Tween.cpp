@@ -154,7 +154,7 @@ void VibrateTween::Render(float position, int) {
     float t = Progress(position);
     Vec3 offset;
     if (punch_) {
-        float s = std::sin(3.14159265358979f * static_cast<float>(vibrato_) * t);
+        float s = std::sin(kPi * static_cast<float>(vibrato_) * t);
         if (s < 0) s *= elasticity_;
         offset = punchVector_ * (s * (1.0f - t));
     } else {

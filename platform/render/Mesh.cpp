@@ -1,6 +1,7 @@
 #include "platform/render/Mesh.h"
 
 #include "platform/render/Graphics.h"
+#include "platform/core/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,7 +195,6 @@ std::shared_ptr<Mesh> Build(const char* name, std::vector<Vec3> v, std::vector<V
     m->SetTriangles(std::move(t));
     return m;
 }
-constexpr float kPi = 3.14159265358979f;
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::Quad(float width, float height) {

@@ -1,4 +1,5 @@
 #include "platform/render/ParticleSystem.h"
+#include "platform/core/Math.h"
 
 #include "platform/render/Graphics.h"
 #include "platform/core/Random.h"
@@ -99,14 +100,14 @@ void ParticleSystem::Spawn() {
             break;
         case Shape::Cone: {
             const float a = coneAngle * MathUtil::Deg2Rad * std::sqrt(unit(rng_));
-            const float phi = unit(rng_) * 6.2831853f;
+            const float phi = unit(rng_) * (2 * kPi);
             dir = Vec3(std::sin(a) * std::cos(phi), std::sin(a) * std::sin(phi), std::cos(a));
             const float r = radius * std::sqrt(unit(rng_));
             offset = Vec3(r * std::cos(phi), r * std::sin(phi), 0);
             break;
         }
         case Shape::Sphere: {
-            const float z = unit(rng_) * 2 - 1, phi = unit(rng_) * 6.2831853f, s = std::sqrt(1 - z * z);
+            const float z = unit(rng_) * 2 - 1, phi = unit(rng_) * (2 * kPi), s = std::sqrt(1 - z * z);
             dir = Vec3(s * std::cos(phi), s * std::sin(phi), z);
             offset = dir * radius * std::cbrt(unit(rng_));
             break;

@@ -1,4 +1,5 @@
 #include "platform/render/RenderDemo.h"
+#include "platform/core/Math.h"
 
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -27,7 +28,7 @@ std::shared_ptr<Texture2D> SpiralTexture(int size) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const float u = (x + 0.5f) / size - 0.5f, v = (y + 0.5f) / size - 0.5f;
-            const float r = std::sqrt(u * u + v * v), a = std::atan2(v, u) / 6.2831853f;
+            const float r = std::sqrt(u * u + v * v), a = std::atan2(v, u) / (2 * kPi);
             const float arm = std::fmod(a * 3 + r * 5 + 10, 1.0f);
             const float ink = std::clamp(1.4f - std::abs(arm - 0.5f) * 4.5f, 0.0f, 1.0f) *
                               std::clamp(1.2f - r * 1.3f, 0.f, 1.f);

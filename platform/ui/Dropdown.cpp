@@ -82,6 +82,9 @@ void Dropdown::PlaceList() {
     Vec2 upperLeft = rootRect->ScreenToLocal({screen.xMin(), screen.yMax()}) - rootRect->rect().min();
     float top = lowerLeft.y - 6;
     if (top - panelH < 0) top = upperLeft.y + 6 + panelH;
+    // A long list stays on the screen as far as it fits, its top edge first.
+    top = std::min(top, rootRect->rect().height);
+    top = std::max(top, std::min(panelH, rootRect->rect().height));
     panel->Place({0, 0}, {lowerLeft.x, top}, {screen.width / scale, panelH}, Vec2(0, 1));
     int i = 0;
     for (Transform* t : panel->transform()->children()) {

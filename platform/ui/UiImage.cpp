@@ -1,4 +1,5 @@
 #include "platform/ui/UiImage.h"
+#include "platform/core/Math.h"
 
 #include <cmath>
 
@@ -103,7 +104,7 @@ void UiImage::Populate(UiMesh& mesh) {
         return;
     }
     // Radial: a fan from the centre, starting at the origin's edge and sweeping the filled share.
-    constexpr float kTwoPi = 6.28318530718f;
+    constexpr float kTwoPi = 2 * kPi;
     float start = kTwoPi * 0.5f - static_cast<float>(fillOrigin % 4) * kTwoPi * 0.25f;  // 0 bottom
     float dir = fillClockwise ? 1.0f : -1.0f;
     int steps = std::max(4, static_cast<int>(std::ceil(64 * f)));

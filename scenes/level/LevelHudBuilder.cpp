@@ -25,6 +25,8 @@
 #include "ui/SafeAreaFitter.h"
 #include "ui/SafeAreaInput.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
@@ -77,7 +79,7 @@ LevelHud* LevelHudBuilder::BuildTitle(Transform* parent) {
     MakePanel(pill->transform(), "Panel", Palette::Paper, 75);
     RectTransform* dayRect = MakeRect(pill->transform(), "Day", {0.5f, 1}, {0, -18}, {540, 50});
     dayRect->pivot = {0.5f, 1};
-    UiText* day = MakeLabel(dayRect->transform(), "", 38, Palette::Coral, TextAnchor::MiddleCenter, true);
+    UiText* day = MakeLabel(dayRect->transform(), "", 38, Deep(Palette::Coral), TextAnchor::MiddleCenter, true);
     RectTransform* levelRect = MakeRect(pill->transform(), "Level", {0.5f, 0}, {0, 20}, {540, 72});
     levelRect->pivot = {0.5f, 0};
     UiText* level = MakeLabel(levelRect->transform(), "", 58, Palette::Ink, TextAnchor::MiddleCenter, true);
@@ -128,6 +130,11 @@ LevelControls* LevelHudBuilder::BuildControls(Transform* parent) {
 LevelSelect* LevelHudBuilder::BuildLevelSelect(Transform* parent, LevelController* controller) {
     RectTransform* menu = MakeRect(parent, "DevMenu", {0.5f, 0.5f}, {0, 0}, {0, 0});
     menu->Stretch();
+    // Over everything a level shows (the phase dots, the tutorial's hand, the fold bar, the customer's
+    // screens), under the question popup and the toast.
+    auto* menuCanvas = menu->gameObject()->AddComponent<Canvas>();
+    menuCanvas->overrideSorting = true;
+    menuCanvas->sortingOrder = 850;
     menu->gameObject()->AddComponent<UiImage>()->color = Color(0.14f, 0.1f, 0.2f, 0.6f);
     RectTransform* card = MakeRect(menu->transform(), "Card", {0.5f, 0.5f}, {0, 0}, {960, 1500});
     MakePanel(card->transform(), "Panel", Palette::Cream, 56);
@@ -193,10 +200,7 @@ UiText* LevelHudBuilder::BuildHint(Transform* parent) {
 LevelHudBuilder::Hud LevelHudBuilder::Build(Transform* parent, LevelController* controller) {
     GameObject* root = GameObject::Create("LevelHud", parent);
     Hud hud;
-    hud.Canvas = root->AddComponent<::Canvas>();
-    hud.Canvas->sortingOrder = 100;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    hud.Canvas = OwnCanvas::Add(root, CanvasOrder::LevelScreen);
     // The pointer every gesture reads: the safe area's rectangle (no graphic, so it takes no presses).
     GameObject* safeArea =
         MakeRect(root->transform(), "SafeArea", {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject();

@@ -14,6 +14,7 @@ class EndPhase;
 class MoneyHolder;
 class SelfieFrame;
 class SelfieTool;
+class AlbumScreen;
 class CollectionsPopup;
 class ConfirmationPopup;
 class AutoDisposeMessage;
@@ -74,6 +75,7 @@ public:
         PaintPhaseScene::Parts Paint;
         ::ShopUI* Shop = nullptr;
         CollectionsPopup* Collections = nullptr;
+        AlbumScreen* Album = nullptr;  // from the customer screen's album button
         ::Settings* Settings = nullptr;
     };
 

@@ -30,6 +30,8 @@
 #include "shirt/tools/ToolController.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 void PaintPointerMarker::LateUpdate() {
     Camera* camera = Camera::main();
@@ -67,10 +69,7 @@ std::shared_ptr<AnimatorController> WobbleController() {
 // The marker: a ring with a fill that runs round while the pour waits to start, and a dot at its centre.
 Canvas* BuildMarker(FluidPaintTool* tool) {
     GameObject* root = GameObject::Create("PaintPointer");
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->sortingOrder = 50;  // over the workshop, under the level screen
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::PaintMarker);
     auto* group = root->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
     group->interactable = false;
@@ -154,13 +153,7 @@ Parts Build(GameObject* phaseObject, LevelController* controller, LevelControls*
     tool->PaintPointerOffset = PourUnderFinger(framing, shirt, planeY, BottleTemplates::FingerOffset,
                                                {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}) -
                                Vec3(BottleTemplates::StreamLanding.x, 0, BottleTemplates::StreamLanding.y);
-    tool->InteractionStartDelay = 0.12f;
-    tool->InteractionStopDelay = 0.2f;
-    tool->DropInterval = 0.08f;
-    tool->MinInteractionDistance = 0.05f;
-    tool->PaintRaycastRadius = 0.04f;
-    tool->PaintDripDelay = 0.15f;
-    tool->ToolIntensityData = {0.05f, 0.3f, 0.07f};
+    tool->UseShirtTuning();
     tool->PaintStartSound = GameSounds::MakePlayer(toolObject->transform(), "paint_start");
     tool->PaintContinuousSound = GameSounds::MakePlayer(toolObject->transform(), "paint_loop");
     tool->PaintStopSound = GameSounds::MakePlayer(toolObject->transform(), "paint_stop");

@@ -12,7 +12,6 @@
 #include "level/SelfieTool.h"
 #include "level/UnfoldPhase.h"
 #include "level/WashPhase.h"
-#include "localization/localizers/TextLocalizer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/render/Camera.h"
@@ -74,10 +73,10 @@ Animator* MakeBanner(Transform* canvas) {
     RectTransform* root = MakeRect(canvas, "LevelEndBanner", {0.5f, 0.765f}, {0, 0}, {760, 190});
     auto* group = root->gameObject()->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
-    MakePanel(root->transform(), "Ribbon", Palette::Coral, 95);
+    MakePanel(root->transform(), "Ribbon", Deep(Palette::Coral), 95);
     RectTransform* textRect = MakeRect(root->transform(), "Text", {0.5f, 0.5f}, {0, 4}, {700, 170});
     UiText* label = MakeLabel(textRect->transform(), "Selfie!", 96, Color::White(), TextAnchor::MiddleCenter, true);
-    label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = "selfie";
+    ScreenParts::Localized(label, "selfie");
 
     auto controller = std::make_shared<AnimatorController>();
     controller->AddTrigger("GameEnd");

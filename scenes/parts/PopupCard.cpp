@@ -1,7 +1,7 @@
 #include "scenes/parts/PopupCard.h"
 
 #include "art/sounds/GameSounds.h"
-#include "localization/localizers/TextLocalizer.h"
+#include "scenes/parts/ScreenParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -11,21 +11,16 @@
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
-
-void PopupCard::Localized(UiText* label, const std::string& phrase) {
-    if (label) label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = phrase;
-}
 
 PopupCard::Frame PopupCard::Build(Transform* parent, const std::string& name, int order, Vec2 cardSize,
                                   const std::string& titlePhrase, Color titleColor) {
     Frame frame;
     frame.Root = GameObject::Create(name, parent);
-    frame.Canvas = frame.Root->AddComponent<::Canvas>();
-    frame.Canvas->sortingOrder = order;
-    frame.Root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    frame.Root->AddComponent<CanvasScaleController>();
+    frame.Canvas = OwnCanvas::Add(frame.Root, order);
     RectTransform* backdrop = MakeRect(frame.Root->transform(), "Backdrop", {0.5f, 0.5f}, {0, 0}, {0, 0});
     backdrop->Stretch();
     backdrop->gameObject()->AddComponent<UiImage>()->color = Color(0.14f, 0.1f, 0.2f, 0.62f);
@@ -34,14 +29,14 @@ PopupCard::Frame PopupCard::Build(Transform* parent, const std::string& name, in
     MakePanel(card->transform(), "Panel", Palette::Cream, 56);
     RectTransform* head = MakeRect(card->transform(), "Title", {0.5f, 1}, {0, -40}, {620, 110});
     head->pivot = {0.5f, 1};
-    MakePanel(head->transform(), "Pill", titleColor, 55, false);
+    MakePanel(head->transform(), "Pill", Deep(titleColor), 55, false);
     RectTransform* titleText = MakeRect(head->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {0, 0});
     titleText->Stretch();
     UiText* title = MakeLabel(titleText->transform(), "", 60, Color::White(), TextAnchor::MiddleCenter, true);
     title->wrap = false;
     title->autoSize = true;
     title->fontSizeMin = 30;
-    Localized(title, titlePhrase);
+    ScreenParts::Localized(title, titlePhrase);
     frame.Card = card->transform();
     return frame;
 }
@@ -49,7 +44,7 @@ PopupCard::Frame PopupCard::Build(Transform* parent, const std::string& name, in
 Button* PopupCard::AddClose(const Frame& frame, int order, std::function<void()> close,
                             AndroidBackButtonHandler** handlerOut) {
     Button* button = MakeButton(frame.Card, "Close", "", Palette::Teal, {520, 150});
-    Localized(button->gameObject()->GetComponentInChildren<UiText>(), "continue");
+    ScreenParts::Localized(button->gameObject()->GetComponentInChildren<UiText>(), "continue");
     RectTransform::Of(button->gameObject())->Place({0.5f, 0}, {0, 44}, {520, 150}, Vec2(0.5f, 0));
     GameSounds::Theme(button);
     button->onClick.AddListener(close);

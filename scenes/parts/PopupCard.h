@@ -23,6 +23,4 @@ Frame Build(Transform* parent, const std::string& name, int order, Vec2 cardSize
             Color titleColor);
 // The "continue" button at the card's foot and a back-button handler on the root, both running `close`.
 ::Button* AddClose(const Frame& frame, int order, std::function<void()> close, AndroidBackButtonHandler** handlerOut);
-// The label follows the current language.
-void Localized(UiText* label, const std::string& phrase);
 }  // namespace PopupCard

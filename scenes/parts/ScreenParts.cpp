@@ -22,20 +22,18 @@
 #include "ui/CanvasScaleController.h"
 #include "ui/HintSprites.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
 namespace ScreenParts {
 GameObject* OwnCanvas(Transform* parent, const std::string& name, int order) {
-    GameObject* root = GameObject::Create(name, parent);
-    root->AddComponent<Canvas>()->sortingOrder = order;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
-    return root;
+    return OwnCanvas::Create(name, parent, order);
 }
 
 void Localized(UiText* label, const std::string& phrase) {
-    label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = phrase;
+    if (label) label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = phrase;
 }
 
 UiImage* Picture(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
@@ -108,16 +106,23 @@ void AdvertMark(Button* button) {
 }
 
 Button* SkipText(Transform* parent, const std::string& phrase, Vec2 position, UiText** label) {
-    RectTransform* r = MakeRect(parent, "Skip", {0.5f, 0}, position, {520, 110});
-    auto* hit = r->gameObject()->AddComponent<UiImage>();
-    hit->color = Color(1, 1, 1, 0);
-    UiText* text = MakeLabel(r->transform(), "", 48, Color::White(), TextAnchor::MiddleCenter, true);
+    // A quiet dark pill, a thumb high: white text on it reads over any scene behind.
+    RectTransform* r = MakeRect(parent, "Skip", {0.5f, 0}, position, {460, 144});
+    auto* pill = r->gameObject()->AddComponent<UiImage>();
+    pill->sprite = UiSprites::RoundedRect(72);
+    pill->type = UiImage::Type::Sliced;
+    pill->color = Palette::Ink;
+    RectTransform* textRect = MakeRect(r->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    textRect->Stretch();
+    textRect->SetOffsetMin({36, 0});
+    textRect->SetOffsetMax({-36, 0});
+    UiText* text = MakeLabel(textRect->transform(), "", 44, Color::White(), TextAnchor::MiddleCenter, true);
+    text->wrap = false;
+    text->autoSize = true;
+    text->fontSizeMin = 22;
     Localized(text, phrase);
-    auto* shadow = text->gameObject()->AddComponent<Shadow>();
-    shadow->effectColor = Color(0.1f, 0.05f, 0.2f, 0.6f);
-    shadow->effectDistance = {0, -3};
     auto* button = r->gameObject()->AddComponent<Button>();
-    button->targetGraphic = text;
+    button->targetGraphic = pill;
     GameSounds::Theme(button);
     if (label) *label = text;
     return button;
@@ -159,6 +164,9 @@ UiText* Pill(Transform* parent, const std::string& name, Vec2 anchor, Vec2 posit
     textRect->SetOffsetMin({iconSize + 20, 0});
     textRect->SetOffsetMax({-24, 0});
     UiText* text = MakeLabel(textRect->transform(), "0", size.y * 0.55f, Palette::Ink, TextAnchor::MiddleCenter, true);
+    text->wrap = false;  // an amount stays on its pill's one line, shrinking to fit
+    text->autoSize = true;
+    text->fontSizeMin = size.y * 0.3f;
     if (holder) *holder = root->gameObject();
     return text;
 }

@@ -7,8 +7,9 @@
 #include "ui/AutoDisposeMessage.h"
 #include "album/screens/ShareButton.h"
 #include "art/sprites/HudSprites.h"
-#include "localization/localizers/TextLocalizer.h"
+#include "scenes/parts/ScreenParts.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Math.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -23,6 +24,8 @@
 #include "ui/CanvasScaleController.h"
 #include "ui/TabPanel.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 #include <cmath>
 
@@ -31,10 +34,7 @@ using namespace UiTheme;
 
 constexpr Vec2 kCell{290, 470};
 
-// The label follows the current language.
-void Localized(UiText* label, const std::string& phrase) {
-    if (label) label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = phrase;
-}
+using ScreenParts::Localized;
 
 // A picture over a tinted placeholder with a heart, which shows while it loads or when it cannot be read.
 UiImage* Picture(Transform* parent, const std::string& name, Color placeholder) {
@@ -65,10 +65,14 @@ UiImage* Picture(Transform* parent, const std::string& name, Color placeholder) 
 void TitlePill(Transform* sheet, const std::string& phrase, Color color, float width) {
     RectTransform* head = MakeRect(sheet, "Title", {0.5f, 1}, {0, -40}, {width, 110});
     head->pivot = {0.5f, 1};
-    MakePanel(head->transform(), "Pill", color, 55, false);
+    MakePanel(head->transform(), "Pill", Deep(color), 55, false);  // deep enough for the white label
     RectTransform* text = MakeRect(head->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {0, 0});
     text->Stretch();
-    Localized(MakeLabel(text->transform(), "", 60, Color::White(), TextAnchor::MiddleCenter, true), phrase);
+    UiText* title = MakeLabel(text->transform(), "", 60, Color::White(), TextAnchor::MiddleCenter, true);
+    title->wrap = false;
+    title->autoSize = true;
+    title->fontSizeMin = 30;
+    Localized(title, phrase);
 }
 
 // One card: a white rounded face with the wear snapshot, a back with the selfie, a VIP badge; the
@@ -138,7 +142,7 @@ LevelsItemElement* MakeCard(Transform* parent) {
     UiImage* back = card->SelfieImage;
     Transform* turning = turn->transform();
     card->Animator->Bind("flip", [turning, front, back](float f) {
-        const float scale = std::abs(std::cos(f * 3.14159265f));
+        const float scale = std::abs(std::cos(f * kPi));
         turning->localScale = Vec3(std::max(scale, 0.001f), 1, 1);
         front->transform()->parent()->gameObject()->SetActive(f < 0.5f);
         back->transform()->parent()->gameObject()->SetActive(f >= 0.5f);
@@ -152,10 +156,7 @@ LevelsItemElement* MakeCard(Transform* parent) {
 
 AlbumScreen* AlbumScreen::Create(Transform* parent) {
     GameObject* root = GameObject::Create("AlbumScreen", parent);
-    auto* canvas = root->AddComponent<::Canvas>();
-    canvas->sortingOrder = 600;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    ::Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::Album);
     auto* screen = root->AddComponent<AlbumScreen>();
     screen->Canvas = canvas;
 

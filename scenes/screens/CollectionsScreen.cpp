@@ -1,4 +1,5 @@
 #include "scenes/screens/CollectionsScreen.h"
+#include "platform/core/Math.h"
 #include "scenes/parts/ScreenParts.h"
 
 #include <cmath>
@@ -36,13 +37,14 @@
 #include "ui/TabPanel.h"
 #include "ui/ThemedButtonData.h"
 #include "ui/UiTheme.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
 namespace {
 constexpr Vec2 kCell{280, 330};
 
-using PopupCard::Localized;
+using ScreenParts::Localized;
 
 // Gives an image the colour that goes with the sprite it shows (the cards' and tabs' backgrounds are
 // sprites, switched by their components).
@@ -65,7 +67,7 @@ public:
         for (size_t i = 0; i < Stars.size(); ++i) {
             UiImage* star = Stars[i];
             auto* rect = RectTransform::Of(star->gameObject());
-            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(Stars.size());
+            const float a = (2 * kPi) * static_cast<float>(i) / static_cast<float>(Stars.size());
             rect->anchoredPosition = {0, 0};
             star->color.a = 1;
             rect->transform()->localScale = Vec3(0.4f);
@@ -140,7 +142,7 @@ ItemElement* MakeCard(Transform* parent) {
     auto* pill = rv->gameObject()->AddComponent<UiImage>();
     pill->sprite = UiSprites::RoundedRect(38);
     pill->type = UiImage::Type::Sliced;
-    pill->color = Palette::Coral;
+    pill->color = Deep(Palette::Coral);
     pill->raycastTarget = false;
     ScreenParts::ReadingRow(rv->gameObject(), 8);
     const float s = 64;
@@ -167,7 +169,7 @@ ItemElement* MakeCard(Transform* parent) {
     unlockRect->pivot = {0.5f, 0};
     card->UnlocksAtText = MakeLabel(unlockRect->transform(), "", 30, Palette::Ink, TextAnchor::MiddleCenter, true);
     card->UnlocksAtText->autoSize = true;
-    card->UnlocksAtText->fontSizeMin = 18;
+    card->UnlocksAtText->fontSizeMin = 24;
 
     RectTransform* mark = MakeRect(cell->transform(), "MarkNew", {1, 1}, {10, 14}, {150, 56});
     mark->pivot = {1, 1};
@@ -205,7 +207,7 @@ ItemElement* MakeCard(Transform* parent) {
 template <class TPanel, class TElement, class TItem>
 TabButton* MakeTab(Transform* row, Transform* pages, const std::string& phrase, const InventoryItemCollection<TItem>& items,
                    const GameContent& content, const ILevelPosition* level) {
-    Button* button = MakeButton(row, phrase + "_tab", "", Palette::Sky, {290, 120});
+    Button* button = MakeButton(row, phrase + "_tab", "", Palette::Sky, {290, 150});
     UiText* label = button->GetComponentInChildren<UiText>(true);
     label->autoSize = true;
     label->fontSizeMin = 22;
@@ -261,7 +263,7 @@ CollectionsScreen::Parts CollectionsScreen::Build(const GameContent& content, co
                                                   Transform* parent) {
     Parts parts;
     const PopupCard::Frame frame =
-        PopupCard::Build(parent, "CollectionsPopup", 610, {1010, 1600}, "collections", Palette::Coral);
+        PopupCard::Build(parent, "CollectionsPopup", CanvasOrder::Collections, {1010, 1600}, "collections", Palette::Coral);
     Transform* card = frame.Card;
 
     // The tab group's object stays inactive while the popup is hidden, so nothing draws (and no new item
@@ -288,7 +290,7 @@ CollectionsScreen::Parts CollectionsScreen::Build(const GameContent& content, co
                                                                            "aquariums", content.Aquariums, content, level));
     for (TabButton* tab : parts.Tabs)
         if (auto* tint = tab->gameObject()->GetComponent<TintBySprite>())
-            tint->Colors = {{group->SelectedTabBackground, Palette::Coral}, {group->DeselectedTabBackground, Palette::Sky}};
+            tint->Colors = {{group->SelectedTabBackground, FaceFor(Palette::Coral)}, {group->DeselectedTabBackground, FaceFor(Palette::Sky)}};
 
     auto* popup = frame.Root->AddComponent<CollectionsPopup>();
     popup->ScreenCanvas = frame.Canvas;
@@ -322,7 +324,7 @@ void CollectionsScreen::AddBadgeAnimator(GameObject* holder, GameObject* badge) 
 
 EnterToolsCollectionButton* CollectionsScreen::AttachEntryBadge(Button* button, const GameContent& content) {
     UiImage* badge = ScreenParts::Picture(button->transform(), "Badge", {1, 1}, {10, 10}, {64, 64}, UiSprites::Circle(96),
-                             Palette::Coral);
+                             Deep(Palette::Coral));
     RectTransform* mark = MakeRect(badge->transform(), "Text", {0.5f, 0.5f}, {0, 2}, {64, 64});
     MakeLabel(mark->transform(), "!", 46, Color::White(), TextAnchor::MiddleCenter, true)->wrap = false;
     badge->transform()->localScale = Vec3(0, 0, 1);

@@ -2,10 +2,9 @@
 #include "scenes/parts/ScreenParts.h"
 
 #include "art/sprites/HudSprites.h"
-#include "scenes/parts/MoneyDisplay.h"
+#include "inventory/screens/MoneyHolder.h"
 #include "art/sprites/OutfitSprites.h"
 #include "level/ClientRequest.h"
-#include "localization/localizers/TextLocalizer.h"
 #include "platform/core/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -21,6 +20,8 @@
 #include "ui/AutoDisposeMessage.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
@@ -30,11 +31,11 @@ namespace {
 constexpr float kBannerClearance = 45;
 // A label that shows the translation of its phrase in the current language.
 UiText* Phrase(UiText* label, const char* key) {
-    label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = key;
+    ScreenParts::Localized(label, key);
     return label;
 }
 
-// A row of children laid out from the left, or from the right in right-to-left languages.
+// A layout element of a fixed size.
 void Fixed(GameObject* object, Vec2 size) {
     auto* e = object->AddComponent<LayoutElement>();
     e->preferredWidth = size.x;
@@ -57,7 +58,7 @@ Button* LabelButton(Transform* parent, const char* name, const char* key, Color 
     return button;
 }
 
-// A square button with an icon over a small translated label; shops and collections are still to come.
+// A square button with an icon over a small translated label (the shop and tools buttons).
 Button* SideButton(Transform* parent, const char* name, const char* key, Color color,
                    std::shared_ptr<Sprite> icon) {
     const Vec2 size{220, 200};
@@ -84,21 +85,9 @@ UiText* DayLabel(Transform* parent, float size, Color color) {
     return text;
 }
 
+// The balance, drawn exactly where and as the level screen's own pill is (one pill, never two edges).
 GameObject* BuildMoney(Transform* root) {
-    RectTransform* pill = MakeRect(root, "MoneyUI", {1, 1}, {-36, -60}, {300, 104});
-    MakePanel(pill->transform(), "Panel", Palette::Paper, 52);
-    ScreenParts::Picture(pill->transform(), "Coin", {0, 0.5f}, {14, 0}, {76, 76}, UiSprites::Circle(96), Palette::Sun);
-    ScreenParts::Picture(pill->transform(), "Star", {0, 0.5f}, {28, 0}, {48, 48}, HudSprites::Star(96), Color::White());
-    RectTransform* amountRect = MakeRect(pill->transform(), "Amount", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    amountRect->Stretch();
-    amountRect->SetOffsetMin({100, 0});
-    amountRect->SetOffsetMax({-24, 0});
-    UiText* amount = MakeLabel(amountRect->transform(), "", 48, Palette::Ink, TextAnchor::MiddleCenter, true);
-    amount->wrap = false;
-    amount->autoSize = true;
-    amount->fontSizeMin = 24;
-    pill->gameObject()->AddComponent<MoneyDisplay>()->Amount = amount;
-    return pill->gameObject();
+    return MoneyHolder::Create(root, {1, 1}, {-20, -64}, {220, 86})->gameObject();
 }
 
 GameObject* BuildShopRow(Transform* root, CustomerScreens::Screens& s) {
@@ -108,6 +97,12 @@ GameObject* BuildShopRow(Transform* root, CustomerScreens::Screens& s) {
     // The start button stands in the gap between the two.
     Fixed(MakeRect(row->transform(), "Gap", {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject(), {560, 200});
     s.ToolsButton = SideButton(row->transform(), "Tools", "tools", Palette::Sky, HudSprites::Grid(128));
+    // The album stands over the tools, at the row's far end in either reading direction.
+    RectTransform* upper = MakeRect(row->transform(), "AlbumRow", {0.5f, 1}, {0, 220}, {1000, 200});
+    upper->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
+    ScreenParts::ReadingRow(upper->gameObject(), 0);
+    Fixed(MakeRect(upper->transform(), "Gap", {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject(), {780, 200});
+    s.AlbumButton = SideButton(upper->transform(), "Album", "album", Palette::Coral, HudSprites::Heart(128));
     return row->gameObject();
 }
 
@@ -120,9 +115,9 @@ GameObject* BuildDayBanner(Transform* root, CustomerScreens::Screens& s) {
     for (float side : {-1.0f, 1.0f}) {
         RectTransform* end =
             MakeRect(banner->transform(), "RibbonEnd", {0.5f, 0.5f}, {side * 430, -40}, {200, 170});
-        MakePanel(end->transform(), "Face", Darker(Palette::Coral, 0.12f), 24, false);
+        MakePanel(end->transform(), "Face", Darker(Deep(Palette::Coral), 0.12f), 24, false);
     }
-    MakePanel(banner->transform(), "Ribbon", Palette::Coral, 60);
+    MakePanel(banner->transform(), "Ribbon", Deep(Palette::Coral), 60);
     for (float x : {-300.0f, 300.0f})
         ScreenParts::Picture(banner->transform(), "Star", {0.5f, 0.5f}, {x, 0}, {96, 96}, HudSprites::Star(128),
                 Palette::Sun);
@@ -186,7 +181,7 @@ GameObject* BuildCustomerScreen(Transform* root, CustomerScreens::Screens& s) {
     RectTransform* pill = MakeRect(screen->transform(), "Day", {0.5f, 1}, {-60, -56}, {400, 120});
     MakePanel(pill->transform(), "Panel", Palette::Paper, 60);
     RectTransform* textRect = MakeRect(pill->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {360, 100});
-    s.LevelText = DayLabel(textRect->transform(), 64, Palette::Coral);
+    s.LevelText = DayLabel(textRect->transform(), 64, Deep(Palette::Coral));
     s.Request = MakeRequestBubble(screen->transform());
     RectTransform* hintRect = MakeRect(screen->transform(), "TapToStart", {0.5f, 0}, {0, 380 + kBannerClearance}, {900, 90});
     s.TapToStartText =
@@ -212,10 +207,7 @@ ClientRequest* CustomerScreens::BuildRequest(Transform* parent) {
 CustomerScreens::Screens CustomerScreens::Build(Transform* parent) {
     GameObject* root = GameObject::Create("CustomerScreens", parent);
     Screens s;
-    s.Canvas = root->AddComponent<::Canvas>();
-    s.Canvas->sortingOrder = 110;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    s.Canvas = OwnCanvas::Add(root, CanvasOrder::CustomerScreens);
     s.DayStartUI = BuildDayBanner(root->transform(), s);
     s.CustomerUI = BuildCustomerScreen(root->transform(), s);
     s.ShopCollectionUI = BuildShopRow(root->transform(), s);

@@ -1,8 +1,8 @@
 #pragma once
 // The screens of a level's arrival, on a canvas of their own above the level screen: the day banner
 // with its start button, the customer screen (day label, request bubble, tap-to-start hint and start
-// button), the money pill, and the shop and tools buttons on either side of the start button (the row
-// and the bubble run from the right in right-to-left languages).
+// button), the money pill, the shop and tools buttons on either side of the start button and the album
+// button over the tools (the rows and the bubble run from the right in right-to-left languages).
 #include "platform/core/Scene.h"
 
 class Button;
@@ -26,6 +26,7 @@ public:
         Button* StartButton = nullptr;
         Button* ShopButton = nullptr;
         Button* ToolsButton = nullptr;
+        Button* AlbumButton = nullptr;  // over the tools button
     };
 
     static constexpr int MaxRequestedColors = 4;

@@ -44,13 +44,14 @@
 #include "ui/ProgressBar.h"
 #include "ui/SpriteFlyier.h"
 #include "ui/UiTheme.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 using namespace ScreenParts;
 
 namespace {
-constexpr int kCanvasOrder = 500;        // above the level screen and the hints, below the album
-constexpr int kRewardCanvasOrder = 700;  // above the album, below the popup and the toast
+constexpr int kCanvasOrder = CanvasOrder::EndScreens;
+constexpr int kRewardCanvasOrder = CanvasOrder::RewardScreens;
 
 // A grey star with a golden one over it that pops in on "Star".
 Animator* Star(Transform* parent, const std::string& name, Vec2 position, float size, Vec2 anchor = {0.5f, 0.5f}) {
@@ -62,10 +63,10 @@ Animator* Star(Transform* parent, const std::string& name, Vec2 position, float 
 }
 
 // The common body of the two reward screens: title pill, a glow, the icon popping in, the animation.
-RewardScreenAnimation* RewardBody(GameObject* root, const std::string& title, UiImage** icon) {
+RewardScreenAnimation* RewardBody(GameObject* root, const std::string& title, UiImage** icon, UiText** name) {
     Backdrop(root->transform(), 0.72f);
     RectTransform* head = MakeRect(root->transform(), "Title", {0.5f, 0.5f}, {0, 560}, {640, 130});
-    MakePanel(head->transform(), "Pill", Palette::Coral, 65, false);
+    MakePanel(head->transform(), "Pill", Deep(Palette::Coral), 65, false);
     Label(head->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {600, 110}, 64, Color::White(), title);
     RectTransform* burst = MakeRect(root->transform(), "Burst", {0.5f, 0.5f}, {0, 80}, {0, 0});
     UiImage* glow = Picture(burst->transform(), "Glow", {0.5f, 0.5f}, {0, 0}, {720, 720}, UiSprites::Circle(256),
@@ -74,6 +75,13 @@ RewardScreenAnimation* RewardBody(GameObject* root, const std::string& title, Ui
     Picture(burst->transform(), "Disc", {0.5f, 0.5f}, {0, 0}, {460, 460}, UiSprites::Circle(256), Palette::Cream);
     *icon = Picture(burst->transform(), "Item", {0.5f, 0.5f}, {0, 0}, {300, 300}, UiSprites::Circle(128),
                   Color::White());
+    // The item's name on a pill under the disc.
+    RectTransform* plate = MakeRect(burst->transform(), "Name", {0.5f, 0.5f}, {0, -300}, {720, 110});
+    MakePanel(plate->transform(), "Pill", Palette::Paper, 55, false);
+    *name = Label(plate->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {660, 96}, 52, Palette::Ink);
+    (*name)->wrap = false;
+    (*name)->autoSize = true;
+    (*name)->fontSizeMin = 26;
     auto* animation = root->AddComponent<RewardScreenAnimation>();
     animation->ScreenCanvas = root->GetComponent<Canvas>();
     animation->Animator = PopAnimator(burst->gameObject(), RewardScreenAnimation::PlayTrigger);
@@ -118,12 +126,20 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, Mone
     frame->ItemProgress = ProgressionWidget::Create(h, {0.5f, 0.5f}, {0, -405});
     frame->LevelSeries = levels;
 
-    // The three rating bars with a star at the end of each.
+    // The three rating bars (creativity, skill, colours, as the card fills them), each named at its
+    // start and with a star at its end.
     const Color barColors[] = {Palette::Grape, Palette::Sky, Palette::Leaf};
+    const char* barNames[] = {"score_creativity", "score_skills", "score_colors"};
     for (int i = 0; i < 3; ++i) {
         const float y = -655 - i * 62.0f;
+        UiText* name = Label(card->transform(), "BarName" + std::to_string(i + 1), {0.5f, 1}, {-268, y + 8},
+                             {230, 56}, 32, Palette::Ink, barNames[i]);
+        name->alignment = TextAnchor::MiddleRight;
+        name->wrap = false;
+        name->autoSize = true;
+        name->fontSizeMin = 18;
         ProgressBar* bar = ProgressBar::Create(card->transform(), "Bar" + std::to_string(i + 1), {0.5f, 1},
-                                               {-36, y}, {580, 40}, barColors[i]);
+                                               {65, y}, {420, 40}, barColors[i]);
         bar->AnimatedFillDuration = 0.45f;
         bar->Ease = Ease::OutQuad;
         bar->Show();
@@ -164,7 +180,7 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, Mone
 SingleRewardScreen* BuildRewardScreen(Transform* parent, IconSprite icons) {
     GameObject* root = OwnCanvas(parent, "RewardScreen", kRewardCanvasOrder);
     auto* screen = root->AddComponent<SingleRewardScreen>();
-    screen->RewardScreenAnimation = RewardBody(root, "new_item", &screen->ItemImage);
+    screen->RewardScreenAnimation = RewardBody(root, "new_item", &screen->ItemImage, &screen->ItemNameText);
     screen->IconSprite = std::move(icons);
     Label(root->transform(), "TapToContinue", {0.5f, 0.5f}, {0, -420}, {800, 90}, 48, Color::White(),
           "tap_to_continue");
@@ -180,7 +196,7 @@ SingleRewardScreen* BuildRewardScreen(Transform* parent, IconSprite icons) {
 RvSingleRewardScreen* BuildToolBoxScreen(Transform* parent, IconSprite icons) {
     GameObject* root = OwnCanvas(parent, "ToolBoxScreen", kRewardCanvasOrder);
     auto* screen = root->AddComponent<RvSingleRewardScreen>();
-    screen->RewardScreenAnimation = RewardBody(root, "tool_box", &screen->ItemImage);
+    screen->RewardScreenAnimation = RewardBody(root, "tool_box", &screen->ItemImage, &screen->ItemNameText);
     screen->IconSprite = std::move(icons);
     screen->ClaimButton =
         PhraseButton(root->transform(), "Claim", "claim", Palette::Leaf, {0.5f, 0.5f}, {30, -400}, {600, 170});
@@ -202,7 +218,7 @@ void BuildDayEndScreen(Transform* parent, DayEndPhase* phase, MoneyHolder* money
     MakePanel(card->transform(), "Panel", Palette::Cream, 56);
     RectTransform* head = MakeRect(card->transform(), "Title", {0.5f, 1}, {0, 60}, {680, 140});
     head->pivot = {0.5f, 1};
-    MakePanel(head->transform(), "Pill", Palette::Coral, 70, false);
+    MakePanel(head->transform(), "Pill", Deep(Palette::Coral), 70, false);
     phase->DayCompleteText = Label(head->transform(), "Text", {0.5f, 0.5f}, {0, 0}, {640, 120}, 60, Color::White());
     Label(card->transform(), "TipJarLabel", {0.5f, 1}, {0, -150}, {700, 80}, 50, Palette::Ink, "tip_jar");
 
@@ -288,7 +304,7 @@ void BindEndControls(SelfieFrame* frame, EndPhase* phase) {
     if (auto* share = frame->GetComponentInChildren<ShareButton>(true)) {
         share->Picture = [phase](const LevelSeries* series, const std::string& dayLabel, std::string* error) {
             const LevelController* controller = phase->LevelController;
-            const std::shared_ptr<Texture2D> painted = phase->PaintedTexture ? phase->PaintedTexture() : nullptr;
+            const std::shared_ptr<Texture2D> painted = controller ? controller->GetPaintedTexture() : nullptr;
             const SelfieTool* selfie = phase->SelfieTool;
             const std::shared_ptr<Texture2D> photo =
                 selfie && selfie->SmallScreenshot ? selfie->SmallScreenshot->ScreenshotTexture : nullptr;

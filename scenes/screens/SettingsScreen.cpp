@@ -8,6 +8,7 @@
 #include "scenes/parts/ScreenParts.h"
 #include "localization/localizers/ImageTransformLocalizer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -16,10 +17,12 @@
 #include "platform/ui/UiSprites.h"
 #include "platform/ui/UiText.h"
 #include "ui/AndroidBackButtonHandler.h"
+#include "ui/LanguageChoice.h"
 #include "ui/PrivacySettingsManager.h"
 #include "ui/Settings.h"
 #include "ui/ToggleButton.h"
 #include "ui/UiTheme.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 
@@ -28,7 +31,10 @@ namespace {
 constexpr const char* kTermsOfUseUrl = "https://dyehouse.example/terms";
 constexpr const char* kPrivacyPolicyUrl = "https://dyehouse.example/privacy";
 
-using PopupCard::Localized;
+using ScreenParts::Localized;
+
+// A thumb needs 48 dp: about 144 units of the 1080-wide reference on a phone.
+constexpr Vec2 kSwitchHit{220, 150};
 
 float Pill(float x, float y, float left, float right, float cy, float r) {
     return UiSprites::SegmentDistance(x, y, left, cy, right, cy) - r;
@@ -61,7 +67,7 @@ std::shared_ptr<Sprite> Gear() {
 
 // One row: the label at the reading start, the switch at the other end.
 Button* SwitchRow(Transform* parent, const std::string& phrase, ToggleButton** toggleOut) {
-    RectTransform* row = MakeRect(parent, phrase, {0.5f, 0.5f}, {0, 0}, {720, 130});
+    RectTransform* row = MakeRect(parent, phrase, {0.5f, 0.5f}, {0, 0}, {720, kSwitchHit.y});
     ScreenParts::ReadingRow(row->gameObject(), 40);
     RectTransform* labelRect = MakeRect(row->transform(), "Label", {0.5f, 0.5f}, {0, 0}, {460, 110});
     auto* labelSize = labelRect->gameObject()->AddComponent<LayoutElement>();
@@ -72,10 +78,11 @@ Button* SwitchRow(Transform* parent, const std::string& phrase, ToggleButton** t
     label->autoSize = true;
     label->fontSizeMin = 26;
     Localized(label, phrase);
-    RectTransform* switchRect = MakeRect(row->transform(), "Switch", {0.5f, 0.5f}, {0, 0}, {220, 110});
+    // The face is drawn 110 high; the switch takes taps a thumb's height around it.
+    RectTransform* switchRect = MakeRect(row->transform(), "Switch", {0.5f, 0.5f}, {0, 0}, kSwitchHit);
     auto* switchSize = switchRect->gameObject()->AddComponent<LayoutElement>();
-    switchSize->preferredWidth = 220;
-    switchSize->preferredHeight = 110;
+    switchSize->preferredWidth = kSwitchHit.x;
+    switchSize->preferredHeight = kSwitchHit.y;
     // The face runs the other way in right-to-left languages (on is towards the reading start); the
     // switch's own rectangle, unmirrored, takes the taps.
     auto* hit = switchRect->gameObject()->AddComponent<UiImage>();
@@ -85,6 +92,8 @@ Button* SwitchRow(Transform* parent, const std::string& phrase, ToggleButton** t
     auto* face = faceRect->gameObject()->AddComponent<UiImage>();
     face->color = Palette::Teal;
     face->preserveAspect = true;
+    faceRect->SetOffsetMin({0, (kSwitchHit.y - 110) * 0.5f});
+    faceRect->SetOffsetMax({0, -(kSwitchHit.y - 110) * 0.5f});
     face->raycastTarget = false;
     faceRect->gameObject()->AddComponent<Quillwerk::Localization::Localizers::ImageTransformLocalizer>();
     auto* toggle = faceRect->gameObject()->AddComponent<ToggleButton>();
@@ -100,8 +109,8 @@ Button* SwitchRow(Transform* parent, const std::string& phrase, ToggleButton** t
 }
 
 Button* LinkButton(Transform* parent, const std::string& phrase, Vec2 position) {
-    Button* b = MakeButton(parent, phrase, "", Palette::Sky, {640, 120});
-    RectTransform::Of(b->gameObject())->Place({0.5f, 0.5f}, position, {640, 120});
+    Button* b = MakeButton(parent, phrase, "", Palette::Sky, {640, 144});
+    RectTransform::Of(b->gameObject())->Place({0.5f, 0.5f}, position, {640, 144});
     UiText* text = b->GetComponentInChildren<UiText>(true);
     text->fontSize = 40;
     text->autoSize = true;
@@ -114,7 +123,7 @@ Button* LinkButton(Transform* parent, const std::string& phrase, Vec2 position) 
 
 SettingsScreen::Parts SettingsScreen::Build(Transform* parent) {
     Parts parts;
-    const PopupCard::Frame frame = PopupCard::Build(parent, "SettingsScreen", 620, {900, 1320}, "settings", Palette::Grape);
+    const PopupCard::Frame frame = PopupCard::Build(parent, "SettingsScreen", CanvasOrder::Settings, {900, 1320}, "settings", Palette::Grape);
     Transform* card = frame.Card;
 
     auto* settings = frame.Root->AddComponent<Settings>();
@@ -123,20 +132,27 @@ SettingsScreen::Parts SettingsScreen::Build(Transform* parent) {
     parts.HapticButton = SwitchRow(card, "haptics", &settings->HapticButton);
     parts.MusicButton = SwitchRow(card, "music", &settings->MusicButton);
     parts.SoundButton = SwitchRow(card, "sounds", &settings->SoundButton);
-    float y = 380;
+    float y = 395;
     for (Button* b : {parts.MusicButton, parts.SoundButton, parts.HapticButton}) {
         RectTransform::Of(b->transform()->parent()->gameObject())->anchoredPosition = {0, y};
-        y -= 160;
+        y -= 150;
     }
     parts.HapticButton->onClick.AddListener([settings] { settings->ToggleHaptics(); });
     parts.MusicButton->onClick.AddListener([settings] { settings->ToggleMusic(); });
     parts.SoundButton->onClick.AddListener([settings] { settings->ToggleSound(); });
 
+    // The language, each listed in its own name.
+    Dropdown* language = MakeDropdown(card, "Language", {});
+    RectTransform::Of(language->gameObject())->Place({0.5f, 0.5f}, {0, -75}, {640, 144});
+    auto* choice = language->gameObject()->AddComponent<LanguageChoice>();
+    choice->Choice = language;
+    parts.Language = choice;
+
     // The privacy links: either the SDK's privacy settings, or the two pages.
     auto* privacy = card->gameObject()->AddComponent<PrivacySettingsManager>();
-    privacy->btnPrivacySettings = LinkButton(card, "privacy_settings", {0, -140});
-    privacy->btnTermsOfUse = LinkButton(card, "terms_of_use", {0, -140});
-    privacy->btnPrivacyPolicy = LinkButton(card, "privacy_policy", {0, -280});
+    privacy->btnPrivacySettings = LinkButton(card, "privacy_settings", {0, -235});
+    privacy->btnTermsOfUse = LinkButton(card, "terms_of_use", {0, -235});
+    privacy->btnPrivacyPolicy = LinkButton(card, "privacy_policy", {0, -390});
     for (Button* b : {privacy->btnPrivacySettings, privacy->btnTermsOfUse, privacy->btnPrivacyPolicy})
         b->gameObject()->SetActive(false);  // until the SDK says which
     privacy->termsOfUseURL = kTermsOfUseUrl;

@@ -1,9 +1,10 @@
 #pragma once
 // Builds the settings screen (its own canvas above the level screen: the haptics, music and sound
-// switches, the privacy links and a close button) and the gear button that opens it.
+// switches, the language choice, the privacy links and a close button) and the gear button that opens it.
 #include "platform/core/Scene.h"
 
 class Button;
+class LanguageChoice;
 class Settings;
 
 class SettingsScreen {
@@ -14,6 +15,7 @@ public:
         ::Button* MusicButton = nullptr;
         ::Button* SoundButton = nullptr;
         ::Button* CloseButton = nullptr;
+        ::LanguageChoice* Language = nullptr;
     };
     static Parts Build(Transform* parent = nullptr);
     static ::Button* BuildEnterButton(Transform* parent, ::Settings* settings, Vec2 position);

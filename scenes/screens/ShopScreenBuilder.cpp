@@ -15,7 +15,6 @@
 #include "inventory/screens/ShopSceneController.h"
 #include "inventory/screens/ShopUI.h"
 #include "level/LevelController.h"
-#include "localization/localizers/TextLocalizer.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Format.h"
 #include "platform/render/Camera.h"
@@ -32,10 +31,12 @@
 #include "shirt/camera/Zoomable.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/CanvasScaleController.h"
+#include "ui/HintSprites.h"
 #include "ui/UiTheme.h"
+#include "ui/OwnCanvas.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
-using Quillwerk::Localization::Localizers::TextLocalizer;
 
 namespace {
 // Signed distances for the icons (texel units, y up; negative inside).
@@ -74,8 +75,16 @@ std::shared_ptr<Sprite> Icon(const std::string& kind, int size) {
             for (float cx : {0.3f, 0.7f})
                 for (float cy : {0.3f, 0.7f}) diamond = std::min(diamond, Disc(x, y, cx, cy, 0.06f));
             d = std::max(d, -diamond);
-        } else if (kind == "coin") {
-            d = std::max(Disc(x, y, 0.5f, 0.5f, 0.44f), -(std::abs(Disc(x, y, 0.5f, 0.5f, 0.29f)) - 0.05f));
+        } else if (kind == "rugs") {
+            // A rug with a stripe across and tassels at both ends.
+            d = std::max(Box(x, y, 0.5f, 0.5f, 0.3f, 0.36f, 0.04f), -Box(x, y, 0.5f, 0.5f, 0.2f, 0.05f));
+            for (int i = 0; i < 4; ++i)
+                for (float ty : {0.09f, 0.91f}) d = std::min(d, Box(x, y, 0.28f + i * 0.147f, ty, 0.025f, 0.06f));
+        } else if (kind == "signs") {
+            // A hanging board with a star on it.
+            d = std::max(Box(x, y, 0.5f, 0.42f, 0.4f, 0.24f, 0.05f), -Disc(x, y, 0.5f, 0.42f, 0.1f));
+            for (float cx : {0.3f, 0.7f}) d = std::min(d, Box(x, y, cx, 0.75f, 0.025f, 0.12f));
+            d = std::min(d, Box(x, y, 0.5f, 0.87f, 0.22f, 0.03f, 0.02f));
         } else if (kind == "video") {
             d = std::min(Box(x, y, 0.42f, 0.5f, 0.3f, 0.22f, 0.06f),
                          Box(x, y, 0.8f, 0.5f, 0.1f, 0.12f, 0.02f));
@@ -105,6 +114,8 @@ std::string IconOf(const std::string& categoryId) {
     if (categoryId == "ShopCategoryLamps") return "lamps";
     if (categoryId == "ShopCategoryPlants") return "plants";
     if (categoryId == "ShopCategoryWallpaper") return "wallpaper";
+    if (categoryId == "ShopCategoryRugs") return "rugs";
+    if (categoryId == "ShopCategorySigns") return "signs";
     return "shop";
 }
 
@@ -136,7 +147,7 @@ UiText* Label(Transform* parent, Vec2 anchor, Vec2 at, Vec2 size, float fontSize
     text->wrap = false;
     text->autoSize = true;
     text->fontSizeMin = 18;
-    if (!phrase.empty()) text->gameObject()->AddComponent<TextLocalizer>()->_phrase = phrase;
+    if (!phrase.empty()) ScreenParts::Localized(text, phrase);
     return text;
 }
 
@@ -176,9 +187,9 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
 
     RectTransform* tabRect = MakeRect(o->transform(), "Tab", {0.5f, 1}, {0, 0}, {kCard.x, 86});
     tabRect->pivot = {0.5f, 1};
-    UiImage* tab = Plate(tabRect->transform(), "Face", color);
+    UiImage* tab = Plate(tabRect->transform(), "Face", FaceFor(color));
     tab->sprite = UiSprites::RoundedRect(36);
-    Label(tabRect->transform(), {0.5f, 0.5f}, {0, 0}, {kCard.x - 24, 70}, 34, Color::White(),
+    Label(tabRect->transform(), {0.5f, 0.5f}, {0, 0}, {kCard.x - 24, 70}, 34, TextOn(color),
           data.NamePhrase);
 
     UiImage* disc = Picture(o->transform(), "IconDisc", UiSprites::Circle(160), {0.5f, 1}, {0, -100},
@@ -190,7 +201,7 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     UiText* level = Label(o->transform(), {0.5f, 1}, {0, -244}, {kCard.x - 20, 56}, 38, Palette::Ink);
 
     // The action button: a hit area holding the price plate and the advert face.
-    RectTransform* buttonRect = MakeRect(o->transform(), "BuyButton", {0.5f, 0}, {0, 26}, {214, 108});
+    RectTransform* buttonRect = MakeRect(o->transform(), "BuyButton", {0.5f, 0}, {0, 26}, {226, 144});
     auto* hit = buttonRect->gameObject()->AddComponent<UiImage>();
     hit->color = Color(1, 1, 1, 0);
     auto* button = buttonRect->gameObject()->AddComponent<Button>();
@@ -198,12 +209,11 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     GameSounds::Theme(button);
 
     UiImage* buy = Plate(buttonRect->transform(), "BuyImage", Palette::Sun);
-    Picture(buy->transform(), "Coin", Icon("coin", 96), {0, 0.5f}, {14, 0}, {58, 58},
-            Color::FromHex(0xe08e0b));
+    Picture(buy->transform(), "Coin", HintSprites::Coin(96), {0, 0.5f}, {14, 0}, {58, 58}, Color::White());
     UiText* price = Label(buy->transform(), {1, 0.5f}, {-12, 0}, {128, 70}, 44, Palette::Ink);
     auto* priceGrey = buy->gameObject()->AddComponent<GreyOutEffect>();
 
-    UiImage* rv = Plate(buttonRect->transform(), "RvImage", Palette::Grape);
+    UiImage* rv = Plate(buttonRect->transform(), "RvImage", Deep(Palette::Grape));
     Picture(rv->transform(), "Video", Icon("video", 96), {0, 0.5f}, {12, 0}, {62, 62}, Color::White());
     Label(rv->transform(), {1, 0.5f}, {-12, 0}, {126, 70}, 38, Color::White(), "free");
     auto* rvGrey = rv->gameObject()->AddComponent<GreyOutEffect>();
@@ -224,7 +234,18 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     card->PriceText = price;
     card->RvImage = rv;
     card->BuyButton = button;
-    card->ItemsToGrayoutWhenPoor = {iconGrey, priceGrey};
+    // Short of the price, the icon keeps its colour and a bar shows the coins saved towards it: the
+    // upgrade is coming, not broken.
+    card->ItemsToGrayoutWhenPoor = {priceGrey};
+    RectTransform* savings = MakeRect(o->transform(), "Savings", {0.5f, 0}, {0, 8}, {170, 14});
+    MakePanel(savings->transform(), "Track", Palette::Track, 7, false);
+    RectTransform* fill = MakeRect(savings->transform(), "Fill", {0, 0.5f}, {0, 0}, {0, 0});
+    fill->Stretch();
+    fill->anchorMax = {0, 1};
+    MakePanel(fill->transform(), "Face", Palette::Leaf, 7, false);
+    card->SavingsBar = savings->gameObject();
+    card->SavingsFill = fill;
+    savings->gameObject()->SetActive(false);
     card->RvGrayout = rvGrey;
     card->AnalyticsCategory = data.AnalyticsCategory;
     card->ShopCategory = &data.Category;
@@ -266,9 +287,7 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
 
     // The screen, on a canvas above the level screen and below the popups.
     GameObject* root = GameObject::Create("ShopScreen");
-    root->AddComponent<Canvas>()->sortingOrder = 200;
-    root->AddComponent<CanvasScaler>()->referenceResolution = {1080, 1920};
-    root->AddComponent<CanvasScaleController>();
+    OwnCanvas::Add(root, CanvasOrder::Shop);
     RectTransform* panel = MakeRect(root->transform(), "ShopPanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
     panel->Stretch();
 
@@ -276,39 +295,49 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     RectTransform* head = MakeRect(panel->transform(), "Header", {0.5f, 1}, {0, -56}, {560, 130});
     head->pivot = {0.5f, 1};
     MakePanel(head->transform(), "Panel", Palette::Paper, 65);
-    Label(head->transform(), {0.5f, 0.5f}, {0, 26}, {500, 60}, 46, Palette::Coral, "shop");
-    Picture(head->transform(), "Coin", Icon("coin", 96), {0.5f, 0.5f}, {-70, -30}, {48, 48},
-            Color::FromHex(0xe08e0b));
+    Label(head->transform(), {0.5f, 0.5f}, {0, 26}, {500, 60}, 46, Deep(Palette::Coral), "shop");
+    Picture(head->transform(), "Coin", HintSprites::Coin(96), {0.5f, 0.5f}, {-70, -30}, {48, 48}, Color::White());
     shop.Balance = Label(head->transform(), {0.5f, 0.5f}, {20, -30}, {160, 52}, 40, Palette::Ink);
     head->gameObject()->AddComponent<ShopBalance>()->Text = shop.Balance;
 
-    // The cards in a row (in reading order, so from the right in right-to-left languages).
-    RectTransform* row = MakeRect(panel->transform(), "Cards", {0.5f, 0}, {0, 300}, {1040, kCard.y});
-    row->pivot = {0.5f, 0};
-    ScreenParts::ReadingRow(row->gameObject(), 12);
-    for (size_t i = 0; i < content.ShopCategories.size(); ++i)
+    // The cards in rows (in reading order, so from the right in right-to-left languages): up to four fit
+    // one row; more go in rows of three, the first row on top.
+    const size_t count = content.ShopCategories.size();
+    const size_t perRow = count <= 4 ? 4 : 3;
+    const size_t rows = std::max<size_t>(1, (count + perRow - 1) / perRow);
+    const float rowGap = 16;
+    RectTransform* row = nullptr;
+    for (size_t i = 0; i < count; ++i) {
+        if (i % perRow == 0) {
+            const float y = 300 + static_cast<float>(rows - 1 - i / perRow) * (kCard.y + rowGap);
+            row = MakeRect(panel->transform(), "Cards", {0.5f, 0}, {0, y}, {1040, kCard.y});
+            row->pivot = {0.5f, 0};
+            ScreenParts::ReadingRow(row->gameObject(), 12);
+        }
         shop.Cards.push_back(
             MakeCard(row->transform(), content.ShopCategories[i], static_cast<int>(i), controller, content));
+    }
+    const float cardsTop = 300 + static_cast<float>(rows) * kCard.y + static_cast<float>(rows - 1) * rowGap;
 
     // Back (opened from the entry button) and start-new-day (opened at the start of a day).
-    shop.BackButton = MakeButton(panel->transform(), "BackButton", "", Palette::Sky, {360, 140});
-    RectTransform::Of(shop.BackButton->gameObject())->Place({0.5f, 0}, {0, 110}, {360, 140});
+    shop.BackButton = MakeButton(panel->transform(), "BackButton", "", Palette::Sky, {360, 150});
+    RectTransform::Of(shop.BackButton->gameObject())->Place({0.5f, 0}, {0, 110}, {360, 150});
     Picture(shop.BackButton->targetGraphic->transform(), "Icon", UiSprites::CheckMark(128), {0.5f, 0.5f},
             {0, 0}, {92, 92}, Color::White());
     RectTransform* dayGroup = MakeRect(panel->transform(), "StartNewDay", {0.5f, 0}, {0, 0}, {0, 0});
     dayGroup->Stretch();
     // The new day's number on a pill above the cards.
     RectTransform* dayPill =
-        MakeRect(dayGroup->transform(), "Day", {0.5f, 0}, {0, 300 + kCard.y + 36}, {340, 92});
+        MakeRect(dayGroup->transform(), "Day", {0.5f, 0}, {0, cardsTop + 36}, {340, 92});
     MakePanel(dayPill->transform(), "Panel", Palette::Paper, 46);
-    UiText* day = Label(dayPill->transform(), {0.5f, 0.5f}, {0, 0}, {300, 64}, 46, Palette::Coral);
+    UiText* day = Label(dayPill->transform(), {0.5f, 0.5f}, {0, 0}, {300, 64}, 46, Deep(Palette::Coral));
     shop.StartNewDayButton =
         MakeButton(dayGroup->transform(), "StartNewDayButton", "", Palette::Leaf, {640, 150});
     RectTransform::Of(shop.StartNewDayButton->gameObject())->Place({0.5f, 0}, {0, 110}, {640, 150});
     UiText* startLabel = shop.StartNewDayButton->GetComponentInChildren<UiText>(true);
     startLabel->autoSize = true;
     startLabel->fontSizeMin = 24;
-    startLabel->gameObject()->AddComponent<TextLocalizer>()->_phrase = "start_new_day";
+    ScreenParts::Localized(startLabel, "start_new_day");
 
     // The camera target, with the screen's logic.
     GameObject* target = GameObject::Create("ShopCameraTarget", room);
@@ -349,7 +378,7 @@ EnterShopButton* ShopScreenBuilder::WireEnterButton(Button* button, ShopUI* shop
     for (UiImage* image : face->gameObject()->GetComponentsInChildren<UiImage>(true))
         if (image->gameObject()->name() == "Icon") image->sprite = Icon("shop", 128);
     UiImage* badge = Picture(button->transform(), "Badge", UiSprites::Circle(96), {1, 1}, {14, 14}, {64, 64},
-                             Palette::Coral);
+                             Deep(Palette::Coral));
     Picture(badge->transform(), "Arrow", Icon("up", 64), {0.5f, 0.5f}, {0, 0}, {40, 40}, Color::White());
 
     // The badge pops in while an upgrade can be had, and pulses.

@@ -34,12 +34,13 @@
 #include "ui/HintSprites.h"
 #include "ui/SpriteFlyier.h"
 #include "ui/UiTheme.h"
+#include "common/CanvasOrder.h"
 
 using namespace UiTheme;
 using namespace ScreenParts;
 
 namespace {
-constexpr int kCanvasOrder = 500;  // with the other end screens: above the level screen, below the popup
+constexpr int kCanvasOrder = CanvasOrder::EndScreens;  // with the other end screens
 constexpr Color kGold = Color::FromHex(0xF2B705);
 constexpr Color kNight = Color::FromHex(0x2B1E4A);
 
@@ -186,7 +187,7 @@ std::shared_ptr<Sprite> CurtainSprite() {
 
 namespace VipScreens {
 void BuildCustomerScreen(Transform* parent, VipCustomerPhase* phase) {
-    GameObject* root = OwnCanvas(parent, "VipUI", kCanvasOrder - 10);
+    GameObject* root = OwnCanvas(parent, "VipUI", CanvasOrder::VipCustomer);
     phase->VipUI = root;
 
     RectTransform* title = MakeRect(root->transform(), "VIPTitleHolder", {0.5f, 1}, {-40, -250}, {640, 150});
@@ -261,7 +262,7 @@ void BuildOutfitChoice(Transform* hudCanvas, Transform* gameplayUi, VipOutiftCho
     plusDisc->sprite = UiSprites::Circle(96);
     plusDisc->color = Palette::Sun;
     plusDisc->raycastTarget = false;
-    Label(plus->transform(), "Text", {0.5f, 0.5f}, {0, 4}, {100, 100}, 80, Color::White())->text = "+";
+    Label(plus->transform(), "Text", {0.5f, 0.5f}, {0, 4}, {100, 100}, 80, Palette::Ink)->text = "+";
     RectTransform* flash = MakeRect(choice->transform(), "Flash", {0.5f, 0.5f}, {0, 0}, {520, 520});
     auto* flashImage = flash->gameObject()->AddComponent<UiImage>();
     flashImage->sprite = UiSprites::Circle(256);
@@ -338,6 +339,9 @@ void BuildRewardsScreen(Transform* parent, VipRewardsPhase* phase, MoneyHolder* 
     Picture(lid->transform(), "BowRight", {0.5f, 0.5f}, {52, 70}, {110, 80}, UiSprites::Circle(64), kGold);
     Picture(lid->transform(), "Knot", {0.5f, 0.5f}, {0, 62}, {54, 54}, UiSprites::Circle(64), UiTheme::Darker(kGold, 0.15f));
     UiText* tap = Shadowed(Label(boxRoot->transform(), "TapToOpen", {0.5f, 0}, {0, -70}, {800, 90}, 54, Color::White(), "tap_to_open"));
+    tap->wrap = false;
+    tap->autoSize = true;
+    tap->fontSizeMin = 28;
     tap->autoSize = true;
     tap->fontSizeMin = 24;
 

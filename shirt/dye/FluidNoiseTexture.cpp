@@ -1,4 +1,5 @@
 #include "shirt/dye/FluidNoiseTexture.h"
+#include "platform/core/Math.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,7 @@ class PeriodicNoise {
 public:
     explicit PeriodicNoise(uint32_t seed) {
         std::mt19937 rng(seed);
-        std::uniform_real_distribution<float> angle(0.0f, 6.2831853f);
+        std::uniform_real_distribution<float> angle(0.0f, 2 * kPi);
         for (auto& g : gradients_) {
             float a = angle(rng);
             g = {std::cos(a), std::sin(a)};

@@ -5,11 +5,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "shirt/model/TShirtController.h"
+#include "platform/core/Math.h"
 
 #include <cmath>
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 
 // The four values a band's clips move; the bone follows them.
 struct BandLook {

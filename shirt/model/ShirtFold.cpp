@@ -1,4 +1,5 @@
 #include "shirt/model/ShirtFold.h"
+#include "platform/core/Math.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +11,6 @@
 #include "platform/render/CachedImage.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 
 float Clamp01(float x) {
     return std::clamp(x, 0.0f, 1.0f);
@@ -41,6 +41,22 @@ std::vector<Vec2> HalfOutline(ShirtOutfit outfit) {
             return {{0.5f, 0.13f},   {0.715f, 0.13f}, {0.725f, 0.585f}, {0.905f, 0.205f},
                     {0.975f, 0.25f}, {0.79f, 0.74f},  {0.715f, 0.835f}, {0.6f, 0.87f},
                     {0.575f, 0.835f}, {0.54f, 0.812f}, {0.5f, 0.805f}};
+        case ShirtOutfit::Crop:
+            // Cut off above the waist, with short sleeves; laid lower on the cloth than the tee, so the
+            // folds' middle falls on its body.
+            return {{0.5f, 0.26f},   {0.71f, 0.26f},  {0.72f, 0.49f},  {0.895f, 0.435f},
+                    {0.965f, 0.58f}, {0.715f, 0.72f}, {0.6f, 0.755f},  {0.575f, 0.72f},
+                    {0.54f, 0.698f}, {0.5f, 0.69f}};
+        case ShirtOutfit::Hoodie:
+            // Roomy, long sleeves, and the hood laid flat above the shoulders.
+            return {{0.5f, 0.1f},    {0.735f, 0.1f},  {0.742f, 0.575f}, {0.915f, 0.19f},
+                    {0.985f, 0.235f}, {0.8f, 0.735f}, {0.72f, 0.81f},   {0.645f, 0.835f},
+                    {0.662f, 0.93f}, {0.61f, 0.975f}, {0.5f, 0.985f}};
+        case ShirtOutfit::Dress:
+            // A sleeveless bodice on straps over a skirt that flares to the hem.
+            return {{0.5f, 0.03f},   {0.83f, 0.03f},  {0.705f, 0.47f}, {0.69f, 0.56f},
+                    {0.705f, 0.63f}, {0.672f, 0.7f},  {0.648f, 0.77f}, {0.642f, 0.9f},
+                    {0.592f, 0.9f},  {0.578f, 0.82f}, {0.552f, 0.77f}, {0.5f, 0.75f}};
         case ShirtOutfit::Tee:
         default:
             return {{0.5f, 0.13f},   {0.715f, 0.13f}, {0.725f, 0.585f}, {0.905f, 0.515f},
@@ -90,6 +106,12 @@ const char* Id(ShirtOutfit outfit) {
             return "tank";
         case ShirtOutfit::LongSleeve:
             return "longsleeve";
+        case ShirtOutfit::Crop:
+            return "crop";
+        case ShirtOutfit::Hoodie:
+            return "hoodie";
+        case ShirtOutfit::Dress:
+            return "dress";
     }
     return "tee";
 }
@@ -103,6 +125,8 @@ const char* Id(ShirtTie tie) {
             return "bullseye";
         case ShirtTie::Crumple:
             return "crumple";
+        case ShirtTie::Chevron:
+            return "chevron";
     }
     return "spiral";
 }
@@ -189,6 +213,174 @@ Vec3 ShirtFoldProgram::RestPoint(Vec2 uv) {
     return {(uv.x - 0.5f) * ClothSize, 0.0f, (uv.y - 0.5f) * ClothSize};
 }
 
+// What makes each tie: its hinge folds (given the rest cloth and its span across), the move of the whole
+// bundle after them, and where its bands go round the folded bundle.
+struct TieRecipes {
+    struct Recipe {
+        ShirtTie Tie;
+        void (*Folds)(ShirtFoldProgram& program, std::vector<Vec3>& points, float xmin, float xmax);
+        Vec3 (*Bundle)(const ShirtFoldProgram& program, Vec3 p, float t, float* crease);
+        void (*Bands)(ShirtFoldProgram& program, const std::vector<Vec3>& folded, const Bounds& box, Vec2 mean);
+        // Resist lines of folds too small for the hinges (1 on such a fold .. 0), at a texture point.
+        float (*Veins)(const ShirtFoldProgram& program, Vec2 uv);
+        // How white the hinges' creases stay: an accordion's folds lie open to the dye and mark faintly,
+        // a cone's folds are pressed shut.
+        float CreaseMarks;
+    };
+    static const Recipe& Of(ShirtTie tie);
+
+    // Stripes: an accordion of seven panels, the outer ones turned in first, onto the middle one; the
+    // creases all run one way, so the bands across the strip leave straight stripes.
+    static void StripesFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float xmin, float xmax) {
+        const float panel = (xmax - xmin) / 7.0f;
+        const float step = 1.0f / 6.0f;
+        for (int k = 0; k < 3; ++k) {
+            const float kf = static_cast<float>(k);
+            f.AddHinge(points, {xmin + (6 - kf) * panel, 0}, {1, 0}, step * 2 * kf, step * (2 * kf + 1));
+            f.AddHinge(points, {xmin + (kf + 1) * panel, 0}, {-1, 0}, step * (2 * kf + 1), step * (2 * kf + 2));
+        }
+    }
+    static void StripesBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds& box, Vec2) {
+        for (int i = 1; i <= 4; ++i) {
+            const float z = box.min.z + (box.max.z - box.min.z) * (static_cast<float>(i) / 5.0f);
+            f.bands_.push_back(f.BandAcross(folded, {box.center().x, z}, {0, 1}));
+        }
+    }
+
+    // Spiral: no hinge at all. Pinched in the middle and turned, the body gathers into a round bundle in
+    // knife pleats, the rim turned further than the middle; the bands cross at the middle, so each wedge
+    // between them, opened out, is an arm winding from the middle to the hem.
+    static void SpiralFolds(ShirtFoldProgram& f, std::vector<Vec3>&, float, float) { f.MeasureCore(); }
+    static Vec3 SpiralBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
+        return f.Gather(p, SmoothStep(0.05f, 1.0f, t), 0.77f, 8, -0.9f * 2 * kPi);
+    }
+    static void SpiralBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
+        for (float a : {90.0f, 30.0f, 150.0f}) f.bands_.push_back(f.BandAcross(folded, f.centre_, Dir(a)));
+    }
+
+    // Bullseye: the middle is drawn up first, then the cloth folds into a narrow cone around it; the bands
+    // go round the cone, each at one distance from the point.
+    static void BullseyeFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float, float) {
+        f.AddHinge(points, f.centre_, {1, 0}, 0.18f, 0.38f);
+        f.AddHinge(points, f.centre_, {0, 1}, 0.38f, 0.58f);
+        f.AddHinge(points, f.centre_, Dir(135), 0.58f, 0.78f);
+        f.AddHinge(points, f.centre_, Dir(157.5f), 0.78f, 1.0f);
+    }
+    static Vec3 BullseyeBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
+        const float r = glm::length(Vec2(p.x, p.z) - f.centre_);
+        const float lift = SmoothStep(0.0f, 0.2f, t) * 0.3f;
+        const float near = std::max(0.0f, 1 - r / 0.8f);
+        p.y += lift * near * std::sqrt(near);
+        return p;
+    }
+    static void BullseyeBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
+        const Vec2 axis = Dir(258.75f);
+        float length = 0;
+        for (const Vec3& p : folded) length = std::max(length, glm::dot(Vec2(p.x, p.z) - f.centre_, axis));
+        for (float share : {0.22f, 0.42f, 0.62f, 0.82f})
+            f.bands_.push_back(f.BandAcross(folded, f.centre_ + axis * (length * share), axis));
+    }
+
+    // Crumple: corners and edges pushed in towards the middle, every time from another side, then the
+    // bundle squashed unevenly.
+    static void CrumpleFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float, float) {
+        const float angles[] = {20.0f, 200.0f, 115.0f, 295.0f, 160.0f};
+        const float shares[] = {0.5f, 0.45f, 0.45f, 0.4f, 0.35f};
+        for (int k = 0; k < 5; ++k) {
+            const Vec2 n = Dir(angles[k] + 9.0f * static_cast<float>(f.outfit_));
+            float far = 0;
+            for (const Vec3& p : points) far = std::max(far, glm::dot(Vec2(p.x, p.z) - f.centre_, n));
+            f.AddHinge(points, f.centre_ + n * (far * shares[k]), n, 0.2f * static_cast<float>(k),
+                       0.2f * static_cast<float>(k + 1));
+        }
+    }
+    static Vec3 CrumpleBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
+        Vec2 q = Vec2(p.x, p.z) - f.centre_;
+        const float r = glm::length(q);
+        if (r > 1e-6f) {
+            const float a = std::atan2(q.y, q.x);
+            q *= 1 - 0.22f * t * (0.6f + 0.4f * std::sin(3 * a + f.seed_));
+        }
+        const float bumps = 0.5f + 0.5f * std::sin(5.0f * p.x + f.seed_) * std::sin(4.0f * p.z + 1.0f);
+        p.y += t * 0.045f * bumps;
+        return On(f.centre_ + q, p.y);
+    }
+    static void CrumpleBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2 mean) {
+        for (float a : {20.0f, 110.0f}) f.bands_.push_back(f.BandAcross(folded, mean, Dir(a + f.seed_ * 7.0f)));
+    }
+
+    // Where the scrunched cloth doubled on itself at random: a network of small irregular cells (the
+    // edges between the cells of points scattered over a warped grid).
+    static float CrumpleVeins(const ShirtFoldProgram& f, Vec2 uv) {
+        const Vec2 p = uv * 12.0f + Vec2(ValueNoise(uv * 5.0f + f.seed_), ValueNoise(uv * 5.0f - f.seed_)) * 1.4f;
+        const int cx = static_cast<int>(std::floor(p.x)), cy = static_cast<int>(std::floor(p.y));
+        float nearest = 9, second = 9;
+        for (int j = -1; j <= 1; ++j)
+            for (int i = -1; i <= 1; ++i) {
+                const int x = cx + i, y = cy + j;
+                const Vec2 site(static_cast<float>(x) + 0.15f + 0.7f * Hash(x, y + 97),
+                                static_cast<float>(y) + 0.15f + 0.7f * Hash(x + 31, y));
+                const float d = glm::distance(p, site);
+                if (d < nearest) {
+                    second = nearest;
+                    nearest = d;
+                } else if (d < second) {
+                    second = d;
+                }
+            }
+        return Clamp01(1 - (second - nearest) / 0.16f);
+    }
+
+    // Chevron: folded in half down the middle, then the half pleated like the stripes but across a
+    // slant; opened, each band's line runs down to the middle fold and back up the other side, a V.
+    static constexpr float kChevronSlant = -35.0f;  // the pleats' normal, degrees from across the shirt
+    static void ChevronFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float, float) {
+        f.AddHinge(points, {0, 0}, {1, 0}, 0.0f, 0.22f);
+        const Vec2 d = Dir(kChevronSlant);
+        float lo = 1e9f, hi = -1e9f;
+        for (const Vec3& p : points) {
+            const float s = glm::dot(Vec2(p.x, p.z), d);
+            lo = std::min(lo, s);
+            hi = std::max(hi, s);
+        }
+        const float panel = (hi - lo) / 5.0f;
+        const float step = (1.0f - 0.22f) / 4.0f;
+        for (int k = 0; k < 2; ++k) {
+            const float kf = static_cast<float>(k), start = 0.22f + step * 2 * kf;
+            f.AddHinge(points, d * (lo + (4 - kf) * panel), d, start, start + step);
+            f.AddHinge(points, d * (lo + (kf + 1) * panel), -d, start + step, start + 2 * step);
+        }
+    }
+    static void ChevronBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2 mean) {
+        // Across the slanted strip, spread along its length.
+        const Vec2 along = Perp(Dir(kChevronSlant));
+        float lo = 1e9f, hi = -1e9f;
+        for (const Vec3& p : folded) {
+            const float s = glm::dot(Vec2(p.x, p.z) - mean, along);
+            lo = std::min(lo, s);
+            hi = std::max(hi, s);
+        }
+        for (int i = 1; i <= 4; ++i)
+            f.bands_.push_back(f.BandAcross(folded, mean + along * (lo + (hi - lo) * static_cast<float>(i) / 5.0f), along));
+    }
+
+    static Vec3 Still(const ShirtFoldProgram&, Vec3 p, float, float*) { return p; }
+    static float NoVeins(const ShirtFoldProgram&, Vec2) { return 0; }
+};
+
+const TieRecipes::Recipe& TieRecipes::Of(ShirtTie tie) {
+    static const Recipe recipes[] = {
+        {ShirtTie::Spiral, SpiralFolds, SpiralBundle, SpiralBands, NoVeins, 0.5f},
+        {ShirtTie::Stripes, StripesFolds, Still, StripesBands, NoVeins, 0.26f},
+        {ShirtTie::Bullseye, BullseyeFolds, BullseyeBundle, BullseyeBands, NoVeins, 0.45f},
+        {ShirtTie::Crumple, CrumpleFolds, CrumpleBundle, CrumpleBands, CrumpleVeins, 0.22f},
+        {ShirtTie::Chevron, ChevronFolds, Still, ChevronBands, NoVeins, 0.3f},
+    };
+    for (const Recipe& r : recipes)
+        if (r.Tie == tie) return r;
+    return recipes[0];
+}
+
 ShirtFoldProgram::ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh& rest)
     : outfit_(outfit), tie_(tie) {
     std::vector<Vec3> points = rest.vertices();
@@ -201,48 +393,118 @@ ShirtFoldProgram::ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh&
         reach_ = std::max(reach_, glm::distance(Vec2(p.x, p.z), centre_));
     }
     seed_ = static_cast<float>(static_cast<int>(outfit) * 4 + static_cast<int>(tie));
-    switch (tie) {
-        case ShirtTie::Stripes: {
-            // An accordion of seven panels, the outer ones turned in first, onto the middle one.
-            const float panel = (xmax - xmin) / 7.0f;
-            for (int k = 0; k < 3; ++k) {
-                const float step = 1.0f / 6.0f;
-                AddHinge(points, {xmin + static_cast<float>(6 - k) * panel, 0}, {1, 0}, step * static_cast<float>(2 * k),
-                         step * static_cast<float>(2 * k + 1));
-                AddHinge(points, {xmin + static_cast<float>(k + 1) * panel, 0}, {-1, 0}, step * static_cast<float>(2 * k + 1),
-                         step * static_cast<float>(2 * k + 2));
-            }
-            break;
-        }
-        case ShirtTie::Spiral:
-            // Halves and quarters through the middle; the quarter then fans out and twists into a coil.
-            AddHinge(points, centre_, {1, 0}, 0.0f, 0.3f);
-            AddHinge(points, centre_, {0, 1}, 0.3f, 0.6f);
-            break;
-        case ShirtTie::Bullseye:
-            // The middle is drawn up first, then the cloth folds into a narrow cone around it.
-            AddHinge(points, centre_, {1, 0}, 0.18f, 0.38f);
-            AddHinge(points, centre_, {0, 1}, 0.38f, 0.58f);
-            AddHinge(points, centre_, Dir(135), 0.58f, 0.78f);
-            AddHinge(points, centre_, Dir(157.5f), 0.78f, 1.0f);
-            break;
-        case ShirtTie::Crumple: {
-            // Corners and edges pushed in towards the middle, every time from another side.
-            const float angles[] = {20.0f, 200.0f, 115.0f, 295.0f, 160.0f};
-            const float shares[] = {0.5f, 0.45f, 0.45f, 0.4f, 0.35f};
-            for (int k = 0; k < 5; ++k) {
-                const Vec2 n = Dir(angles[k] + 9.0f * static_cast<float>(outfit));
-                float far = 0;
-                for (const Vec3& p : points) far = std::max(far, glm::dot(Vec2(p.x, p.z) - centre_, n));
-                AddHinge(points, centre_ + n * (far * shares[k]), n, 0.2f * static_cast<float>(k),
-                         0.2f * static_cast<float>(k + 1));
-            }
-            break;
-        }
-    }
+    TieRecipes::Of(tie).Folds(*this, points, xmin, xmax);
     std::vector<Vec3> folded(points.size());
-    for (size_t i = 0; i < points.size(); ++i) folded[i] = Bundle(points[i], 1.0f);
+    for (size_t i = 0; i < points.size(); ++i) folded[i] = Bundle(points[i], 1.0f, nullptr);
     PlaceBands(folded);
+}
+
+namespace {
+constexpr int kCoreSteps = 180;
+// Height between the levels of a gathered pleat: the gathered cloth stands loose and springy, as a
+// twisted disc does, rather than pressed flat.
+constexpr float kPleatGap = ShirtFoldProgram::LayerGap * 2.5f;
+}
+
+void ShirtFoldProgram::MeasureCore() {
+    // Where a ray from the middle first leaves the outline, then the least over a neighbourhood of
+    // directions and a blur, so the reach runs smoothly past the armpits and never past the cloth.
+    const ShirtOutline outline(outfit_);
+    std::vector<float> exit(kCoreSteps);
+    for (int i = 0; i < kCoreSteps; ++i) {
+        const Vec2 d = Dir(360.0f * static_cast<float>(i) / kCoreSteps);
+        float r = 0.02f;
+        while (r < ClothSize && outline.Distance((centre_ + d * r) / ClothSize + Vec2(0.5f)) < 0) r += 0.01f;
+        exit[static_cast<size_t>(i)] = r;
+    }
+    auto wrap = [](int i) { return static_cast<size_t>((i % kCoreSteps + kCoreSteps) % kCoreSteps); };
+    std::vector<float> low(kCoreSteps);
+    for (int i = 0; i < kCoreSteps; ++i) {
+        float m = exit[static_cast<size_t>(i)];
+        for (int k = -8; k <= 8; ++k) m = std::min(m, exit[wrap(i + k)]);
+        low[static_cast<size_t>(i)] = m;
+    }
+    core_.assign(kCoreSteps, 0.0f);
+    for (int i = 0; i < kCoreSteps; ++i) {
+        float sum = 0;
+        for (int k = -6; k <= 6; ++k) sum += low[wrap(i + k)];
+        core_[static_cast<size_t>(i)] = sum / 13.0f;
+    }
+}
+
+float ShirtFoldProgram::CoreReach(float angle) const {
+    if (core_.empty()) return reach_;
+    float f = angle / (2 * kPi) * kCoreSteps;
+    f -= std::floor(f / kCoreSteps) * kCoreSteps;
+    const int i = static_cast<int>(f) % kCoreSteps;
+    const float w = f - std::floor(f);
+    return core_[static_cast<size_t>(i)] * (1 - w) + core_[static_cast<size_t>((i + 1) % kCoreSteps)] * w;
+}
+
+ShirtFoldProgram::PleatPoint ShirtFoldProgram::Pleat(float phase) {
+    // The knots of one period: (rest length, folded place, level). Down through the layers in turn, forward
+    // and back, a short bend between each two, then the single layer climbing back to the top.
+    struct Knot {
+        float Rest, Place, Level;
+    };
+    static const std::array<Knot, 2 * PleatLevels + 3> knots = [] {
+        std::array<Knot, 2 * PleatLevels + 3> k{};
+        constexpr float depth = 0.5f, bend = 0.025f;
+        size_t n = 0;
+        float rest = 0;
+        k[n++] = {0, 0, PleatLevels};
+        for (int level = PleatLevels; level >= 0; --level) {
+            const bool forward = (PleatLevels - level) % 2 == 0;
+            rest += depth;
+            k[n++] = {rest, forward ? depth : 0.0f, static_cast<float>(level)};
+            if (level > 0) {
+                rest += bend;
+                k[n++] = {rest, forward ? depth : 0.0f, static_cast<float>(level - 1)};
+            }
+        }
+        rest += 1 - depth;
+        k[n++] = {rest, 1, PleatLevels};
+        for (Knot& knot : k) knot.Rest /= rest;
+        return k;
+    }();
+    phase -= std::floor(phase);
+    size_t i = 1;
+    while (i + 1 < knots.size() && knots[i].Rest < phase) ++i;
+    const Knot& a = knots[i - 1];
+    const Knot& b = knots[i];
+    const float w = b.Rest > a.Rest ? (phase - a.Rest) / (b.Rest - a.Rest) : 0;
+    return {a.Place + (b.Place - a.Place) * w, a.Level + (b.Level - a.Level) * w};
+}
+
+Vec3 ShirtFoldProgram::Gather(Vec3 p, float amount, float disc, int pleats, float twist) const {
+    const Vec2 q = Vec2(p.x, p.z) - centre_;
+    const float r = glm::length(q);
+    if (amount <= 0 || r < 1e-6f) return p;
+    const float angle = std::atan2(q.y, q.x);
+    // Distance out as a share of the body's reach that way: the cloth within it makes the disc; the
+    // sleeves and the hem's corners beyond it crowd into the rim.
+    float rho = r / CoreReach(angle);
+    if (rho > 1) rho = 1 + (1 - std::exp(-(rho - 1) * 2.5f)) / 2.5f;
+    const float out = disc * rho / 1.4f;
+    // The pleats start a little out from the pinch, where there is cloth enough to lay them; some are
+    // deep and some shallow, as fingers never lay two pleats alike.
+    const Vec2 round(std::cos(angle), std::sin(angle));
+    const float depth = amount * SmoothStep(0.3f, 0.7f, rho) * (0.45f + 0.55f * ValueNoise(round * 4.0f + Vec2(seed_, rho)));
+    const float period = 2 * kPi / static_cast<float>(pleats);
+    // Each pleat leans with the twist, so its folds curve on the opened shirt, and wanders a little (gently
+    // enough that the pleats keep their order).
+    const float wander = 0.1f * (ValueNoise(round * 2.5f + Vec2(rho * 1.5f, seed_)) - 0.5f);
+    const float phase = angle / period - 0.55f * rho / period + wander * 2.0f;
+    const PleatPoint pleat = Pleat(phase);
+    const float folded = angle + amount * twist * std::min(rho, 1.2f) + depth * period * (pleat.Place - (phase - std::floor(phase)));
+    const float radius = r + (out - r) * amount;
+    p.x = centre_.x + radius * std::cos(folded);
+    p.z = centre_.y + radius * std::sin(folded);
+    p.y += depth * pleat.Level * kPleatGap;
+    // The pinch: the middle stands up a little, drawn up by the fingers that turned it.
+    const float near = std::max(0.0f, 1 - radius / 0.3f);
+    p.y += amount * 0.05f * near * near;
+    return p;
 }
 
 void ShirtFoldProgram::AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end) {
@@ -325,7 +587,7 @@ Vec3 ShirtFoldProgram::Apply(const Vec3& rest, const ShirtPose& pose, const Angl
     Vec3 p = rest;
     if (crease) *crease = 0;
     for (int k = 0; k < turned; ++k) p = Turn(hinges_[static_cast<size_t>(k)], p, angles[k], crease);
-    p = Bundle(p, t);
+    p = Bundle(p, t, crease);
     if (pose.Squeeze > 0) p = Squeeze(p, pose.Squeeze);
     if (pose.Wobble != 0) {
         const float w = std::clamp(pose.Wobble, -0.5f, 0.5f);
@@ -338,63 +600,29 @@ Vec3 ShirtFoldProgram::Apply(const Vec3& rest, const ShirtPose& pose, const Angl
 
 // Moves of the whole bundle after the folds: each maps every layer alike where it lies on the table (a
 // turn about the middle, a lift, a squash towards it), so the stack keeps its order.
-Vec3 ShirtFoldProgram::Bundle(Vec3 p, float t) const {
-    Vec2 q = Vec2(p.x, p.z) - centre_;
-    const float r = glm::length(q);
-    switch (tie_) {
-        case ShirtTie::Spiral: {
-            // Pinched up in the middle while folding; then the folded wedge fans out round the middle into
-            // a flat disc and twists, the further out the more, so its creases run in spirals.
-            const float pinch = std::sin(kPi * Clamp01(t / 0.62f)) * 0.12f;
-            const float near = std::max(0.0f, 1 - r / 0.5f);
-            p.y += pinch * near * near;
-            const float coil = SmoothStep(0.62f, 1.0f, t);
-            if (coil > 0 && r > 1e-6f) {
-                const float mid = 225.0f * kPi / 180.0f;
-                float off = std::atan2(q.y, q.x) - mid;
-                off = std::remainder(off, 2 * kPi);
-                const float angle = mid + off * (1 + 2.8f * coil);
-                const float radius = r * (1 - 0.45f * coil);
-                const float turn = coil * 2 * kPi * 0.45f * (r / reach_);
-                q = radius * Vec2(std::cos(angle + turn), std::sin(angle + turn));
-            }
-            break;
-        }
-        case ShirtTie::Bullseye: {
-            const float lift = SmoothStep(0.0f, 0.2f, t) * 0.3f;
-            const float near = std::max(0.0f, 1 - r / 0.8f);
-            p.y += lift * near * std::sqrt(near);
-            break;
-        }
-        case ShirtTie::Crumple: {
-            if (r > 1e-6f) {
-                const float a = std::atan2(q.y, q.x);
-                const float squash = 1 - 0.22f * t * (0.6f + 0.4f * std::sin(3 * a + seed_));
-                q *= squash;
-            }
-            const float bumps = 0.5f + 0.5f * std::sin(5.0f * p.x + seed_) * std::sin(4.0f * p.z + 1.0f);
-            p.y += t * 0.045f * bumps;
-            break;
-        }
-        case ShirtTie::Stripes:
-            break;
-    }
-    p.x = centre_.x + q.x;
-    p.z = centre_.y + q.y;
-    return p;
+Vec3 ShirtFoldProgram::Bundle(Vec3 p, float t, float* crease) const {
+    return TieRecipes::Of(tie_).Bundle(*this, p, t, crease);
 }
 
 Vec3 ShirtFoldProgram::Squeeze(Vec3 p, float amount) const {
+    // Where bands cross (the spiral's, at its middle) the cloth is pressed down by the tightest one, not
+    // by each in turn, and pulled in by them together no further than by one.
+    float pressed = 0, sum = 0;
+    Vec2 pull(0.0f);
     for (const ShirtBand& b : bands_) {
         const Vec2 rel = Vec2(p.x - b.Centre.x, p.z - b.Centre.z);
         const Vec2 along(b.Along.x, b.Along.z), across(b.Across.x, b.Across.z);
         const float a = glm::dot(rel, along) / kBandReach;
         const float w = std::exp(-a * a) * amount;
         const float c = glm::dot(rel, across);
-        p.x -= across.x * c * 0.1f * w;
-        p.z -= across.y * c * 0.1f * w;
-        p.y *= 1 - 0.3f * w;
+        pull -= across * (c * 0.05f * w);
+        pressed = std::max(pressed, w);
+        sum += w;
     }
+    pull /= std::max(sum / std::max(pressed, 1e-6f), 1.0f);
+    p.x += pull.x;
+    p.z += pull.y;
+    p.y *= 1 - 0.3f * std::min(pressed, 1.0f);
     return p;
 }
 
@@ -455,33 +683,106 @@ void ShirtFoldProgram::PlaceBands(const std::vector<Vec3>& folded) {
         mean += Vec2(p.x, p.z);
     }
     if (!folded.empty()) mean /= static_cast<float>(folded.size());
-    switch (tie_) {
-        case ShirtTie::Stripes:
-            for (int i = 1; i <= 4; ++i) {
-                const float z = box.min.z + (box.max.z - box.min.z) * (static_cast<float>(i) / 5.0f);
-                bands_.push_back(BandAcross(folded, {box.center().x, z}, {0, 1}));
-            }
-            break;
-        case ShirtTie::Spiral:
-            for (float a : {90.0f, 30.0f, 150.0f}) bands_.push_back(BandAcross(folded, centre_, Dir(a)));
-            break;
-        case ShirtTie::Bullseye: {
-            const Vec2 axis = Dir(258.75f);
-            float length = 0;
-            for (const Vec3& p : folded) length = std::max(length, glm::dot(Vec2(p.x, p.z) - centre_, axis));
-            for (float share : {0.22f, 0.42f, 0.62f, 0.82f})
-                bands_.push_back(BandAcross(folded, centre_ + axis * (length * share), axis));
-            break;
-        }
-        case ShirtTie::Crumple:
-            for (float a : {20.0f, 110.0f}) bands_.push_back(BandAcross(folded, mean, Dir(a + seed_ * 7.0f)));
-            break;
-    }
+    TieRecipes::Of(tie_).Bands(*this, folded, box, mean);
 }
+
+namespace {
+// How many layers of the folded cloth lie over and under each point: the folded triangles binned by where
+// they lie on the table.
+class LayerCount {
+public:
+    LayerCount(std::vector<Vec3> folded, const std::vector<uint32_t>& triangles)
+        : points_(std::move(folded)), triangles_(triangles) {
+        for (const Vec3& p : points_) {
+            lo_ = glm::min(lo_, Vec2(p.x, p.z));
+            hi_ = glm::max(hi_, Vec2(p.x, p.z));
+        }
+        bins_.resize(static_cast<size_t>(kBins * kBins));
+        for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {
+            Vec2 a(1e9f), b(-1e9f);
+            for (size_t k = 0; k < 3; ++k) {
+                const Vec3& p = points_[triangles_[t + k]];
+                a = glm::min(a, Vec2(p.x, p.z));
+                b = glm::max(b, Vec2(p.x, p.z));
+            }
+            const auto [x0, z0] = Bin(a);
+            const auto [x1, z1] = Bin(b);
+            for (int z = z0; z <= z1; ++z)
+                for (int x = x0; x <= x1; ++x) bins_[static_cast<size_t>(z * kBins + x)].push_back(static_cast<uint32_t>(t));
+        }
+    }
+    // Layers above and below the folded point q (its own layer not counted).
+    std::pair<int, int> AboveBelow(Vec3 q) const {
+        const auto [x, z] = Bin(Vec2(q.x, q.z));
+        int above = 0, below = 0;
+        for (uint32_t t : bins_[static_cast<size_t>(z * kBins + x)]) {
+            const Vec3 a = points_[triangles_[t]], b = points_[triangles_[t + 1]], c = points_[triangles_[t + 2]];
+            const float d = (b.x - a.x) * (c.z - a.z) - (c.x - a.x) * (b.z - a.z);
+            if (std::abs(d) < 1e-12f) continue;
+            const float u = ((q.x - a.x) * (c.z - a.z) - (c.x - a.x) * (q.z - a.z)) / d;
+            const float w = ((b.x - a.x) * (q.z - a.z) - (q.x - a.x) * (b.z - a.z)) / d;
+            if (u < 0 || w < 0 || u + w >= 1) continue;
+            const float y = a.y + (b.y - a.y) * u + (c.y - a.y) * w;
+            if (y > q.y + ShirtFoldProgram::LayerGap * 0.5f)
+                ++above;
+            else if (y < q.y - ShirtFoldProgram::LayerGap * 0.5f)
+                ++below;
+        }
+        return {above, below};
+    }
+
+private:
+    static constexpr int kBins = 64;
+    std::pair<int, int> Bin(Vec2 p) const {
+        const Vec2 f = (p - lo_) / glm::max(hi_ - lo_, Vec2(1e-6f)) * static_cast<float>(kBins);
+        return {std::clamp(static_cast<int>(f.x), 0, kBins - 1), std::clamp(static_cast<int>(f.y), 0, kBins - 1)};
+    }
+    std::vector<Vec3> points_;
+    const std::vector<uint32_t>& triangles_;
+    std::vector<std::vector<uint32_t>> bins_;
+    Vec2 lo_{1e9f}, hi_{-1e9f};
+};
+
+// A resist line's look along its length: `profile` is 1 in its middle .. 0 at its sides. The line is cut
+// from the profile at a threshold that wanders with the noise, so it swells and thins (a crinkle), and
+// its strength wanders too; `width` > 0 makes it wider overall.
+float Crinkle(float profile, Vec2 uv, float seed, float width) {
+    const float wander = ValueNoise(uv * 22.0f + seed) * 0.65f + ValueNoise(uv * 70.0f - seed) * 0.35f;
+    const float cut = std::clamp(0.62f - width - 0.5f * (wander - 0.5f), 0.05f, 0.95f);
+    const float line = SmoothStep(cut, cut + 0.22f, profile);
+    const float strength = 0.55f + 0.45f * ValueNoise(uv * 9.0f + 3.0f * seed);
+    return line * strength;
+}
+}  // namespace
 
 Image ShirtFoldProgram::ResistOverlay(const ShirtOutline& outline, int size) const {
     Image image(size, size, 4);
     const ShirtPose tied{1.0f, 1.0f, 0.0f};
+    // The layers over every point of a coarse grid of the texture, read back with filtering below.
+    constexpr int kGrid = 96;
+    std::vector<float> inner(static_cast<size_t>((kGrid + 1) * (kGrid + 1)), 0.0f);
+    {
+        const std::shared_ptr<Mesh> cloth = outline.BuildCloth(kGrid);
+        std::vector<Vec3> folded;
+        Deform(cloth->vertices(), tied, folded);
+        const LayerCount layers(std::move(folded), cloth->triangles());
+        for (int j = 0; j <= kGrid; ++j)
+            for (int i = 0; i <= kGrid; ++i) {
+                const Vec2 uv(static_cast<float>(i) / kGrid, static_cast<float>(j) / kGrid);
+                if (outline.Distance(uv) > 0.03f) continue;
+                const auto [above, below] = layers.AboveBelow(Apply(RestPoint(uv), tied));
+                // The dye soaks in from the outside of the bundle: the layers deepest inside take least.
+                const float deep = static_cast<float>(std::min(above, below));
+                inner[static_cast<size_t>(j * (kGrid + 1) + i)] = deep / (deep + 2.5f);
+            }
+    }
+    auto innerAt = [&](Vec2 uv) {
+        const Vec2 f = glm::clamp(uv * static_cast<float>(kGrid), Vec2(0.0f), Vec2(kGrid - 1e-3f));
+        const int i = static_cast<int>(f.x), j = static_cast<int>(f.y);
+        const float wx = f.x - static_cast<float>(i), wy = f.y - static_cast<float>(j);
+        auto at = [&](int a, int b) { return inner[static_cast<size_t>(b * (kGrid + 1) + a)]; };
+        return (at(i, j) * (1 - wx) + at(i + 1, j) * wx) * (1 - wy) + (at(i, j + 1) * (1 - wx) + at(i + 1, j + 1) * wx) * wy;
+    };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const Vec2 uv{(static_cast<float>(x) + 0.5f) / static_cast<float>(size),
@@ -494,15 +795,29 @@ Image ShirtFoldProgram::ResistOverlay(const ShirtOutline& outline, int size) con
             if (outline.Distance(uv) > 0.02f) continue;
             float crease = 0;
             const Vec3 q = Apply(RestPoint(uv), tied, &crease);
+            // Under a band: the squeezed cloth the dye could not get into, wider and whiter than a fold's
+            // line, thinning out towards the ends of the band where it pressed less.
+            // The layers deep in the stack are pressed hardest and keep the widest line.
+            const float pressed = 0.6f + 1.4f * innerAt(uv);
             float band = 0;
-            for (const ShirtBand& b : bands_) {
+            for (size_t k = 0; k < bands_.size(); ++k) {
+                const ShirtBand& b = bands_[k];
                 const Vec2 rel(q.x - b.Centre.x, q.z - b.Centre.z);
-                if (std::abs(glm::dot(rel, Vec2(b.Across.x, b.Across.z))) > b.HalfWidth + 0.02f) continue;
-                const float m = Clamp01(1 - std::abs(glm::dot(rel, Vec2(b.Along.x, b.Along.z))) / 0.05f);
-                band = std::max(band, m * m * (3 - 2 * m));
+                const float across = std::abs(glm::dot(rel, Vec2(b.Across.x, b.Across.z))) / b.HalfWidth;
+                if (across > 1.1f) continue;
+                const float along = std::abs(glm::dot(rel, Vec2(b.Along.x, b.Along.z)));
+                const float ends = 1 - SmoothStep(0.55f, 1.1f, across);
+                const float profile = Clamp01(1 - along / (0.06f * pressed * (0.5f + 0.5f * ends)));
+                band = std::max(band, Crinkle(profile, uv, seed_ + static_cast<float>(k), 0.15f) * (0.35f + 0.65f * ends));
             }
-            const float grain = 0.65f * ValueNoise(uv * 48.0f) + 0.35f * ValueNoise(uv * 140.0f + seed_);
-            const float alpha = Clamp01(std::max(0.88f * band, 0.42f * crease) * (0.55f + 0.6f * grain));
+            const TieRecipes::Recipe& recipe = TieRecipes::Of(tie_);
+            const float fold = std::max(recipe.CreaseMarks * Crinkle(crease, uv, seed_ + 11.0f, -0.08f),
+                                        0.62f * Crinkle(recipe.Veins(*this, uv), uv, seed_ + 5.0f, 0.05f));
+            // The inner folds blotchy rather than evenly pale, as the dye finds its way in unevenly.
+            const float blotch = 0.6f + 0.8f * ValueNoise(uv * 14.0f + seed_ * 3.0f);
+            const float depth = Clamp01(innerAt(uv) * blotch);
+            const float grain = 0.8f + 0.2f * ValueNoise(uv * 140.0f + seed_);
+            const float alpha = Clamp01(std::max({0.97f * band, fold, 0.45f * depth}) * grain);
             px[3] = static_cast<uint8_t>(std::lround(alpha * 255.0f));
         }
     return image;

@@ -13,6 +13,9 @@
 // the whole bundle follow (twist, lift, scrunch, the bands' squeeze, the wobble of a landing); each keeps
 // every point's place in the stack. A pour ray straight down then meets several layers, each at another
 // place of the texture, and the shirt unfolds with the mirrored and repeated spots of a real tie-dye.
+//
+// Each tie is a recipe (ShirtFold.cpp, `TieRecipes`): its hinge folds, the move of the bundle after them
+// and where its bands go. A new tie is a new recipe and a row in the recipes' table.
 #include "platform/core/Math.h"
 #include "platform/render/Image.h"
 #include "platform/render/Mesh.h"
@@ -23,13 +26,16 @@
 #include <string_view>
 #include <vector>
 
-enum class ShirtOutfit { Tee, Tank, LongSleeve };
-enum class ShirtTie { Spiral, Stripes, Bullseye, Crumple };
+enum class ShirtOutfit { Tee, Tank, LongSleeve, Crop, Hoodie, Dress };
+enum class ShirtTie { Spiral, Stripes, Bullseye, Crumple, Chevron };
 
 namespace ShirtKinds {
-inline constexpr ShirtOutfit Outfits[] = {ShirtOutfit::Tee, ShirtOutfit::Tank, ShirtOutfit::LongSleeve};
-inline constexpr ShirtTie Ties[] = {ShirtTie::Spiral, ShirtTie::Stripes, ShirtTie::Bullseye, ShirtTie::Crumple};
-// "tee", "tank", "longsleeve"; "spiral", "stripes", "bullseye", "crumple".
+inline constexpr ShirtOutfit Outfits[] = {ShirtOutfit::Tee,  ShirtOutfit::Tank,   ShirtOutfit::LongSleeve,
+                                           ShirtOutfit::Crop, ShirtOutfit::Hoodie, ShirtOutfit::Dress};
+inline constexpr ShirtTie Ties[] = {ShirtTie::Spiral, ShirtTie::Stripes, ShirtTie::Bullseye, ShirtTie::Crumple,
+                                    ShirtTie::Chevron};
+// "tee", "tank", "longsleeve", "crop", "hoodie", "dress"; "spiral", "stripes", "bullseye", "crumple",
+// "chevron".
 const char* Id(ShirtOutfit outfit);
 const char* Id(ShirtTie tie);
 // The short id or the item id ("outfit_tee", "tie_spiral"); nothing when unknown.
@@ -94,11 +100,22 @@ public:
     int HingeCount() const { return static_cast<int>(hinges_.size()); }
     static Vec3 RestPoint(Vec2 uv);
 
-    // The pale marks where the bands and the creases kept the dye out: white, alpha the strength, over
-    // the shirt's texture space (size x size, RGBA).
+    // The pale marks where the bands and the creases kept the dye out, and the paler inner folds that
+    // the dye reached less: white, alpha the strength, over the shirt's texture space (size x size, RGBA).
     Image ResistOverlay(const ShirtOutline& outline, int size) const;
 
+    // The knife pleat that gathers cloth round a circle (the spiral's twist, the crumple's scrunch): over
+    // one period of the rest cloth (phase 0..1) where it lies in the folded period (0..1) and at which
+    // level of its stack (0 the table .. PleatLevels). Half the folded period lies in PleatLevels + 1
+    // layers, the other half in one that climbs back up to the top.
+    static constexpr int PleatLevels = 4;
+    struct PleatPoint {
+        float Place = 0, Level = 0;
+    };
+    static PleatPoint Pleat(float phase);
+
 private:
+    friend struct TieRecipes;
     struct Hinge {
         Vec2 Point{0.0f};   // on the line
         Vec2 Normal{0.0f};  // into the flap
@@ -116,7 +133,11 @@ private:
     void AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end);
     void PlaceBands(const std::vector<Vec3>& folded);
     ShirtBand BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along) const;
-    Vec3 Bundle(Vec3 p, float t) const;
+    Vec3 Bundle(Vec3 p, float t, float* crease) const;
+    // The spiral's twist and the crumple's scrunch: the body gathered round centre_ into a disc of
+    // radius `disc` in `pleats` knife pleats, turned by `twist` radians from the middle to the rim;
+    // `amount` 0 leaves the cloth as it lies.
+    Vec3 Gather(Vec3 p, float amount, float disc, int pleats, float twist) const;
     Vec3 Squeeze(Vec3 p, float amount) const;
 
     ShirtOutfit outfit_;
@@ -126,6 +147,11 @@ private:
     Vec2 centre_{0.0f};   // the middle of the body on the table
     float reach_ = 1.0f;  // furthest rest cloth from centre_
     float seed_ = 0;
+    // How far the body reaches from centre_ round the full turn (kCoreSteps directions, smoothed so it
+    // never reaches past the outline): the cloth within it gathers into a round bundle.
+    std::vector<float> core_;
+    float CoreReach(float angle) const;
+    void MeasureCore();
 };
 
 // The cloth mesh, fold program and overlay picture of each outfit and tie, made once.

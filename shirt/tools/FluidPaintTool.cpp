@@ -89,6 +89,16 @@ std::optional<PourHit> FluidPaintTool::CastDown(const Ray& ray, float radius) co
     return PourHit{hit.point, hit.textureCoord, hit.collider != nullptr};
 }
 
+void FluidPaintTool::UseShirtTuning() {
+    InteractionStartDelay = 0.12f;
+    InteractionStopDelay = 0.2f;
+    DropInterval = 0.08f;
+    MinInteractionDistance = 0.05f;
+    PaintRaycastRadius = 0.04f;
+    PaintDripDelay = 0.15f;
+    ToolIntensityData = {0.05f, 0.3f, 0.07f};
+}
+
 void FluidPaintTool::Awake() {
     Input::Attach(gameObject()->world());
 }

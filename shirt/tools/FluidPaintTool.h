@@ -101,6 +101,10 @@ public:
     IPaintBottle* ToolController = nullptr;
     GameObject* Model = nullptr;
 
+    // The stream's timing, spacing and strength the game pours with (the paint phase and the fluid
+    // sandbox): it waits an eighth of a second on the cloth before it flows and a fifth after leaving it,
+    // drops every 0.08 s or 0.05 units of travel, each splat a twentieth of the dye texture across.
+    void UseShirtTuning();
     void SetupModel(const Template<Behaviour>& bottleTemplate);
     void SetColor(const Color& color);
     // Clears the painting: the simulation's fields and the shirt's used colours.

@@ -4,6 +4,8 @@
 #include "platform/render/Image.h"
 #include "platform/render/Texture2D.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -225,9 +227,10 @@ TEST_F(FluidTest, ResetClearsPaintAndVelocityButKeepsTheColourTexture) {
 
 TEST_F(FluidTest, AllQueuedDropsLandInTheNextStepInOrder) {
     FluidSimulation* fluid = MakeFluid(32, [](FluidSimulation& f) { f.AdvectColor = false; });
-    // Two drops on the same spot: the later colour dominates at its core. A third drop elsewhere.
-    fluid->AddColor({{0.3f, 0.3f}, 0.15f, kRed});
-    fluid->AddColor({{0.3f, 0.3f}, 0.15f, kBlue});
+    // Red soaked into one spot, then blue poured over it: the dyes mix, the later one a little ahead.
+    // A red drop elsewhere.
+    for (int i = 0; i < 3; ++i) fluid->AddColor({{0.3f, 0.3f}, 0.15f, kRed});
+    for (int i = 0; i < 3; ++i) fluid->AddColor({{0.3f, 0.3f}, 0.15f, kBlue});
     fluid->AddColor({{0.75f, 0.7f}, 0.15f, kRed});
     fluid->AddImpulse({{0.3f, 0.3f}, 0.2f, 1.0f});
     fluid->AddImpulse({{0.75f, 0.7f}, 0.2f, 1.0f});
@@ -237,9 +240,47 @@ TEST_F(FluidTest, AllQueuedDropsLandInTheNextStepInOrder) {
     Field colour = Read(*fluid, COLOR);
     const Color mixed = colour.AtUv({0.3f, 0.3f});
     EXPECT_LT(Distance(mixed, kBlue), Distance(mixed, kRed));
-    EXPECT_GT(mixed.b, 0.5f);
+    // Neither covers the other: a purple, redder than the blue and bluer than the red.
+    EXPECT_LT(mixed.r, 0.5f);
+    EXPECT_GT(mixed.r, kBlue.r + 0.1f);
+    EXPECT_LT(mixed.b, kBlue.b - 0.15f);
+    EXPECT_GT(mixed.b, mixed.g + 0.2f);
     EXPECT_LT(Distance(colour.AtUv({0.75f, 0.7f}), kRed), 0.15f);
     EXPECT_TRUE(IsWhite(colour.AtUv({0.05f, 0.95f})));
+}
+
+// Dyes poured over one another on the same spot blend as dyes do on cotton, however long the second is
+// poured; the same dye again keeps its own colour.
+TEST_F(FluidTest, DyesPouredOverOneAnotherBlendLikeDyes) {
+    const Color yellow = Color::FromHex(0xf2b51c), red = Color::FromHex(0xe8336f), blue = Color::FromHex(0x2f7de1);
+    auto hue = [](const Color& c) {
+        const float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b}), d = std::max(mx - mn, 1e-6f);
+        const float h = 60 * (mx == c.r ? std::fmod((c.g - c.b) / d + 6, 6.0f) : mx == c.g ? 2 + (c.b - c.r) / d : 4 + (c.r - c.g) / d);
+        return h;
+    };
+    struct Case {
+        const char* name;
+        Color first, second;
+        float hueLow, hueHigh;  // where the blend's hue must lie
+    } cases[] = {
+        {"red over yellow gives orange", yellow, red, 8, 38},
+        {"blue over yellow gives green", yellow, blue, 75, 160},
+        {"yellow over yellow stays yellow", yellow, yellow, hue(yellow) - 4, hue(yellow) + 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FluidSimulation* fluid = MakeFluid(32, [](FluidSimulation& f) { f.AdvectColor = false; });
+        for (int i = 0; i < 4; ++i) fluid->AddColor({{0.5f, 0.5f}, 0.2f, c.first});
+        fluid->Step(kDt);
+        for (int frame = 0; frame < 12; ++frame) {
+            fluid->AddColor({{0.5f, 0.5f}, 0.2f, c.second});
+            fluid->Step(kDt);
+        }
+        const Color mixed = Read(*fluid, COLOR).AtUv({0.5f, 0.5f});
+        EXPECT_GE(hue(mixed), c.hueLow);
+        EXPECT_LE(hue(mixed), c.hueHigh);
+        EXPECT_GT(std::max({mixed.r, mixed.g, mixed.b}) - std::min({mixed.r, mixed.g, mixed.b}), 0.35f) << "a muddy blend";
+    }
 }
 
 TEST_F(FluidTest, ADropFadesIntoTheClothWithoutAHardOutline) {

@@ -257,8 +257,9 @@ TEST_F(CollectionsTest, ALockedToolNamesTheDayAsTheLevelScreenCountsIt) {
     // Level 1 is on the opening day (no day screens) and level 4 on the first counted day: both "day 1".
     ItemElement* later = CardOf(panel, &boxBottle2);
     ASSERT_NE(later, nullptr);
-    EXPECT_EQ(later->UnlocksAtText->text, "day 1");
-    EXPECT_EQ(CardOf(panel, &boxBottle)->UnlocksAtText->text, "day 1");
+    // The number is held to its word by a no-break space, so it never wraps onto a line of its own.
+    EXPECT_EQ(later->UnlocksAtText->text, "day\u00A01");
+    EXPECT_EQ(CardOf(panel, &boxBottle)->UnlocksAtText->text, "day\u00A01");
 }
 
 TEST_F(CollectionsTest, ProgressionTabsOnlyShowTheirItemsAndIgnoreTaps) {

@@ -59,11 +59,12 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "autoplay: looked at the settings");  // once, in the first fold
     // Each level's line says what it paid: with an advert ready the money is doubled (20 + 5 per level
-    // for the three stars of a shirt in every colour asked for).
+    // for the three stars of a shirt in every colour asked for); the second level ends the first day,
+    // whose bonus is half its levels' pay (22 of 45, halves to even).
     EXPECT_EQ(lines[1], "autoplay: level 1 (Level_0) done, 40 coins awarded");
-    EXPECT_EQ(lines[2], "autoplay: level 2 (Level_1) done, 50 coins awarded");
-    EXPECT_NE(lines[3].find(", 90 coins awarded"), std::string::npos) << lines[3];
-    EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 90);
+    EXPECT_EQ(lines[2], "autoplay: level 2 (Level_1) done, 72 coins awarded");
+    EXPECT_NE(lines[3].find(", 112 coins awarded"), std::string::npos) << lines[3];
+    EXPECT_EQ(scene.Inventory->GetCurrentMoney(), startingMoney + 112);
     int doubled = 0;
     for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) doubled += j.value("placement", "") == "DoubleCoinsReward";
     EXPECT_EQ(doubled, 2);
@@ -110,8 +111,8 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     EXPECT_TRUE(scene.LevelController->GetCurrentPhase()->HasEnteredPhase)
         << scene.LevelController->GetCurrentPhase()->name();
 
-    // The analytics of the run: each level's mission start and completion, and the initial tool events
-    // when the second level is set up; the breadcrumbs begin with the controller's creation.
+    // The analytics of the run: each level's mission start and completion, and the tool events when
+    // the second level and the next day are set up; the breadcrumbs begin with the controller's creation.
     std::vector<std::string> events;
     for (const Json& j : ReadLines(LocalAdsSdk::AnalyticsFile)) {
         std::string e = j["event"];
@@ -120,7 +121,7 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
         if (events.empty() || events.back() != e) events.push_back(e);
     }
     EXPECT_EQ(events, (std::vector<std::string>{"missionStarted 1", "missionCompleted 1", "tools",
-                                                "missionStarted 2", "missionCompleted 2"}));
+                                                "missionStarted 2", "missionCompleted 2", "tools"}));
     std::vector<Json> crumbs = ReadLines(LocalAdsSdk::BreadcrumbsFile);
     ASSERT_FALSE(crumbs.empty());
     EXPECT_EQ(crumbs.front()["breadcrumb"], "ZQ::LevelController::Awake::Start");
@@ -177,8 +178,10 @@ TEST_F(AutoplayTest, TapsTheDayBannersAndTheCustomersStartButtons) {
     EXPECT_TRUE(bot->Done) << (problems.empty() ? "" : problems[0]);
     EXPECT_EQ(days, 1);
     EXPECT_EQ(starts, 1);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1].rfind("autoplay: level 1 (Level_2) done, ", 0), 0u) << lines[1];
+    // The tool box the first day earned is waiting in the collections: the bot takes it first.
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "autoplay: selected bottle_tall in the collections");
+    EXPECT_EQ(lines[2].rfind("autoplay: level 1 (Level_2) done, ", 0), 0u) << lines[2];
     std::vector<int> missions;
     for (const Json& j : ReadLines(LocalAdsSdk::AnalyticsFile))
         if (j["event"] == "missionStarted") missions.push_back(j["mission"]);
@@ -210,7 +213,7 @@ TEST_F(AutoplayTest, TakesTheVipJobChoosesHerShirtAndOpensHerGiftBox) {
     EXPECT_EQ(bot->MoneyAwarded, bonus);
     EXPECT_EQ(scene.Inventory->GetCurrentMoney() + bot->MoneySpent, startingMoney + bonus);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        Text::Format("autoplay: level 1 (Level_3_VIP) done, {0} coins awarded", bonus)),
+                        Text::Format("autoplay: VIP customer (Level_3_VIP) done, {0} coins awarded", bonus)),
               lines.end())
         << Text::Join(lines, "\n");
     EXPECT_TRUE(problems.empty());

@@ -1,10 +1,14 @@
-// The authored data: what it holds, strict loading, and a stored game played through a few levels.
+// The authored data: strict loading, and a stored game played through a few levels (what the catalogue
+// holds is CatalogueTest's).
 #include <filesystem>
 #include <fstream>
 
 #include "LevelScene.h"
 #include "content/ContentError.h"
+#include "common/TextAsset.h"
 #include "content/GameContent.h"
+#include "localization/GameLocalization.h"
+#include "localization/sources/CSVTranslationSource.h"
 #include "support/ChildProcess.h"
 
 namespace {
@@ -16,61 +20,6 @@ std::string ReadAll(const std::filesystem::path& p) {
 class ContentTest : public LevelScene {};
 }  // namespace
 
-TEST_F(ContentTest, TheAuthoredDataHoldsAWholeGame) {
-    auto content = GameContent::Load(TemplateRegistry::StandIns());
-    const auto& days = content->Levels.Days;
-    ASSERT_GE(days.size(), 6u);
-    EXPECT_TRUE(days[0].DontShowDayUI);
-    EXPECT_EQ(days[0].Levels.size(), 2u);
-    int vip = 0, toolBoxes = 0;
-    for (size_t d = 1; d < days.size(); ++d) {
-        EXPECT_FALSE(days[d].DontShowDayUI);
-        EXPECT_GE(days[d].Levels.size(), 3u);
-        EXPECT_LE(days[d].Levels.size(), 5u);
-        for (const Level* l : days[d].Levels) {
-            vip += l->VipClientAfterLevel;
-            toolBoxes += l->ToolBoxAfterLevel;
-        }
-    }
-    EXPECT_GE(vip, 4);
-    EXPECT_EQ(toolBoxes, static_cast<int>(content->Economy.BoxRewards.size()));
-    EXPECT_GE(content->Dyes.Items.size(), 10u);
-    EXPECT_EQ(content->Outfits.Items.size(), 3u);
-    EXPECT_EQ(content->Ties.Items.size(), 4u);
-    EXPECT_EQ(content->Bottles.Items.size(), 4u);
-    EXPECT_EQ(content->Bands.Items.size(), 4u);
-    EXPECT_EQ(content->Aquariums.Items.size(), 3u);
-    // A shirt for every outfit and tie the VIP customer can choose.
-    TovanInventory probe;
-    probe.TShirtCollection = &content->TShirtCollection;
-    for (const OutfitInventoryItem* o : content->Outfits.Items)
-        for (const TieInventoryItem* t : content->Ties.Items)
-            EXPECT_NE(probe.GetTShirtControllerForOutfitAndTie(o, t), nullptr)
-                << o->UniqueId << " " << t->UniqueId;
-    // The first day of play (the opening day and the first full day, with its day-end bonus) earns enough
-    // for the first shop upgrade (250 coins).
-    std::vector<int> dayOne;
-    int earned = content->InitialInventory.InitialMoney;
-    for (int i = 0; i < static_cast<int>(days[0].Levels.size() + days[1].Levels.size()); ++i) {
-        earned += content->Economy.GetLevelReward(i);
-        if (i >= static_cast<int>(days[0].Levels.size())) dayOne.push_back(i);
-    }
-    earned += content->Economy.GetDayReward(dayOne);
-    EXPECT_GE(earned, 250);
-    EXPECT_LE(earned, 400);
-    // Four shop ladders of five or more levels, each dearer than the last; the first upgrade of every
-    // ladder is within a day's pay, so a player can buy about one a day.
-    ASSERT_GE(content->ShopCategories.size(), 4u);
-    for (const auto& shop : content->ShopCategories) {
-        SCOPED_TRACE(shop.Category.Name);
-        ASSERT_GE(shop.Category.Levels.size(), 5u);
-        EXPECT_LE(shop.Category.Levels.front()->Cost, earned);
-        for (size_t i = 1; i < shop.Category.Levels.size(); ++i)
-            EXPECT_GT(shop.Category.Levels[i]->Cost, shop.Category.Levels[i - 1]->Cost);
-        EXPECT_EQ(content->FindShopItem(shop.Category.Levels[0]->UniqueId), shop.Category.Levels[0]);
-    }
-}
-
 TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
     std::filesystem::path source = std::filesystem::path(Files::AssetPath("data"));
     struct Case {
@@ -79,13 +28,13 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
         std::string path, value;
     } cases[] = {
         {"levels.json", R"("model": "shirt_tee_stripes")", R"("model": "shirt_tee_stripez")",
-         "/days/1/levels/2/model", "\"shirt_tee_stripez\""},
+         "/days/2/levels/1/model", "\"shirt_tee_stripez\""},
         {"levels.json", R"("reward": "dye_pink",)", R"("reward": "dye_pinq",)", "/days/0/levels/1/reward",
          "\"dye_pinq\""},
         // A requested colour that no paint defines.
         {"levels.json", R"("paint_yellow"
           ])", R"("paint_yelow"
-          ])", "/days/0/levels/0/requiredColors/1", "\"paint_yelow\""},
+          ])", "/days/0/levels/1/requiredColors/1", "\"paint_yelow\""},
         {"levels.json", R"("girl": "girl_tess")", R"("girl": "girl_tesz")", "/days/1/levels/0/girl",
          "\"girl_tesz\""},
         {"workshop.json", R"("girl_noor")", R"("girl_nour")", "/customers/4", "\"girl_nour\""},
@@ -95,7 +44,7 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
          "\"basin_wod\""},
         {"initial_inventory.json", R"("defaultBands": "band_white")", R"("defaultBands": "bottle_classic")",
          "/defaultBands", "another kind"},
-        {"levels.json", R"("dontShowDayUI": true,)", R"("dontShowDayUI": true,,)", "line 4 column 29",
+        {"levels.json", R"("dontShowDayUI": false,)", R"("dontShowDayUI": false,,)", "line 4 column 30",
          "near"},
         // A shirt template named with an outfit or tie it is not made for.
         {"workshop.json", R"("outfit": "outfit_tee")", R"("outfit": "outfit_tank")", "/shirts/0/outfit",
@@ -103,14 +52,14 @@ TEST_F(ContentTest, ABadDataFileStopsLoadingWithFilePathAndValue) {
         {"workshop.json", R"("tie": "tie_spiral")", R"("tie": "tie_crumple")", "/shirts/0/tie",
          "made for tie_spiral"},
         {"shop.json", R"("id": "shop_lamps_2")", R"("id": "dye_pink")", "/categories/1/levels/1/id", "\"dye_pink\""},
-        {"shop.json", R"("cost": 250)", R"("cost": 100)", "/categories/1/levels/1/cost", "100"},
+        {"shop.json", R"("cost": 100)", R"("cost": 50)", "/categories/1/levels/1/cost", "50"},
         // A huge bad value is quoted only in part.
         {"items.json", R"("tint": "#E53935")", R"("tint": ")" + std::string(100000, 'r') + "\"",
          "/dyes/0/tint", "(\"rrrr"},
         {"workshop.json", R"("basins": [)", R"("basins": )" + std::string(100000, '[') + "[", "",
          "nested deeper than 64 levels"},
         // A number no double holds.
-        {"shop.json", R"("cost": 250)", R"("cost": 1e400)", "", "number overflow"},
+        {"shop.json", R"("cost": 100)", R"("cost": 1e400)", "", "number overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + c.to);
@@ -159,12 +108,33 @@ TEST_F(ContentTest, AStoredGamePlayedThroughThreeLevelsHoldsExactlyTheDocumented
     EXPECT_EQ(
         dump,
         "inicijalni_toolovi = integer = 1\n"
-        R"(inventory = text = ["dye_orange","dye_pink","bottle_classic","band_white","aquarium_tin","tie_spiral","outfit_tee","dye_blue","dye_yellow","dye_red"])"
+        R"(inventory = text = ["outfit_tank","dye_pink","bottle_classic","band_white","aquarium_tin","tie_crumple","tie_spiral","outfit_tee","dye_blue","dye_yellow","dye_red"])"
         "\n"
         "keshkolica = integer = 75\n"
         "lastici = text = band_pink\n"
-        R"(viewed_inventory = text = ["dye_red","dye_yellow","dye_blue","outfit_tee","tie_spiral","aquarium_tin","band_white","bottle_classic"])"
+        R"(viewed_inventory = text = ["dye_red","dye_yellow","dye_blue","outfit_tee","tie_spiral","tie_crumple","aquarium_tin","band_white","bottle_classic"])"
         "\n"
         "zadnjo_nivo = integer = 2\n");
     Prefs::Open((DataDir() / "settings.db").string());
+}
+
+// Every item the game can give or show is named on screen through its phrase, in every language.
+TEST_F(ContentTest, EveryItemHasANameInEveryLanguage) {
+    auto content = GameContent::Load(TemplateRegistry::StandIns());
+    Quillwerk::Localization::Source::TranslationTable table;
+    std::vector<std::string> errors;
+    auto asset = Quillwerk::Common::TextAsset::LoadAsset(Quillwerk::Localization::GameLocalization::kTranslationsFile);
+    ASSERT_TRUE(asset);
+    Quillwerk::Localization::Source::CSVTranslationSource::Parse(asset->text, {";"}, table, errors);
+    EXPECT_TRUE(errors.empty());
+    const std::vector<const IDisplayableInventoryItem*> items = content->AllItems();
+    EXPECT_EQ(items.size(), content->Outfits.Items.size() + content->Ties.Items.size() + content->Dyes.Items.size() +
+                                content->Aquariums.Items.size() + content->Bands.Items.size() +
+                                content->Bottles.Items.size());
+    for (const IDisplayableInventoryItem* item : items) {
+        auto it = table.find(item->NamePhrase());
+        ASSERT_NE(it, table.end()) << item->NamePhrase();
+        for (const std::string& code : Quillwerk::Localization::GameLocalization::EnabledLocales())
+            EXPECT_TRUE(it->second.count(code)) << item->NamePhrase() << " " << code;
+    }
 }

@@ -1,5 +1,6 @@
 // The customer's arrival: the customer templates (poses as clips, the idle loop, wearing a shirt), the
 // request bubble, and the day-start and customer phases driven by the level controller.
+#include <cmath>
 #include <set>
 
 #include "../localization/LogCapture.h"
@@ -7,6 +8,7 @@
 #include "catalogue/PaintToolData.h"
 #include "scenes/screens/CustomerScreens.h"
 #include "art/models/CustomerTemplates.h"
+#include "content/GameContent.h"
 #include "device/ISoundPlay.h"
 #include "level/ClientRequest.h"
 #include "level/CustomerPhase.h"
@@ -175,17 +177,25 @@ TEST_F(CustomerTest, EveryTemplatePlaysEveryPoseAsAClipAndWalksInAndOut) {
                       g->Animator->controller->states()[0].clip->tracks().size());
             EXPECT_NE(g->Animator->currentStateName(), "Offstage") << static_cast<int>(pose);
         }
-        // The wave lifts her right arm well above the shoulder.
+        // The wave lifts her waving arm (the left one of a left-handed customer) well above the shoulder.
         g->SetPose(GirlPose::IdleWave);
         Frames(40);
-        EXPECT_GT(Find(g->transform(), "ArmR")->localEulerAngles().z, 90);
+        const bool left = CustomerTemplates::PosesOf(look.Id).LeftHanded;
+        const float lift = std::remainder(Find(g->transform(), left ? "ArmL" : "ArmR")->localEulerAngles().z, 360.0f);
+        EXPECT_GT(left ? -lift : lift, 90);
         g->SetPose(GirlPose::WalkOut);
         Frames(130);
         EXPECT_GT(body->localPosition.x, 5) << "gone to the right";
         Destroy(g->gameObject());
     }
-    EXPECT_EQ(ids, (std::set<std::string>{"girl_mina", "girl_rosa", "girl_tess", "girl_lena", "girl_noor",
-                                          "vip_celeste", "vip_margot"}));
+    // Every customer the catalogue names has her template.
+    auto content = GameContent::Load(TemplateRegistry::StandIns());
+    std::set<std::string> named;
+    for (const Level* level : content->Levels.GetLevels()) {
+        named.insert(level->Girl->Id);
+        if (level->VipGirl) named.insert(level->VipGirl->Id);
+    }
+    EXPECT_EQ(ids, named);
 }
 
 TEST_F(CustomerTest, TheIdleLoopRepeatsItsStepsUntilAPoseIsSet) {
@@ -255,6 +265,22 @@ TEST_F(CustomerTest, WearingAShirtShowsItsTextureInPlaceOfHerOwnTop) {
     for (auto& [outfit, shirtRenderer] : other->RendersForOutfit)
         EXPECT_FALSE(shirtRenderer->gameObject()->activeSelf());
     EXPECT_TRUE(other->RenderersToHideForOutfit.at(&tee).at(0)->gameObject()->activeSelf());
+
+    // A hood or a lapel of her own top goes with it: nothing of hers shows through the shirt.
+    for (const CustomerTemplates::Look& look : CustomerTemplates::Looks()) {
+        if (look.TopStyle != CustomerTemplates::Top::Hoodie && look.TopStyle != CustomerTemplates::Top::Blazer) continue;
+        GirlController* layered = Spawn(look);
+        Frames(1);
+        layered->WearShirt(&tee, dye, overlay);
+        int parts = 0;
+        for (MeshRenderer* r : layered->GetComponentsInChildren<MeshRenderer>(true)) {
+            const std::string& name = r->gameObject()->name();
+            if (name != "Hood" && name != "Lapel") continue;
+            ++parts;
+            EXPECT_FALSE(r->gameObject()->activeSelf()) << look.Id << " " << name;
+        }
+        EXPECT_GT(parts, 0) << look.Id;
+    }
 }
 
 TEST_F(CustomerTest, TheRequestBubbleShowsTheOutfitAndOneSwatchPerColour) {

@@ -3,6 +3,9 @@
 // the toast's screens.
 #include <SDL2/SDL_video.h>
 
+#include <cmath>
+#include <optional>
+
 #include "LevelScene.h"
 #include "content/GameContent.h"
 #include "scenes/level/LevelHudBuilder.h"
@@ -47,6 +50,8 @@
 #include "ui/ProgressBar.h"
 #include "ui/SafeAreaInput.h"
 #include "ui/Tutorial.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Graphic.h"
 
 namespace {
 class LevelScreenTest : public LevelScene {
@@ -321,24 +326,117 @@ TEST_F(LevelScreenTest, TheToastShowsHoldsAndFadesAndANewMessageRestartsIt) {
     EXPECT_FLOAT_EQ(group->alpha, 0);
 }
 
+namespace {
+// A phone's shape for one test: the screens lay out against the 1080x1920 reference at 540x960.
+struct PhoneWindow {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    int width = 0, height = 0;
+    PhoneWindow() {
+        if (!window) return;
+        SDL_GetWindowSize(window, &width, &height);
+        SDL_SetWindowSize(window, 540, 960);
+        Camera::SetScreenSize(540, 960);
+    }
+    ~PhoneWindow() {
+        if (!window) return;
+        SDL_SetWindowSize(window, width, height);
+        Camera::SetScreenSize(width, height);
+    }
+};
+
+// WCAG's relative luminance and contrast ratio of two opaque colours.
+float Luminance(Color c) {
+    auto channel = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+float Contrast(Color a, Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// "Canvas/Card/Button/Text": where an object sits, for the failure messages.
+std::string Path(GameObject* o) {
+    std::string path = o->name();
+    for (Transform* t = o->transform()->parent(); t; t = t->parent()) path = t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// The graphics of a canvas in the order they draw, hidden ones too (each shows at some point).
+void DrawOrder(Transform* t, std::vector<Graphic*>& out) {
+    if (t->gameObject()->name() == "DevMenu") return;  // the developer's menu is no player's screen
+    for (Graphic* g : t->gameObject()->GetComponents<Graphic>()) out.push_back(g);
+    for (Transform* child : t->children()) DrawOrder(child, out);
+}
+
+// What a graphic at `index` is drawn on at `point`: the last graphic before it that covers the point (a
+// see-through one mixed over what lies under it); none where the workshop shows through.
+std::optional<Color> Behind(const std::vector<Graphic*>& order, size_t index, Vec2 point) {
+    for (size_t i = index; i-- > 0;) {
+        auto* image = dynamic_cast<UiImage*>(order[i]);
+        if (!image || !image->enabled() || image->color.a < 0.05f) continue;
+        if (!RectTransform::Of(image->gameObject())->ScreenRect().Contains(point)) continue;
+        const Color c = image->color;
+        if (c.a >= 0.99f) return Color(c.r, c.g, c.b, 1);
+        const std::optional<Color> under = Behind(order, i, point);
+        if (!under) return std::nullopt;
+        return Color(c.r * c.a + under->r * (1 - c.a), c.g * c.a + under->g * (1 - c.a),
+                     c.b * c.a + under->b * (1 - c.a), 1);
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+// Every text of every screen reads at 4.5:1 against what it is drawn on, and every control a player taps
+// is at least 48 dp (72 px at 540 wide) each way, its label on one line.
+TEST_F(LevelScreenTest, EveryTextReadsAndEveryControlTakesAThumbAtPhoneSize) {
+    std::string error;
+    if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
+    PhoneWindow phone;
+    ASSERT_EQ(Screen::height(), 960);
+    auto content = GameContent::Load(TemplateRegistry::StandIns());
+    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get(), 32);
+    Frames(2);
+    for (GameObject* o : {scene.VipCustomer->VipUI, scene.VipCustomer->StartGameVIPHolder}) o->SetActive(true);
+    Frames(1);
+    LayoutRebuilder::RebuildAll(world());
+    std::vector<std::string> faint, small, wrapping;
+    for (Canvas* canvas : world().FindObjectsOfType<Canvas>(true)) {
+        if (!canvas->isRootCanvas()) continue;
+        std::vector<Graphic*> order;
+        DrawOrder(canvas->transform(), order);
+        for (size_t i = 0; i < order.size(); ++i) {
+            auto* text = dynamic_cast<UiText*>(order[i]);
+            if (!text || text->color.a < 0.05f) continue;
+            const std::optional<Color> back =
+                Behind(order, i, RectTransform::Of(text->gameObject())->ScreenRect().center());
+            if (!back) continue;
+            const float ratio = Contrast(Color(text->color.r, text->color.g, text->color.b, 1), *back);
+            if (ratio < 4.5f)
+                faint.push_back(Path(text->gameObject()) + Text::Format(" {0:0.0}:1 on {1:0.00},{2:0.00},{3:0.00}", ratio, back->r, back->g, back->b));
+        }
+    }
+    for (Button* button : world().FindObjectsOfType<Button>(true)) {
+        Transform* t = button->transform();
+        bool dev = false;
+        for (; t; t = t->parent()) dev = dev || t->gameObject()->name() == "DevMenu";
+        if (dev) continue;
+        const Vec2 size = RectTransform::Of(button->gameObject())->rect().size() * 0.5f;  // the 1080 reference at 540
+        if (size.x < 72 || size.y < 72)
+            small.push_back(Path(button->gameObject()) + Text::Format(" {0:0}x{1:0} px", size.x, size.y));        // A button's label keeps to one line (it shrinks to fit instead of wrapping inside its pill); a
+        // screen that is one tap target as a whole holds texts of its own.
+        if (size.x >= 540 && size.y >= 960) continue;
+        for (UiText* label : button->GetComponentsInChildren<UiText>(true))
+            if (label->wrap) wrapping.push_back(Path(label->gameObject()));
+    }
+    EXPECT_TRUE(faint.empty()) << Text::Join(faint, "\n");
+    EXPECT_TRUE(small.empty()) << Text::Join(small, "\n");
+    EXPECT_TRUE(wrapping.empty()) << Text::Join(wrapping, "\n");
+}
+
 TEST_F(LevelScreenTest, EveryControlAtTheBottomOfAScreenStaysClearOfTheAdvertBanner) {
     std::string error;
     if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
-    // A phone's shape: the screens lay out against the 1080x1920 reference at a portrait size.
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
-    ASSERT_TRUE(window);
-    int oldW = 0, oldH = 0;
-    SDL_GetWindowSize(window, &oldW, &oldH);
-    SDL_SetWindowSize(window, 540, 960);
-    Camera::SetScreenSize(540, 960);
-    struct Restore {
-        SDL_Window* w;
-        int width, height;
-        ~Restore() {
-            SDL_SetWindowSize(w, width, height);
-            Camera::SetScreenSize(width, height);
-        }
-    } restore{window, oldW, oldH};
+    PhoneWindow phone;
     ASSERT_EQ(Screen::height(), 960);
     auto content = GameContent::Load(TemplateRegistry::StandIns());
     LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get(), 32);

@@ -26,11 +26,6 @@ protected:
             vip->StartVipTextBonus = Make<UiText>("Bonus");
             rewards = world().CreateObject("VipRewardsPhase", controller->transform())->AddComponent<VipRewardsPhase>();
             rewards->SelfieTool = tool;
-            rewards->PaintedTexture = [] {
-                auto t = std::make_shared<Texture2D>(4, 4, TextureFormat::RGB24);
-                t->Fill(Color(0.2f, 0.4f, 0.9f, 1));
-                return t;
-            };
             // The VIP list: her arrival, one work phase, her rewards.
             controller->VipPhases = {vip, phases.back(), rewards};
         };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <unicode/uscript.h>
 #include <unicode/utf8.h>
 
@@ -6,6 +7,8 @@
 
 #include "common/TextAsset.h"
 #include "localization/GameLocalization.h"
+#include "platform/ui/Dropdown.h"
+#include "ui/LanguageChoice.h"
 #include "localization/database/LocalesData.h"
 #include "localization/sources/CSVTranslationSource.h"
 #include "tests/localization/LocalizationFixture.h"
@@ -151,3 +154,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartingLanguageTest,
                                          StartingLanguage{"NoLanguage", "C.UTF-8", nullptr, "en"},
                                          StartingLanguage{"NotOffered", "sw_KE.UTF-8", nullptr, "en"}),
                          [](const testing::TestParamInfo<StartingLanguage>& info) { return info.param.name; });
+
+// The settings' list shows every translated language in its own name with the current one chosen;
+// picking one switches the game to it, and it holds after a restart.
+TEST_F(GameLocalizationTest, TheSettingsListChoosesALanguageThatHoldsAfterARestart) {
+    GameObject* first = GameLocalization::Build(world())->gameObject();
+    Frames(1);
+    Dropdown* list = nullptr;
+    {
+        ConstructionScope scope(world());
+        GameObject* o = world().CreateObject("Language", first->transform());
+        list = o->AddComponent<Dropdown>();
+        o->AddComponent<LanguageChoice>()->Choice = list;
+    }
+    Frames(1);
+    const std::vector<std::string>& codes = GameLocalization::EnabledLocales();
+    ASSERT_EQ(list->options.size(), codes.size());
+    const auto at = [&](const std::string& code) {
+        return static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
+    };
+    EXPECT_EQ(list->options[at("de")].text, "Deutsch");
+    EXPECT_EQ(list->options[at("es")].text, "Español");  // a list entry starts with a capital
+    EXPECT_EQ(list->options[at("ar")].text, "العربية");
+    EXPECT_EQ(list->value(), at(LocalizationService::CurrentLocale().name));
+    list->SetValue(at("de"));  // the player picks Deutsch
+    EXPECT_EQ(LocalizationService::CurrentLocale().name, "de");
+    world().Destroy(first);
+    Frames(1);
+    GameLocalization::Build(world());
+    Frames(1);
+    EXPECT_EQ(LocalizationService::CurrentLocale().name, "de");
+    EXPECT_EQ(LocalizationService::GetPhraseTranslation("yes"), "Ja");
+}

@@ -1,12 +1,18 @@
 // The dyehouse-dye tool end to end (run from the build folder, where the test runs): a pour on a folded
-// shirt lands on several places of the texture, and bad input is refused with the valid choices.
+// shirt lands on several places of the texture, each tie's pattern reads as its technique on the shirt
+// opened and washed, and bad input is refused with the valid choices.
 #include "platform/core/Files.h"
 #include "platform/render/Image.h"
+#include "shirt/DyePattern.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,7 +81,8 @@ int PlacesOfOnePour(const std::string& tie, const std::string& fold, const std::
 TEST(DyehouseDyeTool, OnePourOnAFoldedShirtLandsOnMorePlacesThanOnTheFlatOne) {
     if (!std::filesystem::exists("dyehouse-dye")) GTEST_SKIP() << "dyehouse-dye is not built here";
     const auto dir = MakeTempDir("dyehouse-dye");
-    for (const char* tie : {"stripes", "spiral"}) {
+    // (A pour on the spiral goes through the layers of one pleat, which lie side by side on the cloth.)
+    for (const char* tie : {"stripes", "crumple"}) {
         SCOPED_TRACE(tie);
         const int flat = PlacesOfOnePour(tie, "0", dir);
         const int folded = PlacesOfOnePour(tie, "1", dir);
@@ -90,6 +97,127 @@ TEST(DyehouseDyeTool, OnePourOnAFoldedShirtLandsOnMorePlacesThanOnTheFlatOne) {
     auto picture = Files::ReadBytes(shirt);
     ASSERT_TRUE(picture);
     EXPECT_TRUE(Image::Decode(*picture));
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+std::string Pour(float x, float y, const char* dye) {
+    char text[64];
+    std::snprintf(text, sizeof text, " --pour %.3f,%.3f,%s", x, y, dye);
+    return text;
+}
+DyePattern::Rgb Dye(unsigned rgb) {
+    return {static_cast<float>(rgb >> 16) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+            static_cast<float>(rgb & 0xff) / 255.0f};
+}
+
+// How a tie-dyer pours each tie, and what the opened shirt must show for it.
+struct TieCase {
+    const char* Tie;
+    std::function<std::string()> Pours;
+    const char* Measure;
+    std::function<float(const DyePattern::Picture&)> Value;
+    float AtLeast;
+};
+
+const TieCase kTieCases[] = {
+    // Three colours in wedges round the disc, a little apart: each must wind into an arm.
+    {"spiral",
+     [] {
+         std::string pours;
+         const char* dyes[] = {"e8336f", "f2b51c", "2f7de1"};
+         for (float r : {0.45f, 0.36f, 0.27f, 0.18f})
+             for (int k = 0; k < 3; ++k)
+                 for (int a = 0; a < 90; a += 10) {
+                     const float t = static_cast<float>(k * 120 + 20 + a) * DyePattern::kPi / 180;
+                     pours += Pour(0.5f + r * std::cos(t), 0.5f + r * std::sin(t), dyes[k]);
+                 }
+         return pours;
+     },
+     "turn of each colour's arm from the inner to the outer half (degrees)",
+     [](const DyePattern::Picture& p) { return DyePattern::ArmTurn(p, {Dye(0xe8336f), Dye(0xf2b51c), Dye(0x2f7de1)}); },
+     90},
+    // A colour to each stretch of the cone: rings.
+    {"bullseye",
+     [] {
+         std::string pours;
+         const char* dyes[] = {"e8336f", "f2682a", "f2b51c", "23a86b", "2f7de1"};
+         for (int row = 0; row < 20; ++row)
+             for (float x : {0.3f, 0.45f, 0.6f, 0.75f})
+                 pours += Pour(x, 0.03f + 0.05f * static_cast<float>(row), dyes[row / 4]);
+         return pours;
+     },
+     "colour change from ring to ring over the change round a ring",
+     [](const DyePattern::Picture& p) { return DyePattern::RingBanding(p, 12, 16, 16); }, 2.5f},
+    // Each section of the strip between two bands filled with one colour: rows.
+    {"stripes",
+     [] {
+         std::string pours;
+         const char* dyes[] = {"e8336f", "f2b51c", "2f7de1", "23a86b", "8a3fd1"};
+         for (int s = 0; s < 5; ++s)
+             for (float y : {0.2f, 0.5f, 0.8f})
+                 for (float x : {0.15f, 0.35f, 0.55f, 0.75f, 0.9f})
+                     pours += Pour(x, (static_cast<float>(s) + y) / 5, dyes[s]);
+         return pours;
+     },
+     "colour change from row to row over the change along a row",
+     [](const DyePattern::Picture& p) { return DyePattern::RowBanding(p, 24); }, 4},
+    // A colour to each stretch of the slanted strip: V stripes pointing down to the middle.
+    {"chevron",
+     [] {
+         std::string pours;
+         const char* dyes[] = {"e8336f", "f2b51c", "2f7de1", "23a86b", "8a3fd1"};
+         for (int j = 0; j < 12; ++j)
+             for (int i = 0; i < 12; ++i) {
+                 const float x = (static_cast<float>(i) + 0.5f) / 12, y = (static_cast<float>(j) + 0.5f) / 12;
+                 pours += Pour(x, y, dyes[std::min(4, static_cast<int>((0.57f * x + 0.82f * y) / 1.39f * 5))]);
+             }
+         return pours;
+     },
+     "colour change from V to V over the change along a V",
+     [](const DyePattern::Picture& p) { return DyePattern::ChevronBanding(p, 24, 0.7f); }, 4},
+    // Splashes all over: white veins between the colours.
+    {"crumple",
+     [] {
+         std::string pours;
+         const char* dyes[] = {"e8336f", "f2b51c", "2f7de1"};
+         for (int i = 0; i < 35; ++i)
+             pours += Pour(0.1f + 0.2f * static_cast<float>(i % 5), 0.1f + 0.12f * static_cast<float>(i / 5), dyes[i * 7 % 3]);
+         return pours;
+     },
+     "share of the dyed shirt left white by the resist",
+     [](const DyePattern::Picture& p) { return DyePattern::Resist(p).Share; }, 0.05f},
+};
+}  // namespace
+
+// The pattern each tie leaves on the shirt as the player sees it once it is washed and opened (the resist
+// marks and the cloth's shading in), measured for its technique; every tie also shows white lines whose
+// width varies along them, as they do under bands and folds on cotton.
+TEST(DyehouseDyeTool, EachTieLeavesItsTechniquesPattern) {
+    if (!std::filesystem::exists("dyehouse-dye")) GTEST_SKIP() << "dyehouse-dye is not built here";
+    const auto dir = MakeTempDir("dyehouse-dye-ties");
+    for (const TieCase& c : kTieCases) {
+        SCOPED_TRACE(c.Tie);
+        const std::string shirt = (dir / (std::string(c.Tie) + ".png")).string();
+        std::string said;
+        ASSERT_EQ(RunTool(std::string("--outfit tee --tie ") + c.Tie + c.Pours() + " --size 96 --frames 30 --out " +
+                              (dir / "painted.png").string() + " --unfolded " + shirt,
+                          &said, dir),
+                  0)
+            << said;
+        auto bytes = Files::ReadBytes(shirt);
+        ASSERT_TRUE(bytes);
+        auto image = Image::Decode(*bytes);
+        ASSERT_TRUE(image);
+        const DyePattern::Picture picture(*image);
+        const float value = c.Value(picture);
+        const DyePattern::ResistLines lines = DyePattern::Resist(picture);
+        std::printf("%-8s %s: %.2f (at least %.2f); resist %.3f of the dyed shirt, width spread %.2f\n", c.Tie,
+                    c.Measure, value, c.AtLeast, lines.Share, lines.WidthSpread);
+        EXPECT_GE(value, c.AtLeast) << c.Measure;
+        EXPECT_GT(lines.Share, 0.01f);
+        EXPECT_GT(lines.WidthSpread, 0.42f);
+    }
     std::filesystem::remove_all(dir);
 }
 
@@ -115,7 +243,7 @@ TEST(DyehouseDyeTool, BadIdsAndValuesNameTheValidChoices) {
         std::string said;
         EXPECT_EQ(RunTool(c.arguments, &said, dir), 2);
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
-        EXPECT_NE(said.find("outfits: tee, tank, longsleeve; ties: spiral, stripes, bullseye, crumple"),
+        EXPECT_NE(said.find("outfits: tee, tank, longsleeve, crop, hoodie, dress; ties: spiral, stripes, bullseye, crumple"),
                   std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));

@@ -131,7 +131,8 @@ TEST(ShirtFold, FoldedClothLiesInLayers) {
     struct Case {
         ShirtTie tie;
         int layers;
-    } cases[] = {{ShirtTie::Stripes, 5}, {ShirtTie::Spiral, 4}, {ShirtTie::Bullseye, 12}, {ShirtTie::Crumple, 4}};
+    } cases[] = {{ShirtTie::Stripes, 5}, {ShirtTie::Spiral, 4}, {ShirtTie::Bullseye, 12}, {ShirtTie::Crumple, 4},
+                   {ShirtTie::Chevron, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(ShirtKinds::Id(c.tie));
         const ShirtShape& shape = ShirtShape::Of(ShirtOutfit::Tee, c.tie);

@@ -3,7 +3,7 @@
 // and washed, seen from above.
 //
 //   dyehouse-dye --outfit ID --tie ID [--fold 0..1] --pour X,Y[,RRGGBB] ... [--frames N] --out painted.png
-//                [--unfolded shirt.png] [--size N]
+//                [--folded folded.png] [--unfolded shirt.png] [--size N]
 //   dyehouse-dye --replay RECORD.json [--out painted.png] [--out-frames DIR]
 //
 // X and Y of a pour are fractions of the folded shirt's bounding box seen from above (X to the right,
@@ -42,9 +42,9 @@
 namespace {
 const char* kUsage =
     "usage: dyehouse-dye --outfit ID --tie ID [--fold 0..1] --pour X,Y[,RRGGBB] ... [--frames N] "
-    "--out painted.png [--unfolded shirt.png] [--size N]\n"
+    "--out painted.png [--folded folded.png] [--unfolded shirt.png] [--size N]\n"
     "       dyehouse-dye --replay RECORD.json [--out painted.png] [--out-frames DIR]\n"
-    "  outfits: tee, tank, longsleeve; ties: spiral, stripes, bullseye, crumple\n"
+    "  outfits: tee, tank, longsleeve, crop, hoodie, dress; ties: spiral, stripes, bullseye, crumple, chevron\n"
     "  X,Y: fractions 0..1 of the folded shirt seen from above; RRGGBB: the dye (default a palette)\n";
 
 // The workshop's dyes, used in turn by pours that name no colour.
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     std::optional<ShirtTie> tie;
     float fold = 1;
     int frames = 60, size = 512;
-    std::string out, unfolded;
+    std::string out, folded, unfolded;
     std::vector<Pour> pours;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -168,6 +168,8 @@ int main(int argc, char** argv) {
             if (!ParseInt(v, 8, 4096, &size)) return Fail("--size takes 8..4096, not '" + v + "'");
         } else if (arg == "--out") {
             out = v;
+        } else if (arg == "--folded") {
+            folded = v;
         } else if (arg == "--unfolded") {
             unfolded = v;
         } else {
@@ -257,6 +259,14 @@ int main(int argc, char** argv) {
             if (!WritePng(out, tool->GetPaintedTexture())) {
                 std::fprintf(stderr, "dyehouse-dye: cannot write %s\n", out.c_str());
                 status = 1;
+            }
+            if (status == 0 && !folded.empty()) {
+                // Still folded and banded, the dye showing as it lies.
+                shirt->SetFluidTexture(fluid->GetFluidTexture());
+                if (!WritePng(folded, TopView(world, 512))) {
+                    std::fprintf(stderr, "dyehouse-dye: cannot write %s\n", folded.c_str());
+                    status = 1;
+                }
             }
             if (status == 0 && !unfolded.empty()) {
                 // Washed and opened: the dye stays as it is, the resist marks show, the bands come off.

@@ -1,0 +1,62 @@
+#include "ui/LanguageChoice.h"
+
+#include <algorithm>
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include "localization/GameLocalization.h"
+#include "localization/LocalizationService.h"
+#include "localization/database/LocalesData.h"
+#include "platform/ui/Dropdown.h"
+
+using Quillwerk::Localization::GameLocalization;
+using Quillwerk::Localization::LocalizationService;
+using Quillwerk::Localization::Database::LocalesData;
+
+namespace {
+constexpr float kRowHeight = 144, kScreenHeight = 1920;
+
+// The language's name in itself, starting with a capital as a list entry does ("Español").
+std::string OwnName(const std::string& code) {
+    if (!LocalesData::database().ContainsLocale(code)) return code;
+    icu::UnicodeString name = icu::UnicodeString::fromUTF8(LocalesData::database()[code].NativeName());
+    if (!name.isEmpty()) {
+        const UChar32 first = name.char32At(0);
+        name.replace(0, U16_LENGTH(first), icu::UnicodeString(static_cast<UChar32>(u_toupper(first))));
+    }
+    std::string out;
+    name.toUTF8String(out);
+    return out;
+}
+}  // namespace
+
+void LanguageChoice::Start() {
+    if (!Choice) return;
+    if (Codes.empty()) Codes = GameLocalization::EnabledLocales();
+    std::vector<std::string> names;
+    for (const std::string& code : Codes) names.push_back(OwnName(code));
+    Choice->ClearOptions();
+    Choice->AddOptions(names);
+    // Rows a thumb high, as many as the 1920-unit screen holds, so that the open list shows every language.
+    Choice->itemHeight = std::min(kRowHeight, (kScreenHeight - 40) / static_cast<float>(std::max<size_t>(names.size(), 1)));
+    ShowCurrent();
+    Choice->onValueChanged.AddListener([this](int index) { Choose(index); });
+    localeToken_ = LocalizationService::AddLocaleChangeListener([this](const auto&) { ShowCurrent(); });
+    listening_ = true;
+}
+
+void LanguageChoice::OnDestroy() {
+    if (listening_) LocalizationService::RemoveLocaleChangeListener(localeToken_);
+}
+
+void LanguageChoice::Choose(int index) {
+    if (index < 0 || index >= static_cast<int>(Codes.size())) return;
+    if (LocalizationService* service = LocalizationService::Instance()) service->SelectLocale(Codes[index], true, false);
+}
+
+void LanguageChoice::ShowCurrent() {
+    const std::string current = LocalizationService::CurrentLocale().Name();
+    for (size_t i = 0; i < Codes.size(); ++i)
+        if (Codes[i] == current) Choice->SetValueWithoutNotify(static_cast<int>(i));
+}
