@@ -49,6 +49,8 @@ std::string UsageText() {
            "  --autoplay N         let the built-in player bot play N levels\n"
            "  --shots DIR          write a PNG into DIR as each phase of a level comes into focus and\n"
            "                       just before it ends (<level>-<nn>-<phase>-in.png, -out.png)\n"
+           "  --memory             with --autoplay: the GPU objects' bytes and the heap in use at the end\n"
+           "                       of each level\n"
            "  --msaa N             multisample anti-aliasing, N samples per pixel (0 = off; default 4 in\n"
            "                       a window, 0 headless and for --autoplay, --screenshot and --shots)\n";
 }
@@ -106,6 +108,8 @@ ParseResult ParseOptions(int argc, char** argv) {
             if (!value(v)) return r;
             if (!ParseInt(v, o.autoplay, 0))
                 r.error = "--autoplay needs a whole number of levels, not '" + v + "'";
+        } else if (arg == "--memory") {
+            o.memory = true;
         } else if (arg == "--shots") {
             if (!value(o.shots)) return r;
             if (o.shots.empty()) r.error = "--shots needs a folder";

@@ -16,6 +16,7 @@ struct AppOptions {
     std::string ads = "ready";  // --ads ready|never|decline
     int autoplay = -1;          // --autoplay N
     std::string shots;          // --shots DIR: a picture as each phase comes into focus and ends
+    bool memory = false;        // --memory: the GPU objects and heap at each autoplayed level's end
     int msaa = -1;              // --msaa N: multisample anti-aliasing samples (-1: the run's default)
     bool help = false, version = false;
 };

@@ -21,8 +21,10 @@ struct ProcessCost {
     double cpuSeconds = 0;
 };
 
-// `args[0]` is the program; `extraEnv` entries ("NAME=value") are added to the environment.
-inline ProcessCost RunProcess(std::vector<std::string> args, std::vector<std::string> extraEnv = {}) {
+// `args[0]` is the program; `extraEnv` entries ("NAME=value") are added to the environment; the
+// standard output goes to `stdoutFile` when one is named.
+inline ProcessCost RunProcess(std::vector<std::string> args, std::vector<std::string> extraEnv = {},
+                              const std::string& stdoutFile = "") {
     ProcessCost result;
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -41,7 +43,8 @@ inline ProcessCost RunProcess(std::vector<std::string> args, std::vector<std::st
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutFile.empty() ? "/dev/null" : stdoutFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto t0 = std::chrono::steady_clock::now();
     pid_t pid = 0;

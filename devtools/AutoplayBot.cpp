@@ -86,6 +86,7 @@ void AutoplayBot::OnLevelCompleted() {
                            : Text::Format("autoplay: level {0} ({1}) done, {2} coins awarded", LevelsPlayed, id,
                                           levelAwarded_);
     if (levelSpent_) line += Text::Format(", {0} spent", levelSpent_);
+    if (LevelNote) line += LevelNote();
     levelAwarded_ = levelSpent_ = 0;
     Say(line);
     if (LevelsPlayed >= Levels) Finish();

@@ -41,6 +41,8 @@ public:
     // Where the report lines go (`problem` for the stuck report); standard output and error by default.
     std::function<void(const std::string& line, bool problem)> Print;
     std::function<void()> OnStuck;  // after the stuck report, before quitting
+    // Added to each level's line when set (the memory figures of `--memory`).
+    std::function<std::string()> LevelNote;
 
     // What happened so far.
     std::vector<std::string> CompletedLevelIds;  // every level played, VIP variants included

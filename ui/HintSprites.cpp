@@ -17,23 +17,25 @@ namespace {
 
 // A size x size sprite whose texel colours are colour(x + 0.5, y + 0.5) (straight alpha), made once.
 std::shared_ptr<Sprite> Painted(const std::string& key, int size, const std::function<Color(float, float)>& colour) {
-    static std::map<std::string, std::shared_ptr<Sprite>> cache;
-    auto& sprite = cache[key + std::to_string(size)];
-    if (sprite) return sprite;
-    Image img = CachedImage("hint-" + key + std::to_string(size), [&] {
-        Image painted(size, size, 4);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                Color c = colour(x + 0.5f, y + 0.5f);
-                uint8_t* t = painted.Texel(x, y);
-                const float v[4] = {c.r, c.g, c.b, c.a};
-                for (int i = 0; i < 4; ++i)
-                    t[i] = static_cast<uint8_t>(std::lround(std::clamp(v[i], 0.0f, 1.0f) * 255));
-            }
-        return painted;
+    return UiSprites::Cached("hint:" + key + std::to_string(size), [&] {
+        auto paint = [key, size, colour] {
+            return CachedImage("hint-" + key + std::to_string(size), [&] {
+                Image painted(size, size, 4);
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x) {
+                        Color c = colour(x + 0.5f, y + 0.5f);
+                        uint8_t* t = painted.Texel(x, y);
+                        const float v[4] = {c.r, c.g, c.b, c.a};
+                        for (int i = 0; i < 4; ++i)
+                            t[i] = static_cast<uint8_t>(std::lround(std::clamp(v[i], 0.0f, 1.0f) * 255));
+                    }
+                return painted;
+            });
+        };
+        auto texture = Texture2D::FromImage(paint());
+        texture->DropPixelsOnUpload(paint);
+        return Sprite::Create(texture, Vec4(0.0f), key);
     });
-    sprite = Sprite::Create(Texture2D::FromImage(std::move(img)), Vec4(0.0f), key);
-    return sprite;
 }
 
 float Capsule(float x, float y, float ax, float ay, float bx, float by, float r) {

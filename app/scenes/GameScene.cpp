@@ -2,7 +2,12 @@
 // more scenes start it in a state worth looking at: with the back button pressed in the first phase (the
 // quit-game question) or in a work phase (the leave-level question), with the advert-not-ready toast,
 // with the developer level menu open, and with the first VIP customer of the catalogue.
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AppRegistry.h"
 #include "devtools/AutoplayBot.h"
@@ -10,6 +15,11 @@
 #include "devtools/PhaseShots.h"
 #include "level/LevelController.h"
 #include "level/LevelSelect.h"
+#include "platform/core/Format.h"
+#include "platform/core/HeapUse.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Window.h"
 #include "ui/AndroidBackButtonManager.h"
 #include "ui/AutoDisposeMessage.h"
 
@@ -36,12 +46,34 @@ void WhenEntered(std::function<void()> action, std::function<bool(LevelPhase*)> 
     once->When = std::move(when);
 }
 
+// "; GPU 23.4 MiB (textures 12.0, render targets 10.1, renderbuffers 1.0, buffers 0.3); heap 61.2 MiB,
+// game 27.0 MiB": the game's own heap is what was added since the window opened, less the copy of each
+// GPU object that a software renderer keeps in the same heap (a phone's driver keeps it on the GPU).
+std::string MemoryNote() {
+    auto mib = [](uint64_t bytes) { return Text::Format("{0:0.0}", static_cast<double>(bytes) / (1024.0 * 1024.0)); };
+    std::string line = "; GPU " + mib(Gl::GpuBytesHeld()) + " MiB (";
+    for (int k = 0; k < Gl::kGpuKindCount; ++k)
+        line += std::string(k ? ", " : "") + Gl::ToString(static_cast<Gl::GpuKind>(k)) + " " +
+                mib(Gl::GpuBytesHeld(static_cast<Gl::GpuKind>(k)));
+    const uint64_t heap = HeapUse::BytesInUse(), before = Window::HeapAtOpen();
+    const uint64_t own = heap > before + Gl::GpuBytesHeld() ? heap - before - Gl::GpuBytesHeld() : 0;
+    line += "); heap " + mib(heap) + " MiB, game " + mib(own) + " MiB; largest textures:";
+    std::map<std::string, uint64_t> byName;
+    for (const Texture::Held& t : Texture::Inventory()) byName[t.name] += t.bytes;
+    std::vector<std::pair<uint64_t, std::string>> largest;
+    for (auto& [name, bytes] : byName) largest.emplace_back(bytes, name);
+    std::sort(largest.rbegin(), largest.rend());
+    for (size_t i = 0; i < largest.size() && i < 16; ++i) line += " " + largest[i].second + " " + mib(largest[i].first);
+    return line;
+}
+
 void StartAutoplay(const AppOptions& options) {
     if (options.autoplay < 0) return;
     auto* bot = GameObject::Create("Autoplay")->AddComponent<AutoplayBot>();
     bot->Levels = options.autoplay;
     // A bot that got stuck makes the run fail once the frame loop has ended normally.
     bot->OnStuck = [] { World::Current()->exitStatus = 1; };
+    if (options.memory) bot->LevelNote = MemoryNote;
 }
 
 void StartShots(const AppOptions& options) {

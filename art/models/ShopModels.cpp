@@ -1,6 +1,8 @@
 #include "art/models/ShopModels.h"
 
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <functional>
 #include <map>
 #include <string>
@@ -30,6 +32,32 @@ const Color kRainbow[] = {Color::FromHex(0xff4f79), Color::FromHex(0xffb627), Co
                           Color::FromHex(0x8c6cf2), Color::FromHex(0x5ccb5f), Color::FromHex(0xff9f1c),
                           Color::FromHex(0x4d9de0)};
 
+// The models repeat a few shapes many times over (every ball, jar and plank of every level): one mesh
+// per shape and size, shared by all the parts that show it while any does.
+std::shared_ptr<Mesh> SharedMesh(const std::string& key, const std::function<std::shared_ptr<Mesh>()>& make) {
+    static std::map<std::string, std::weak_ptr<Mesh>> meshes;
+    std::weak_ptr<Mesh>& slot = meshes[key];
+    std::shared_ptr<Mesh> mesh = slot.lock();
+    if (!mesh) slot = mesh = make();
+    return mesh;
+}
+
+// The key of a shape: its kind and exact sizes.
+std::string ShapeKey(const char* kind, std::initializer_list<float> sizes) {
+    std::string key = kind;
+    char buf[32];
+    for (float v : sizes) {
+        std::snprintf(buf, sizeof buf, " %a", static_cast<double>(v));
+        key += buf;
+    }
+    return key;
+}
+
+std::shared_ptr<Mesh> Sphere(float r, int longitude, int latitude) {
+    return SharedMesh(ShapeKey("sphere", {r, static_cast<float>(longitude), static_cast<float>(latitude)}),
+                      [&] { return Mesh::Sphere(r, longitude, latitude); });
+}
+
 // Builds props of one model in room coordinates, under a root placed at the model's centre (the point
 // it grows from).
 class Model {
@@ -43,12 +71,14 @@ public:
         WorkshopBackdrop::Prop(root_, "Part", std::move(mesh), color, at - centre_, euler, flat);
     }
     void Box(Vec3 size, Color color, Vec3 at, Vec3 euler = Vec3(0)) {
-        Add(Mesh::Cube(size), color, at, euler);
+        Add(SharedMesh(ShapeKey("cube", {size.x, size.y, size.z}), [&] { return Mesh::Cube(size); }), color, at,
+            euler);
     }
     void Cyl(float r, float h, Color color, Vec3 at, float topR = -1) {
-        Add(Mesh::Cylinder(r, h, 16, topR), color, at);
+        Add(SharedMesh(ShapeKey("cylinder", {r, h, topR}), [&] { return Mesh::Cylinder(r, h, 16, topR); }), color,
+            at);
     }
-    void Ball(float r, Color color, Vec3 at) { Add(Mesh::Sphere(r, 14, 10), color, at, Vec3(0), false); }
+    void Ball(float r, Color color, Vec3 at) { Add(Sphere(r, 14, 10), color, at, Vec3(0), false); }
 
     // A dye jar with a lid and a label band.
     void Jar(Vec3 base, Color color, float scale = 1) {
@@ -129,7 +159,7 @@ public:
             float a = i * 2.4f;
             float up = 0.9f + height * (0.35f + 0.07f * i);
             Vec3 leaf = base + Vec3(std::cos(a) * 0.55f, up, std::sin(a) * 0.3f);
-            Add(Mesh::Sphere(0.34f, 12, 8), i % 2 ? kLeaf : kDarkLeaf, leaf, Vec3(0, a * 57.3f, 25), false);
+            Add(Sphere(0.34f, 12, 8), i % 2 ? kLeaf : kDarkLeaf, leaf, Vec3(0, a * 57.3f, 25), false);
             if (bloom && i % 2 == 0) Ball(0.12f, kRainbow[i % 7], leaf + Vec3(0, 0.26f, -0.2f));
         }
     }

@@ -22,10 +22,6 @@ State& S() {
     return s;
 }
 
-void PutLe(std::vector<uint8_t>& b, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xff));
-}
-
 int FreeChannel(AudioSource* owner) {
     State& s = S();
     for (size_t i = 0; i < s.owners.size(); ++i)
@@ -117,25 +113,12 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::v
     std::shared_ptr<AudioClip> c(new AudioClip());
     c->name_ = std::move(name);
     c->length_ = sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0;
-    auto& b = c->wav_;
-    uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    b.reserve(44 + dataBytes);
-    for (char ch : std::string("RIFF")) b.push_back(static_cast<uint8_t>(ch));
-    PutLe(b, 36 + dataBytes, 4);
-    for (char ch : std::string("WAVEfmt ")) b.push_back(static_cast<uint8_t>(ch));
-    PutLe(b, 16, 4);
-    PutLe(b, 1, 2);  // PCM
-    PutLe(b, 1, 2);  // mono
-    PutLe(b, static_cast<uint32_t>(sampleRate), 4);
-    PutLe(b, static_cast<uint32_t>(sampleRate * 2), 4);
-    PutLe(b, 2, 2);
-    PutLe(b, 16, 2);
-    for (char ch : std::string("data")) b.push_back(static_cast<uint8_t>(ch));
-    PutLe(b, dataBytes, 4);
-    for (float v : samples) {
-        int s = static_cast<int>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-        PutLe(b, static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(s))), 2);
+    c->pcm_.resize(samples.size() * sizeof(int16_t));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const auto v = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+        std::memcpy(&c->pcm_[i * sizeof v], &v, sizeof v);
     }
+    c->pcmFormat_ = {sampleRate, AUDIO_S16SYS, 1};
     return c;
 }
 
@@ -145,23 +128,20 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
         Debug::LogWarning("Audio: cannot open the sound " + path);
         return nullptr;
     }
-    Sint64 size = SDL_RWsize(rw);
-    std::shared_ptr<AudioClip> c(new AudioClip());
-    c->wav_.resize(size > 0 ? static_cast<size_t>(size) : 0);
-    size_t got = c->wav_.empty() ? 0 : SDL_RWread(rw, c->wav_.data(), 1, c->wav_.size());
-    SDL_RWclose(rw);
     SDL_AudioSpec spec;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (got != c->wav_.size() ||
-        !SDL_LoadWAV_RW(SDL_RWFromConstMem(c->wav_.data(), static_cast<int>(c->wav_.size())), 1, &spec, &buf,
-                        &len)) {
+    // Only the decoded samples stay; the file's bytes are not kept.
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
         Debug::LogWarning("Audio: " + path + " is not a WAV file this game can play (" + SDL_GetError() +
                           ")");
         return nullptr;
     }
-    int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    std::shared_ptr<AudioClip> c(new AudioClip());
+    const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
     c->length_ = frameBytes > 0 && spec.freq > 0 ? static_cast<float>(len / frameBytes) / spec.freq : 0;
+    c->pcm_.assign(buf, buf + len);
+    c->pcmFormat_ = {spec.freq, spec.format, spec.channels};
     SDL_FreeWAV(buf);
     c->name_ = path;
     return c;
@@ -169,6 +149,27 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
 
 AudioClip::~AudioClip() {
     if (chunk_ && Audio::IsAvailable() && generation_ == S().generation) Mix_FreeChunk(chunk_);
+}
+
+bool AudioClip::ConvertTo(const PcmFormat& to) {
+    if (pcmFormat_ == to) return true;
+    SDL_AudioStream* stream = SDL_NewAudioStream(pcmFormat_.format, static_cast<Uint8>(pcmFormat_.channels),
+                                                 pcmFormat_.rate, to.format, static_cast<Uint8>(to.channels), to.rate);
+    bool ok = stream && SDL_AudioStreamPut(stream, pcm_.data(), static_cast<int>(pcm_.size())) == 0 &&
+              SDL_AudioStreamFlush(stream) == 0;
+    std::vector<uint8_t> out;
+    if (ok) {
+        out.resize(static_cast<size_t>(std::max(SDL_AudioStreamAvailable(stream), 0)));
+        const int got = out.empty() ? 0 : SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()));
+        ok = got >= 0;
+        out.resize(static_cast<size_t>(std::max(got, 0)));
+    }
+    if (stream) SDL_FreeAudioStream(stream);
+    if (!ok) return false;
+    pcm_ = std::move(out);
+    pcm_.shrink_to_fit();
+    pcmFormat_ = to;
+    return true;
 }
 
 Mix_Chunk* AudioClip::Chunk() {
@@ -181,7 +182,15 @@ Mix_Chunk* AudioClip::Chunk() {
     if (!Audio::IsAvailable()) return nullptr;
     if (chunk_ || tried_) return chunk_;
     tried_ = true;
-    chunk_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav_.data(), static_cast<int>(wav_.size())), 1);
+    // Exactly the clip's length in the device's format, in memory the clip owns: the mixer's own loader
+    // keeps a conversion buffer several times that size.
+    PcmFormat device;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&device.rate, &format, &device.channels) || (device.format = format, !ConvertTo(device))) {
+        Debug::LogWarning("Audio: cannot prepare the sound " + name_ + " (" + SDL_GetError() + ")");
+        return nullptr;
+    }
+    chunk_ = Mix_QuickLoad_RAW(pcm_.data(), static_cast<Uint32>(pcm_.size()));
     if (!chunk_) Debug::LogWarning("Audio: cannot prepare the sound " + name_ + " (" + Mix_GetError() + ")");
     return chunk_;
 }

@@ -31,10 +31,23 @@ public:
     Mix_Chunk* Chunk();
 
 private:
+    // Samples as SDL describes them (rate in Hz, an SDL_AudioFormat, interleaved channels).
+    struct PcmFormat {
+        int rate = 0;
+        uint16_t format = 0;
+        int channels = 0;
+        bool operator==(const PcmFormat&) const = default;
+    };
     AudioClip() = default;
+    // Converts the samples to `to` in place; false (samples unchanged) when SDL cannot.
+    bool ConvertTo(const PcmFormat& to);
+
     std::string name_;
     float length_ = 0;
-    std::vector<uint8_t> wav_;  // the clip as a WAV file in memory, converted on first play
+    // The samples: as made or decoded until the first play, then in the device's format (the mixer's
+    // chunk points into them).
+    std::vector<uint8_t> pcm_;
+    PcmFormat pcmFormat_;
     Mix_Chunk* chunk_ = nullptr;
     bool tried_ = false;
     int generation_ = 0;

@@ -106,6 +106,22 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& s) const {
 }
 
 void Camera::Render() {
+    RenderWith(nullptr);
+}
+
+void Camera::RenderPart(RenderTexture& target, int fullWidth, int fullHeight, int x, int y) {
+    RenderTexture* previousTarget = targetTexture;
+    const float previousAspect = aspectOverride;
+    targetTexture = &target;
+    if (aspectOverride <= 0 && fullHeight > 0)
+        aspectOverride = static_cast<float>(fullWidth) / static_cast<float>(fullHeight);
+    const int viewport[4] = {-x, -y, fullWidth, fullHeight};
+    RenderWith(viewport);
+    targetTexture = previousTarget;
+    aspectOverride = previousAspect;
+}
+
+void Camera::RenderWith(const int* viewport) {
     if (!Graphics::HasContext()) return;
     RenderTexture* previous = Graphics::ActiveRenderTarget();
     if (targetTexture) targetTexture->EnsureDepthBuffer();
@@ -119,6 +135,7 @@ void Camera::Render() {
         Graphics::Clear(backgroundColor, true);
     else
         Graphics::ClearDepth();
+    if (viewport) Graphics::SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     Renderer::DrawScene(*this);
     Graphics::SetRenderTarget(previous);
 }

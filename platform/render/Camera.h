@@ -51,6 +51,10 @@ public:
 
     // Draws the scene as this camera sees it into targetTexture (or the window) now.
     void Render();
+    // Draws into `target` the part of a fullWidth x fullHeight render whose bottom-left corner is (x, y)
+    // and whose size is the target's: the same pixels that part of the whole render holds, without the
+    // memory of the whole. targetTexture and the aspect are left as they were.
+    void RenderPart(RenderTexture& target, int fullWidth, int fullHeight, int x, int y);
 
     void Awake() override;
 
@@ -58,6 +62,10 @@ public:
     static void SetScreenSize(int width, int height);
     static int ScreenWidth();
     static int ScreenHeight();
+
+private:
+    // Render, mapped to `viewport` (x, y, width, height) of the target when one is given.
+    void RenderWith(const int* viewport);
 };
 
 // Tweens the camera's field of view (target: the camera; dies with it).

@@ -9,7 +9,44 @@ namespace Gl {
 namespace {
 uint64_t generation = 0;
 bool alive = false;
+uint64_t held[kGpuKindCount] = {};
 }  // namespace
+
+const char* ToString(GpuKind kind) {
+    switch (kind) {
+        case GpuKind::Texture:
+            return "textures";
+        case GpuKind::RenderTarget:
+            return "render targets";
+        case GpuKind::Renderbuffer:
+            return "renderbuffers";
+        case GpuKind::Buffer:
+            return "buffers";
+    }
+    return "?";
+}
+
+uint64_t GpuBytesHeld(GpuKind kind) {
+    return held[static_cast<int>(kind)];
+}
+uint64_t GpuBytesHeld() {
+    uint64_t sum = 0;
+    for (uint64_t h : held) sum += h;
+    return sum;
+}
+
+void GpuBytes::Set(uint64_t bytes) {
+    uint64_t& total = held[static_cast<int>(kind_)];
+    if (IsContextAlive(generation_)) total -= bytes_;
+    bytes_ = bytes;
+    generation_ = generation;
+    if (alive) total += bytes_;
+    else bytes_ = 0;
+}
+
+uint64_t GpuBytes::Get() const {
+    return IsContextAlive(generation_) ? bytes_ : 0;
+}
 
 bool HasExtension(const char* name) {
     GLint count = 0;
@@ -33,6 +70,8 @@ void OnContextCreated() {
 }
 void OnContextDestroyed() {
     alive = false;
+    // The storage went with the context.
+    for (uint64_t& h : held) h = 0;
 }
 
 void LogError(const std::string& message) {

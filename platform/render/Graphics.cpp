@@ -84,6 +84,10 @@ RenderTexture* ActiveRenderTarget() {
     return S().target;
 }
 
+void SetViewport(int x, int y, int width, int height) {
+    if (HasContext()) glViewport(x, y, width, height);
+}
+
 void BindReadTarget(RenderTexture* target) {
     if (!HasContext()) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target ? target->Framebuffer() : 0);

@@ -49,6 +49,9 @@ bool HasContext();
 // Where drawing goes: a render texture, or the window (nullptr). Sets the viewport to the whole target.
 void SetRenderTarget(RenderTexture* target);
 RenderTexture* ActiveRenderTarget();
+// Maps drawing to the rectangle (x, y, width, height) of the active target, which may reach past its
+// edges (a part of a larger picture); the next SetRenderTarget maps it to the whole target again.
+void SetViewport(int x, int y, int width, int height);
 // Binds a target for glReadPixels without changing the active target.
 void BindReadTarget(RenderTexture* target);
 // Size of the active target.

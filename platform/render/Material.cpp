@@ -106,10 +106,11 @@ int Material::GetRenderQueue() const {
 bool Material::Apply() const {
     if (!shader_ || !shader_->IsValid()) return false;
     const auto& uniforms = shader_->Uniforms();
-    if (bindingDirty_ || binding_.size() != uniforms.size()) {
+    if (bindingDirty_ || binding_.size() != uniforms.size() || boundBuild_ != shader_->Build()) {
         binding_.assign(uniforms.size(), -1);
         for (size_t u = 0; u < uniforms.size(); ++u) binding_[u] = Find(uniforms[u].Name);
         bindingDirty_ = false;
+        boundBuild_ = shader_->Build();
     }
     glUseProgram(shader_->Program());
     for (size_t u = 0; u < uniforms.size(); ++u) {

@@ -82,4 +82,5 @@ private:
     // Property index per shader uniform, rebuilt when properties are added or the shader changes.
     mutable std::vector<int> binding_;
     mutable bool bindingDirty_ = true;
+    mutable uint64_t boundBuild_ = 0;
 };

@@ -103,6 +103,7 @@ void Mesh::ReleaseGpu() const {
     }
     vao_ = vbo_ = ibo_ = 0;
     vboCapacity_ = iboCapacity_ = 0;
+    bufferBytes_.Set(0);
     uploadedVersion_ = 0;
 }
 
@@ -162,6 +163,7 @@ void Mesh::Upload() const {
     } else {
         glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(iboBytes), indices.data());
     }
+    bufferBytes_.Set(vboCapacity_ + iboCapacity_);
     indexCount_ = static_cast<GLsizei>(indices.size());
     uploadedVersion_ = version_;
 }

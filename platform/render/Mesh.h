@@ -79,4 +79,5 @@ private:
     mutable uint64_t uploadedVersion_ = 0;
     mutable GLsizei indexCount_ = 0;
     mutable size_t vboCapacity_ = 0, iboCapacity_ = 0;
+    mutable Gl::GpuBytes bufferBytes_{Gl::GpuKind::Buffer};
 };

@@ -2,6 +2,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/core/Scene.h"
 
 #include <algorithm>
@@ -39,5 +40,6 @@ void RenderPipeline::RenderFrame() {
     std::vector<Overlay> snapshot = overlays_;
     for (Overlay& o : snapshot) o.draw();
     Graphics::SetRenderTarget(nullptr);
+    RenderTexture::EndFrame();
     ++frames_;
 }

@@ -3,6 +3,7 @@
 #include "platform/render/Graphics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <vector>
@@ -20,6 +21,18 @@ FormatInfo InfoOf(RenderTextureFormat f) {
             return {GL_RGBA32F, GL_RGBA, GL_FLOAT};
         default:
             return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+    }
+}
+
+// Depth buffers of 24 bits take four bytes a texel.
+uint64_t BytesPerTexel(RenderTextureFormat f) {
+    switch (f) {
+        case RenderTextureFormat::RGBA16F:
+            return 8;
+        case RenderTextureFormat::RGBA32F:
+            return 16;
+        default:
+            return 4;
     }
 }
 
@@ -72,7 +85,12 @@ bool ProbeFormat(RenderTextureFormat f) {
 }
 
 struct Pool {
-    std::vector<std::shared_ptr<RenderTexture>> free;
+    struct Entry {
+        std::shared_ptr<RenderTexture> texture;
+        uint64_t releasedFrame = 0;
+    };
+    std::vector<Entry> free;
+    uint64_t frame = 0;
 };
 Pool& ThePool() {
     static Pool pool;
@@ -124,17 +142,41 @@ void RenderTexture::OverrideFormatSupport(RenderTextureFormat f, std::optional<b
 }
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
-    : Texture(width, height),
+    : Texture(width, height, Gl::GpuKind::RenderTarget),
       requested_(format),
       format_(format == RenderTextureFormat::Default ? RenderTextureFormat::RGBA8 : format),
       depthBits_(depthBits) {}
 
+namespace {
+// The render textures whose contents are read back before the context may go, and the context of the
+// last read-back (0: none held).
+std::vector<RenderTexture*>& Kept() {
+    static std::vector<RenderTexture*> kept;
+    return kept;
+}
+uint64_t savedInContext = 0;
+}  // namespace
+
 RenderTexture::~RenderTexture() {
+    if (keep_) std::erase(Kept(), this);
     Release();
+}
+
+void RenderTexture::KeepContentsAcrossContextLoss() {
+    if (!keep_) Kept().push_back(this);
+    keep_ = true;
+}
+
+void RenderTexture::SaveKeptContents() {
+    for (RenderTexture* rt : Kept())
+        if (rt->IsCreated()) rt->saved_ = Graphics::ReadColors(*rt);
+    savedInContext = Gl::ContextGeneration();
 }
 
 bool RenderTexture::Create() {
     if (IsCreated()) return true;
+    // Made before, in a context that has gone since (rather than released on purpose in this one).
+    const bool contextLost = generation_ != 0 && generation_ != Gl::ContextGeneration();
     Release();
     if (width_ <= 0 || height_ <= 0 || !Gl::IsContextAlive(Gl::ContextGeneration())) return false;
     const RenderTextureFormat resolved = Resolve(requested_);
@@ -151,7 +193,23 @@ bool RenderTexture::Create() {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prevFbo);
     CreateName();
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexImage2D(GL_TEXTURE_2D, 0, info.internal, width_, height_, 0, info.format, info.type, nullptr);
+    // A texture made again after its context went away starts from what was saved of it.
+    const bool restore = keep_ && contextLost && saved_.size() == TexelCount();
+    std::vector<uint8_t> bytes;
+    if (restore && format_ == RenderTextureFormat::RGBA8) {
+        bytes.resize(saved_.size() * 4);
+        for (size_t i = 0; i < saved_.size(); ++i) {
+            const float v[4] = {saved_[i].r, saved_[i].g, saved_[i].b, saved_[i].a};
+            for (size_t c = 0; c < 4; ++c)
+                bytes[i * 4 + c] = static_cast<uint8_t>(std::lround(std::clamp(v[c], 0.0f, 1.0f) * 255.0f));
+        }
+    }
+    const void* initial = !restore ? nullptr : bytes.empty() ? static_cast<const void*>(saved_.data()) : bytes.data();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, info.internal, width_, height_, 0, info.format,
+                 restore && format_ != RenderTextureFormat::RGBA8 ? GL_FLOAT : info.type, initial);
+    storageBytes_.Set(TexelCount() * BytesPerTexel(format_));
+    if (restore) saved_.clear();
     ApplySamplerIfNeeded();
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
@@ -161,6 +219,7 @@ bool RenderTexture::Create() {
         glBindRenderbuffer(GL_RENDERBUFFER, depth_);
         glRenderbufferStorage(GL_RENDERBUFFER, depthBits_ > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16,
                               width_, height_);
+        depthBytes_.Set(TexelCount() * (depthBits_ > 16 ? 4 : 2));
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     }
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
@@ -182,6 +241,7 @@ void RenderTexture::Release() {
         if (depth_) glDeleteRenderbuffers(1, &depth_);
     }
     fbo_ = depth_ = 0;
+    depthBytes_.Set(0);
     DeleteName();
 }
 
@@ -193,6 +253,7 @@ bool RenderTexture::EnsureDepthBuffer() {
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+    depthBytes_.Set(TexelCount() * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(prevFbo));
@@ -218,10 +279,10 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
                                                            RenderTextureFormat format) {
     auto& free = ThePool().free;
     for (auto it = free.begin(); it != free.end(); ++it) {
-        RenderTexture& rt = **it;
+        RenderTexture& rt = *it->texture;
         if (rt.width_ == width && rt.height_ == height && rt.depthBits_ == depthBits &&
             rt.requested_ == format) {
-            std::shared_ptr<RenderTexture> found = *it;
+            std::shared_ptr<RenderTexture> found = it->texture;
             free.erase(it);
             found->SetFilterMode(FilterMode::Bilinear);
             found->SetWrapMode(WrapMode::Clamp);
@@ -235,12 +296,26 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
 
 void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
     if (!texture) return;
-    auto& free = ThePool().free;
-    if (std::find(free.begin(), free.end(), texture) == free.end()) free.push_back(texture);
+    Pool& pool = ThePool();
+    if (std::none_of(pool.free.begin(), pool.free.end(), [&](const Pool::Entry& e) { return e.texture == texture; }))
+        pool.free.push_back({texture, pool.frame});
 }
 
 void RenderTexture::ClearTemporaryPool() {
     ThePool().free.clear();
+}
+
+void RenderTexture::EndFrame() {
+    // A frame drawn in the context the read-backs were taken in: it outlived the background, and the
+    // copies would be out of date from this frame on anyway.
+    if (savedInContext != 0 && savedInContext == Gl::ContextGeneration()) {
+        for (RenderTexture* rt : Kept()) rt->saved_ = {};
+        savedInContext = 0;
+    }
+    Pool& pool = ThePool();
+    ++pool.frame;
+    std::erase_if(pool.free,
+                  [&](const Pool::Entry& e) { return pool.frame - e.releasedFrame > kTemporaryIdleFrames; });
 }
 
 size_t RenderTexture::TemporaryPoolSize() {

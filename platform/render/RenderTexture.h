@@ -10,10 +10,12 @@
 //   auto rt = std::make_shared<RenderTexture>(64, 64, 0, RenderTexture::PreferredFloatFormat());
 //   rt->SetFilterMode(FilterMode::Point);
 //   Graphics::DrawPass(material, *rt);
+#include "platform/core/Math.h"
 #include "platform/render/Texture.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 enum class RenderTextureFormat { Default, RGBA8, RGBA16F, RGBA32F };
 
@@ -48,6 +50,13 @@ public:
     // The framebuffer object, creating storage if needed; 0 if that failed.
     GLuint Framebuffer();
 
+    // Contents that only the GPU holds survive a rebuilt GL context: SaveKeptContents reads back every
+    // render texture marked so (while the old context still works, e.g. when the app goes to the
+    // background), and the first Create in a new context writes that last read-back into it.
+    void KeepContentsAcrossContextLoss();
+    static void SaveKeptContents();
+    bool HasSavedContents() const { return !saved_.empty(); }
+
     // Whether the device can render to the format (checked once per context with a test framebuffer).
     static bool SupportsFormat(RenderTextureFormat format);
     // True when RGBA16F or RGBA32F can be rendered to.
@@ -61,12 +70,18 @@ public:
     static void OverrideFormatSupport(RenderTextureFormat format, std::optional<bool> supported);
 
     // A pool of temporary render textures. GetTemporary hands out a free one of the same size, depth and
-    // format (reset to bilinear, clamped) or makes one; ReleaseTemporary returns it to the pool.
+    // format (reset to bilinear, clamped) or makes one; ReleaseTemporary returns it to the pool, where it
+    // stays for a few frames.
     static std::shared_ptr<RenderTexture> GetTemporary(
         int width, int height, int depthBits = 0, RenderTextureFormat format = RenderTextureFormat::Default);
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
     // Frees the pooled textures that are not handed out.
     static void ClearTemporaryPool();
+    // Called once a frame: frees the pooled textures not asked for again within kTemporaryIdleFrames
+    // frames (a capture's target would otherwise be held for the rest of the run), and the saved
+    // contents once a frame was drawn in the context they were read from (it was not lost).
+    static void EndFrame();
+    static constexpr uint64_t kTemporaryIdleFrames = 3;
     static size_t TemporaryPoolSize();
 
 protected:
@@ -74,9 +89,14 @@ protected:
     bool CanFilterLinear() const override;
 
 private:
+    uint64_t TexelCount() const { return static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_); }
+
     RenderTextureFormat requested_;
     RenderTextureFormat format_;
     int depthBits_;
     GLuint fbo_ = 0;
     GLuint depth_ = 0;
+    Gl::GpuBytes depthBytes_{Gl::GpuKind::Renderbuffer};
+    bool keep_ = false;
+    std::vector<Color> saved_;  // the last read-back, rows bottom first
 };

@@ -2,6 +2,8 @@
 
 #include "platform/core/Files.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -352,6 +354,8 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, std::string_
 
     std::shared_ptr<Shader> shader(new Shader());
     shader->name_ = name;
+    shader->source_ = source;
+    shader->includeFolder_ = includeFolder;
     shader->state_ = state;
     shader->program_ = program;
     shader->generation_ = Gl::ContextGeneration();
@@ -394,7 +398,24 @@ Shader::~Shader() {
 }
 
 bool Shader::IsValid() const {
-    return program_ != 0 && Gl::IsContextAlive(generation_);
+    if (program_ != 0 && Gl::IsContextAlive(generation_)) return true;
+    // Built once, so its source is good: a context that went away takes only the program with it.
+    return program_ != 0 && Gl::IsContextAlive(Gl::ContextGeneration()) && const_cast<Shader*>(this)->Rebuild();
+}
+
+bool Shader::Rebuild() {
+    std::shared_ptr<Shader> again = FromSource(name_, source_, nullptr, includeFolder_);
+    if (!again) {
+        program_ = 0;
+        return false;
+    }
+    program_ = std::exchange(again->program_, 0);
+    generation_ = again->generation_;
+    state_ = again->state_;
+    uniforms_ = std::move(again->uniforms_);
+    engine_ = again->engine_;
+    ++builds_;
+    return true;
 }
 
 void Shader::Introspect() {

@@ -85,9 +85,12 @@ public:
 
     const std::string& Name() const { return name_; }
     const RenderState& State() const { return state_; }
-    // True while the program exists in the current context.
+    // True while the program exists in the current context. A shader whose context was replaced (a
+    // rebuilt GL context) is built again from its source in the new one first.
     bool IsValid() const;
-    GLuint Program() const { return program_; }
+    GLuint Program() const { return IsValid() ? program_ : 0; }
+    // Counts the builds of this shader: uniform locations found for one build may not hold for the next.
+    uint64_t Build() const { return builds_; }
 
     const std::vector<Uniform>& Uniforms() const { return uniforms_; }
     // Index into Uniforms(), or -1.
@@ -99,8 +102,13 @@ public:
 private:
     Shader() = default;
     void Introspect();
+    // Builds the program again in the current context from the text it was made from.
+    bool Rebuild();
 
     std::string name_;
+    std::string source_;
+    std::filesystem::path includeFolder_;
+    uint64_t builds_ = 1;
     RenderState state_;
     GLuint program_ = 0;
     uint64_t generation_ = 0;

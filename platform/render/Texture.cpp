@@ -1,7 +1,27 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
+
+namespace {
+std::vector<Texture*>& Alive() {
+    static std::vector<Texture*> alive;
+    return alive;
+}
+}  // namespace
+
+Texture::Texture(int width, int height, Gl::GpuKind kind) : width_(width), height_(height), storageBytes_(kind) {
+    Alive().push_back(this);
+}
+
 Texture::~Texture() {
     DeleteName();
+    std::erase(Alive(), this);
+}
+
+std::vector<Texture::Held> Texture::Inventory() {
+    std::vector<Held> out;
+    for (const Texture* t : Alive()) out.push_back({t->Name.empty() ? std::to_string(t->width_) + "x" + std::to_string(t->height_) : t->Name, t->StorageBytes()});
+    return out;
 }
 
 void Texture::SetFilterMode(FilterMode mode) {
@@ -36,6 +56,7 @@ void Texture::CreateName() {
 void Texture::DeleteName() {
     if (id_ && Gl::IsContextAlive(generation_)) glDeleteTextures(1, &id_);
     id_ = 0;
+    storageBytes_.Set(0);
 }
 
 void Texture::ApplySamplerIfNeeded() {

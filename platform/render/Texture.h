@@ -5,7 +5,9 @@
 // sampler settings when it is first bound (or, for render textures, created).
 #include "platform/render/Gl.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
@@ -31,9 +33,18 @@ public:
     bool Bind(int unit);
     // The GL name, 0 while there is no storage.
     GLuint Id() const { return id_; }
+    // Bytes its storage holds on the GPU now.
+    uint64_t StorageBytes() const { return storageBytes_.Get(); }
+
+    // Every texture alive with its storage's bytes, for finding where GPU memory goes.
+    struct Held {
+        std::string name;
+        uint64_t bytes = 0;
+    };
+    static std::vector<Held> Inventory();
 
 protected:
-    Texture(int width, int height) : width_(width), height_(height) {}
+    Texture(int width, int height, Gl::GpuKind kind = Gl::GpuKind::Texture);
     // Creates or refreshes GPU storage; called by Bind.
     virtual bool Prepare() = 0;
     // Whether bilinear filtering works for the storage format (32-bit float may need an extension).
@@ -51,6 +62,8 @@ protected:
     uint64_t generation_ = 0;
     int width_ = 0;
     int height_ = 0;
+    // The bytes of the texture's storage (all mip levels), set when it is allocated.
+    Gl::GpuBytes storageBytes_;
 
 private:
     FilterMode filter_ = FilterMode::Bilinear;

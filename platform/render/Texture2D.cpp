@@ -13,6 +13,16 @@ int ChannelsOf(TextureFormat f) {
     return f == TextureFormat::RGB24 ? 3 : 4;
 }
 
+// Drivers keep RGB8 texels in four bytes as well; a mip chain adds its smaller levels.
+uint64_t BytesOfStorage(int width, int height, bool mipChain) {
+    uint64_t bytes = 0;
+    for (int w = width, h = height;; w = std::max(w / 2, 1), h = std::max(h / 2, 1)) {
+        bytes += static_cast<uint64_t>(w) * static_cast<uint64_t>(h) * 4;
+        if (!mipChain || (w == 1 && h == 1)) break;
+    }
+    return bytes;
+}
+
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -34,6 +44,34 @@ std::shared_ptr<Texture2D> Texture2D::FromImage(Image image, bool mipChain) {
     tex->height_ = image.Height;
     tex->image_ = std::move(image);
     return tex;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Painted(int width, int height, TextureFormat format, bool mipChain,
+                                              std::function<Image()> paint) {
+    auto tex = std::make_shared<Texture2D>(0, 0, format, mipChain);
+    tex->width_ = width;
+    tex->height_ = height;
+    tex->dropPixels_ = true;
+    tex->regenerate_ = std::move(paint);
+    return tex;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Painted(int width, int height, TextureFormat format, bool mipChain,
+                                              std::function<Color(int x, int y)> colour) {
+    const int channels = ChannelsOf(format);
+    return Painted(width, height, format, mipChain, [width, height, channels, colour = std::move(colour)] {
+        Image image(width, height, channels);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Color c = colour(x, y);
+                uint8_t* p = image.Texel(x, y);
+                p[0] = ToByte(c.r);
+                p[1] = ToByte(c.g);
+                p[2] = ToByte(c.b);
+                if (channels == 4) p[3] = ToByte(c.a);
+            }
+        return image;
+    });
 }
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& file, bool mipChain,
@@ -63,8 +101,22 @@ Color Texture2D::GetPixel(int x, int y) const {
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, image_.Channels == 4 ? p[3] / 255.0f : 1.0f};
 }
 
+void Texture2D::EnsurePixels() {
+    if (!image_.Empty() || width_ <= 0 || height_ <= 0) return;
+    if (regenerate_) image_ = regenerate_();
+    if (image_.Width != width_ || image_.Height != height_ || image_.Channels != ChannelsOf(format_))
+        image_ = Image(width_, height_, ChannelsOf(format_));
+}
+
+Image& Texture2D::MutablePixels() {
+    EnsurePixels();
+    dirty_ = true;
+    return image_;
+}
+
 void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    EnsurePixels();
     uint8_t* p = image_.Texel(x, y);
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -118,6 +170,7 @@ void Texture2D::ReadPixels(RectInt src, int destX, int destY) {
     const int w = x1 - x0, h = y1 - y0;
     const int dx = destX + (x0 - src.X), dy = destY + (y0 - src.Y);
 
+    EnsurePixels();
     Graphics::BindReadTarget(target);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     const int channels = image_.Channels;
@@ -142,8 +195,26 @@ void Texture2D::ReadPixels(RectInt src, int destX, int destY) {
     dirty_ = true;
 }
 
+void Texture2D::DropPixelsOnUpload(std::function<Image()> regenerate) {
+    dropPixels_ = true;
+    regenerate_ = std::move(regenerate);
+    // Already on the GPU and unchanged since: the copy can go now.
+    if (id_ != 0 && Gl::IsContextAlive(generation_) && !dirty_) image_ = Image();
+}
+
 bool Texture2D::Prepare() {
-    if (id_ == 0 || !Gl::IsContextAlive(generation_) || dirty_) Upload();
+    const bool lost = id_ == 0 || !Gl::IsContextAlive(generation_);
+    if (lost && image_.Empty() && dropPixels_ && regenerate_) {
+        // Only the GPU held the pixels and the context that held them is gone (or they were never made).
+        Image again = regenerate_();
+        if (again.Width == width_ && again.Height == height_ && again.Channels == ChannelsOf(format_)) {
+            image_ = std::move(again);
+            dirty_ = true;
+        } else {
+            Gl::LogError("Texture '" + Name + "' could not be made again at its size");
+        }
+    }
+    if (lost || dirty_) Upload();
     return id_ != 0;
 }
 
@@ -164,7 +235,9 @@ void Texture2D::Upload() {
     else
         glTexImage2D(GL_TEXTURE_2D, 0, rgb ? GL_RGB8 : GL_RGBA8, width_, height_, 0, rgb ? GL_RGB : GL_RGBA,
                      GL_UNSIGNED_BYTE, image_.Pixels.data());
+    storageBytes_.Set(BytesOfStorage(width_, height_, mipChain_));
     MarkSamplerDirty();
     ApplySamplerIfNeeded();
     dirty_ = false;
+    if (dropPixels_) image_ = Image();
 }

@@ -3,12 +3,15 @@
 // back from a render target, and encoded to PNG/JPEG.
 //
 // Pixel (0, 0) is the bottom-left texel. Changes to the CPU copy reach the GPU with Apply(); a texture
-// that was never applied is uploaded when it is first bound.
+// that was never applied is uploaded when it is first bound. A texture whose pixels nothing reads back
+// can drop its CPU copy once uploaded (DropPixelsOnUpload) and make them again when a new GL context
+// needs them.
 #include "platform/render/Image.h"
 #include "platform/core/Math.h"
 #include "platform/render/Texture.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +31,13 @@ public:
 
     // From an image (3 channels -> RGB24, 4 -> RGBA32).
     static std::shared_ptr<Texture2D> FromImage(Image image, bool mipChain = false);
+    // A texture whose pixels `paint` makes when it is first drawn (and again after the GL context is
+    // rebuilt), kept on the GPU only: a picture drawn in code that may never be shown costs nothing.
+    static std::shared_ptr<Texture2D> Painted(int width, int height, TextureFormat format, bool mipChain,
+                                              std::function<Image()> paint);
+    // The same with each texel's colour(x, y), rounded to 8 bits as SetPixel does.
+    static std::shared_ptr<Texture2D> Painted(int width, int height, TextureFormat format, bool mipChain,
+                                              std::function<Color(int x, int y)> colour);
     // Decodes an image file; on failure logs an error naming the file and returns nothing.
     static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file, bool mipChain = false,
                                            std::string* error = nullptr);
@@ -37,10 +47,8 @@ public:
 
     // The CPU copy (rows bottom first, 3 or 4 bytes per texel).
     const Image& Pixels() const { return image_; }
-    Image& MutablePixels() {
-        dirty_ = true;
-        return image_;
-    }
+    // The CPU copy to change (made again first when it was dropped).
+    Image& MutablePixels();
 
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const Color& color);
@@ -51,6 +59,12 @@ public:
 
     // Uploads the CPU copy now.
     void Apply();
+
+    // From the next upload on, the CPU copy is freed once it is on the GPU (Pixels() is then empty and
+    // GetPixel answers clear). `regenerate` makes the same pixels again when the texture must be
+    // uploaded anew (a rebuilt GL context); without it such a texture stays empty.
+    void DropPixelsOnUpload(std::function<Image()> regenerate);
+    bool KeepsPixels() const { return !dropPixels_; }
 
     // Replaces size, format and pixels with the decoded bytes and uploads them when a context exists.
     // On failure the texture is left as it was and false is returned.
@@ -70,9 +84,13 @@ protected:
 
 private:
     void Upload();
+    // Makes the CPU copy again when it was dropped: regenerated, else blank.
+    void EnsurePixels();
 
     TextureFormat format_;
     bool mipChain_;
     Image image_;
     bool dirty_ = true;
+    bool dropPixels_ = false;
+    std::function<Image()> regenerate_;
 };

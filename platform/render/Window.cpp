@@ -1,9 +1,11 @@
 #include "platform/render/Window.h"
 
+#include "platform/core/HeapUse.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Gl.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/RenderTexture.h"
 
 #include <SDL2/SDL.h>
 
@@ -14,6 +16,10 @@
 #include <vector>
 
 namespace {
+uint64_t& HeapAtOpenValue() {
+    static uint64_t bytes = 0;
+    return bytes;
+}
 // Frames the GPU may still be working on when Present returns.
 constexpr size_t kFramesInFlight = 2;
 
@@ -124,6 +130,35 @@ bool Window::Open(const Options& o, std::string* error) {
                           (samples > 0 ? std::to_string(samples) + "x" : std::string("none")));
     UpdateSize();
     Graphics::SetRenderTarget(nullptr);
+    HeapAtOpenValue() = HeapUse::BytesInUse();
+    return true;
+}
+
+uint64_t Window::HeapAtOpen() {
+    return HeapAtOpenValue();
+}
+
+bool Window::RebuildContext() {
+    State& s = S();
+    if (!s.window) return false;
+    ReleaseFences();
+    Graphics::OnContextLost();
+    Gl::OnContextDestroyed();
+    // SDL may already have made a new context current for the window (on Android after a loss); else
+    // the old one is replaced here.
+    SDL_GLContext current = SDL_GL_GetCurrentContext();
+    if (!current || current == s.context) {
+        if (s.context) SDL_GL_DeleteContext(s.context);
+        current = SDL_GL_CreateContext(s.window);
+    }
+    s.context = current;
+    if (!s.context || SDL_GL_MakeCurrent(s.window, s.context) != 0) {
+        Gl::LogError(std::string("cannot make a new OpenGL ES context: ") + SDL_GetError());
+        return false;
+    }
+    Gl::OnContextCreated();
+    UpdateSize();
+    Graphics::SetRenderTarget(nullptr);
     return true;
 }
 
@@ -172,6 +207,10 @@ bool Window::PumpEvents(int waitMilliseconds) {
     bool have = waitMilliseconds > 0 ? SDL_WaitEventTimeout(&e, waitMilliseconds) != 0 : SDL_PollEvent(&e) != 0;
     for (; have; have = SDL_PollEvent(&e) != 0) {
         if (e.type == SDL_QUIT) keepGoing = false;
+        // What only the GPU holds is read back while the context still works: the system may take the
+        // context away while the app is in the background.
+        if (e.type == SDL_APP_WILLENTERBACKGROUND) RenderTexture::SaveKeptContents();
+        if (e.type == SDL_RENDER_DEVICE_RESET) RebuildContext();
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) &&
             s.window)

@@ -8,6 +8,8 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <cstdint>
+
 #include <functional>
 #include <string>
 
@@ -54,6 +56,12 @@ public:
     static int AddEventListener(std::function<void(const SDL_Event&)> listener);
     static void RemoveEventListener(int token);
 
+    // A GL context that was lost (SDL_RENDER_DEVICE_RESET, or a context SDL made anew behind the game's
+    // back) is replaced: every GPU object of the old one counts as gone and is made again on its next
+    // use, render textures kept across the loss from their last read-back. Called by PumpEvents on the
+    // event; tests call it to rebuild a context that still works. False when no context can be made.
+    static bool RebuildContext();
+
     // Shows the frame drawn into the window's framebuffer, then waits until the GPU has finished the
     // frame before the last one, so that at most two frames are in flight.
     static void Present();
@@ -61,4 +69,7 @@ public:
     static Image Capture();
 
     static SDL_Window* Handle();
+    // The heap in use once the window and its context were made (SDL's and the driver's start-up),
+    // before the game made anything: the floor its own heap is measured from.
+    static uint64_t HeapAtOpen();
 };

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <map>
 #include <filesystem>
 
 #include "platform/core/Files.h"
@@ -38,13 +39,14 @@ Font::Font(std::string path) : path_(std::move(path)) {
                           "); its texts draw as replacement boxes");
         return;
     }
-    sizes_[16] = probe;
+    face_ = probe;
+    size_ = 16;
     valid_ = true;
 }
 
 Font::~Font() {
     if (!TTF_WasInit()) return;
-    for (auto& [size, f] : sizes_) TTF_CloseFont(f);
+    if (face_) TTF_CloseFont(face_);
 }
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
@@ -69,9 +71,10 @@ std::shared_ptr<Font> Font::Bold() {
 _TTF_Font* Font::At(int pixelSize) {
     if (!valid_) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
-    auto it = sizes_.find(pixelSize);
-    if (it != sizes_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFontRW(Files::OpenRead(path_), 1, pixelSize);
-    sizes_[pixelSize] = f;
-    return f;
+    // A face per size would hold its own FreeType size and glyph cache, and text fitting probes many.
+    if (pixelSize != size_) {
+        if (TTF_SetFontSize(face_, pixelSize) != 0) return nullptr;
+        size_ = pixelSize;
+    }
+    return face_;
 }

@@ -1,6 +1,5 @@
 #pragma once
-// A TrueType font file, opened at each pixel size it is drawn at (through SDL2_ttf).
-#include <map>
+// A TrueType font file (through SDL2_ttf): one open face, set to the pixel size each text asks for.
 #include <memory>
 #include <string>
 
@@ -22,12 +21,14 @@ public:
     const std::string& path() const { return path_; }
     std::string name;
     bool IsValid() const { return valid_; }
-    // The face at a pixel size (1..512), or none for an invalid font.
+    // The face set to a pixel size (1..512), or none for an invalid font. The face is shared: it stays
+    // at that size only until the next call.
     _TTF_Font* At(int pixelSize);
 
 private:
     explicit Font(std::string path);
     std::string path_;
     bool valid_ = false;
-    std::map<int, _TTF_Font*> sizes_;
+    _TTF_Font* face_ = nullptr;
+    int size_ = 0;
 };

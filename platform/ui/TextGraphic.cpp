@@ -65,7 +65,7 @@ Rect TextGraphic::Place(const RenderedText& r) const {
 void TextGraphic::Populate(UiMesh& mesh) {
     if (text.empty()) return;
     auto r = Rendered();
-    if (r->image.Empty()) return;
+    if (r->width <= 0 || r->height <= 0) return;
     auto texture = r->Texture();
     mesh.keepAlive.push_back(r);
     mesh.SetTexture(texture.get());

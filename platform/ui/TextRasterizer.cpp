@@ -331,6 +331,30 @@ void DrawPiece(Image& img, TTF_Font* font, const Piece& p, int x, int top) {
     SDL_FreeSurface(s);
 }
 
+// Lays out and draws `text` into `out` (size, line count and image).
+void Rasterize(const std::string& text, const TextStyle& style, RenderedText& out) {
+    Layout l = MakeLayout(text, style);
+    out.lineCount = static_cast<int>(l.lines.size());
+    out.replacedGlyphs = l.replaced;
+    if (l.lines.empty() || l.width <= 0) return;
+    out.width = l.width;
+    out.height = l.height;
+    out.image = Image(l.width, l.height, 4);
+    std::fill(out.image.Pixels.begin(), out.image.Pixels.end(), 0);
+    for (size_t i = 0; i < l.lines.size(); ++i) {
+        const Line& line = l.lines[i];
+        int x = (l.width - line.width) * std::clamp(style.horizontalAlign, 0, 2) / 2;
+        int top = static_cast<int>(i) * l.lineSkip;
+        for (const Piece& p : line.pieces) {
+            if (l.font)
+                DrawPiece(out.image, p.face, p, x, top + l.extraAbove + TTF_FontAscent(l.font) - TTF_FontAscent(p.face));
+            else
+                DrawBoxes(out.image, p, x, top, l.pixelSize, l.fontHeight);
+            x += p.width;
+        }
+    }
+}
+
 struct CacheEntry {
     std::shared_ptr<RenderedText> value;
     uint64_t lastUse = 0;
@@ -340,7 +364,29 @@ std::unordered_map<std::string, CacheEntry>& Cache() {
     return c;
 }
 uint64_t g_useCounter = 0;
-constexpr size_t kCacheLimit = 384;
+uint64_t g_cacheLimit = TextRasterizer::kDefaultCacheBytes;
+
+bool Idle(const CacheEntry& entry) {
+    return entry.value.use_count() == 1;
+}
+
+// Drops the least recently used texts until those only the cache holds fit its limit in bytes. A text
+// still shown stays: it costs nothing more, and dropped it would be drawn twice if asked for again.
+void TrimCache() {
+    auto& cache = Cache();
+    uint64_t bytes = 0;
+    for (auto& [key, entry] : cache)
+        if (Idle(entry)) bytes += entry.value->Bytes() + key.size();
+    while (bytes > g_cacheLimit) {
+        auto oldest = cache.end();
+        for (auto it = cache.begin(); it != cache.end(); ++it)
+            if (Idle(it->second) && (oldest == cache.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        if (oldest == cache.end()) break;
+        bytes -= oldest->second.value->Bytes() + oldest->first.size();
+        cache.erase(oldest);
+    }
+}
 
 std::string Key(const std::string& text, const TextStyle& s) {
     char buf[160];
@@ -352,8 +398,24 @@ std::string Key(const std::string& text, const TextStyle& s) {
 }  // namespace
 
 std::shared_ptr<Texture2D> RenderedText::Texture() {
-    if (!texture_ && !image.Empty()) texture_ = Texture2D::FromImage(image);
+    if (!texture_ && width > 0 && height > 0) {
+        // The pixels move into the texture, which keeps them only until they are on the GPU: a text is
+        // drawn again from its words when a new GL context needs it.
+        texture_ = Texture2D::FromImage(std::move(image));
+        image = Image();
+        texture_->Name = "Text";
+        texture_->DropPixelsOnUpload([text = text_, style = style_] {
+            RenderedText again;
+            Rasterize(text, style, again);
+            return std::move(again.image);
+        });
+    }
     return texture_;
+}
+
+uint64_t RenderedText::Bytes() const {
+    // What it holds on either side: its image until it is uploaded, then the texture's storage.
+    return static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4 + text_.size();
 }
 
 namespace TextRasterizer {
@@ -451,35 +513,12 @@ std::shared_ptr<RenderedText> Render(const std::string& text, const TextStyle& s
         it->second.lastUse = ++g_useCounter;
         return it->second.value;
     }
-    Layout l = MakeLayout(text, style);
     auto out = std::make_shared<RenderedText>();
-    out->lineCount = static_cast<int>(l.lines.size());
-    out->replacedGlyphs = l.replaced;
-    if (!l.lines.empty() && l.width > 0) {
-        out->width = l.width;
-        out->height = l.height;
-        out->image = Image(l.width, l.height, 4);
-        std::fill(out->image.Pixels.begin(), out->image.Pixels.end(), 0);
-        for (size_t i = 0; i < l.lines.size(); ++i) {
-            const Line& line = l.lines[i];
-            int x = (l.width - line.width) * std::clamp(style.horizontalAlign, 0, 2) / 2;
-            int top = static_cast<int>(i) * l.lineSkip;
-            for (const Piece& p : line.pieces) {
-                if (l.font)
-                    DrawPiece(out->image, p.face, p, x,
-                              top + l.extraAbove + TTF_FontAscent(l.font) - TTF_FontAscent(p.face));
-                else
-                    DrawBoxes(out->image, p, x, top, l.pixelSize, l.fontHeight);
-                x += p.width;
-            }
-        }
-    }
-    if (cache.size() >= kCacheLimit) {
-        auto oldest = std::min_element(cache.begin(), cache.end(),
-                                       [](auto& a, auto& b) { return a.second.lastUse < b.second.lastUse; });
-        cache.erase(oldest);
-    }
+    out->text_ = text;
+    out->style_ = style;
+    Rasterize(text, style, *out);
     cache[key] = {out, ++g_useCounter};
+    TrimCache();
     return out;
 }
 
@@ -488,6 +527,15 @@ void ClearCache() {
 }
 size_t CacheSize() {
     return Cache().size();
+}
+uint64_t CacheBytes() {
+    uint64_t bytes = 0;
+    for (auto& [key, entry] : Cache()) bytes += entry.value->Bytes() + key.size();
+    return bytes;
+}
+void SetCacheLimit(uint64_t bytes) {
+    g_cacheLimit = bytes;
+    TrimCache();
 }
 
 }  // namespace TextRasterizer

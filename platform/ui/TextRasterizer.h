@@ -27,15 +27,26 @@ struct TextStyle {
     float lineSpacing = 1.0f;
 };
 
+struct RenderedText;
+namespace TextRasterizer {
+std::shared_ptr<RenderedText> Render(const std::string& text, const TextStyle& style);
+}
+
 struct RenderedText {
-    Image image;  // RGBA, bottom row first; empty for an empty text
+    // RGBA, bottom row first; empty for an empty text, and once Texture() has taken it to the GPU.
+    Image image;
     int width = 0, height = 0;
     int lineCount = 0;
     int replacedGlyphs = 0;  // characters that no font had, drawn as U+FFFD or "?"
-    // The GPU copy, made on first use.
+    // The GPU copy, made on first use; the image moves into it.
     std::shared_ptr<Texture2D> Texture();
+    // Bytes it holds (its pixels, on the CPU until uploaded, then on the GPU), for the cache's limit.
+    uint64_t Bytes() const;
 
 private:
+    friend std::shared_ptr<RenderedText> TextRasterizer::Render(const std::string&, const TextStyle&);
+    std::string text_;
+    TextStyle style_;
     std::shared_ptr<Texture2D> texture_;
 };
 
@@ -62,6 +73,11 @@ std::string StripTags(const std::string& text);
 // The runs of one line (no line breaks) in visual order.
 std::vector<VisualRun> VisualRuns(const std::u16string& line, const std::vector<Color>& colors);
 
+// The cache of rendered texts keeps those still shown, and of the others the most recently used up to
+// a limit in bytes of pixels.
+constexpr uint64_t kDefaultCacheBytes = 2ull << 20;
 void ClearCache();
 size_t CacheSize();
+uint64_t CacheBytes();
+void SetCacheLimit(uint64_t bytes);
 }  // namespace TextRasterizer

@@ -1,6 +1,7 @@
 #pragma once
 // Sprites drawn in code for the interface: white shapes with smooth edges, tinted by the image colour.
-// Made once per size and shared.
+// Made once per size and shared while in use; the cache that shares them is bounded in bytes.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +9,13 @@
 struct Sprite;
 
 namespace UiSprites {
+// The sprite made once per key by `make`, shared while shown; of those no longer shown the cache keeps
+// at most SetCacheLimit bytes of texels, least recently asked for dropped first.
+std::shared_ptr<Sprite> Cached(const std::string& key, const std::function<std::shared_ptr<Sprite>()>& make);
+constexpr uint64_t kDefaultCacheBytes = 1ull << 20;
+uint64_t CacheBytes();
+void SetCacheLimit(uint64_t bytes);
+
 // A rounded rectangle, nine-sliced with the corners as its border (radius in texels = canvas units).
 std::shared_ptr<Sprite> RoundedRect(int radius);
 // A soft shadow of a rounded rectangle: the same shape with a blurred edge `blur` texels wide.

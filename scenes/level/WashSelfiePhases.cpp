@@ -129,19 +129,16 @@ Screenshot* Picture(GameObject* owner, Camera* camera, int width, int height, Re
 // The wear snapshot's backdrop: a soft studio sweep with a few pale dots.
 std::shared_ptr<Sprite> StudioBackdrop() {
     const int w = 64, h = 64;
-    auto t = std::make_shared<Texture2D>(w, h, TextureFormat::RGB24, true);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float v = static_cast<float>(y) / (h - 1), u = static_cast<float>(x) / (w - 1) - 0.5f;
-            Color c = Color::Lerp(Color::FromHex(0xffd6e0), Color::FromHex(0xd9f1ff), v);
-            c = c * (1.0f - 0.18f * u * u);
-            const float dx = std::fmod(static_cast<float>(x) + (y / 12 % 2) * 6.0f, 12.0f) - 6.0f,
-                        dy = std::fmod(static_cast<float>(y), 12.0f) - 6.0f;
-            if (dx * dx + dy * dy < 2.5f) c = Color::Lerp(c, Color::White(), 0.45f);
-            c.a = 1;
-            t->SetPixel(x, y, c);
-        }
-    t->Apply();
+    auto t = Texture2D::Painted(w, h, TextureFormat::RGB24, true, [=](int x, int y) {
+        const float v = static_cast<float>(y) / (h - 1), u = static_cast<float>(x) / (w - 1) - 0.5f;
+        Color c = Color::Lerp(Color::FromHex(0xffd6e0), Color::FromHex(0xd9f1ff), v);
+        c = c * (1.0f - 0.18f * u * u);
+        const float dx = std::fmod(static_cast<float>(x) + (y / 12 % 2) * 6.0f, 12.0f) - 6.0f,
+                    dy = std::fmod(static_cast<float>(y), 12.0f) - 6.0f;
+        if (dx * dx + dy * dy < 2.5f) c = Color::Lerp(c, Color::White(), 0.45f);
+        c.a = 1;
+        return c;
+    });
     return Sprite::Create(t);
 }
 

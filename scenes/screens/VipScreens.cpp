@@ -173,17 +173,14 @@ GameObject* ChoiceCard(Transform* parent, const char* name, float x, UiImage** i
 // The VIP curtain: deep plum velvet with golden folds and a fringe along the bottom.
 std::shared_ptr<Sprite> CurtainSprite() {
     const int w = 64, h = 64;
-    auto t = std::make_shared<Texture2D>(w, h, TextureFormat::RGB24, true);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float u = static_cast<float>(x) / w, v = static_cast<float>(y) / (h - 1);
-            const float fold = 0.5f + 0.5f * std::cos(u * 6.2832f * 5);
-            Color c = Color::Lerp(Color::FromHex(0x3B1F5C), Color::FromHex(0x7A3E9D), fold * (0.55f + 0.45f * v));
-            if (y < 5) c = (x / 3) % 2 ? kGold : Color::Lerp(kGold, Color::White(), 0.3f);
-            c.a = 1;
-            t->SetPixel(x, y, c);
-        }
-    t->Apply();
+    auto t = Texture2D::Painted(w, h, TextureFormat::RGB24, true, [=](int x, int y) {
+        const float u = static_cast<float>(x) / w, v = static_cast<float>(y) / (h - 1);
+        const float fold = 0.5f + 0.5f * std::cos(u * 6.2832f * 5);
+        Color c = Color::Lerp(Color::FromHex(0x3B1F5C), Color::FromHex(0x7A3E9D), fold * (0.55f + 0.45f * v));
+        if (y < 5) c = (x / 3) % 2 ? kGold : Color::Lerp(kGold, Color::White(), 0.3f);
+        c.a = 1;
+        return c;
+    });
     return Sprite::Create(t);
 }
 }  // namespace

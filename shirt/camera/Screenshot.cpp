@@ -1,5 +1,7 @@
 #include "shirt/camera/Screenshot.h"
 
+#include <algorithm>
+
 #include "device/Breadcrumbs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -39,20 +41,23 @@ void Screenshot::CaptureNow() {
         ScreenshotSprite = Sprite::Create(ScreenshotTexture);
     }
     if (camera) {
-        auto target = RenderTexture::GetTemporary(CaptureWidth, CaptureHeight, 0);
-        RenderTexture* previousTarget = camera->targetTexture;
-        RenderTexture* previousActive = Graphics::ActiveRenderTarget();
-        camera->targetTexture = target.get();
-        camera->Render();
-        Graphics::SetRenderTarget(target.get());
+        // Only the part that is read is rendered: a whole 1080x1920 target and its depth buffer would
+        // be 16 MiB for a 900x1200 picture. The part is clipped to the whole render.
         const Rect r = ReadRect(RenderRect, CaptureHeight, DeviceType);
-        ScreenshotTexture->ReadPixels(RectInt{static_cast<int>(r.x), static_cast<int>(r.y),
-                                              static_cast<int>(r.width), static_cast<int>(r.height)},
-                                     0, 0);
-        ScreenshotTexture->Apply();
-        camera->targetTexture = previousTarget;
-        Graphics::SetRenderTarget(previousActive);
-        RenderTexture::ReleaseTemporary(target);
+        const int x0 = std::max(static_cast<int>(r.x), 0), y0 = std::max(static_cast<int>(r.y), 0);
+        const int x1 = std::min(static_cast<int>(r.x) + static_cast<int>(r.width), CaptureWidth);
+        const int y1 = std::min(static_cast<int>(r.y) + static_cast<int>(r.height), CaptureHeight);
+        if (x1 > x0 && y1 > y0) {
+            auto target = RenderTexture::GetTemporary(x1 - x0, y1 - y0, 0);
+            RenderTexture* previousActive = Graphics::ActiveRenderTarget();
+            camera->RenderPart(*target, CaptureWidth, CaptureHeight, x0, y0);
+            Graphics::SetRenderTarget(target.get());
+            ScreenshotTexture->ReadPixels(RectInt{0, 0, x1 - x0, y1 - y0}, x0 - static_cast<int>(r.x),
+                                         y0 - static_cast<int>(r.y));
+            ScreenshotTexture->Apply();
+            Graphics::SetRenderTarget(previousActive);
+            RenderTexture::ReleaseTemporary(target);
+        }
     }
     Capture = false;
     Breadcrumbs::Add("ZQ::Screenshot::LateUpdateCapture::End");

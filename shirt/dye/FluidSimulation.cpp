@@ -57,6 +57,8 @@ void FluidSimulation::Awake() {
             slot == VELOCITY || slot == VELOCITY_BUFFER || slot == COLOR || slot == COLOR_BUFFER;
         texture->SetFilterMode(filtered ? FilterMode::Bilinear : FilterMode::Point);
         texture->SetWrapMode(WrapMode::Clamp);
+        // Only the GPU holds the dye poured so far: it must survive a rebuilt GL context.
+        texture->KeepContentsAcrossContextLoss();
         texture->Create();
         Textures[slot] = std::move(texture);
     }

@@ -12,11 +12,18 @@
 #include "platform/core/Json.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Gl.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/RenderPipeline.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Window.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "shirt/tools/FluidPaintTool.h"
 #include "shirt/tools/ToolController.h"
 #include "support/GlTest.h"
+
+#include <SDL2/SDL_events.h>
 
 namespace {
 class PaintPhaseTest : public LevelScene {
@@ -190,6 +197,51 @@ TEST_F(PaintPhaseTest, TheFingerAnywhereOnTheShirtPoursUnderItself) {
         EXPECT_NEAR(dropped.x, finger.x, 12.0f);
         EXPECT_NEAR(dropped.y, finger.y, 12.0f);
     }
+}
+
+// The system may take the GL context away while the game is in the background (SDL then reports
+// SDL_RENDER_DEVICE_RESET): every GPU object is made again, the dye poured so far from what was read
+// back on the way into the background, and the next frame is the one the old context would have drawn.
+TEST_F(PaintPhaseTest, ALostContextIsRebuiltWithTheFrameAndThePouredDyeAsTheyWere) {
+    std::string error;
+    if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
+    auto content = GameContent::Load(TemplateRegistry::StandIns());
+    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get(), 32);
+    controller = scene.LevelController;
+    UntilEntered(scene.Paint.Phase);
+    Pour(scene.Paint.Tool, scene.Paint.Phase, ShirtPoint(), 30);
+    Frames(30);
+
+    RenderPipeline& pipeline = world().System<RenderPipeline>();
+    pipeline.RenderFrame();
+    const Image before = Window::Capture();
+    const std::shared_ptr<RenderTexture> painted = scene.Paint.Tool->GetFluidTexture();
+    ASSERT_TRUE(painted);
+    const std::vector<Color> dye = Graphics::ReadColors(*painted);
+    ASSERT_TRUE(std::any_of(dye.begin(), dye.end(), [](const Color& c) { return c.b < 0.9f || c.r < 0.9f; }))
+        << "the pour left dye";
+
+    const uint64_t generation = Gl::ContextGeneration();
+    for (Uint32 type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERBACKGROUND, SDL_APP_WILLENTERFOREGROUND,
+                        SDL_APP_DIDENTERFOREGROUND, SDL_RENDER_DEVICE_RESET}) {
+        SDL_Event event{};
+        event.type = type;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    }
+    Window::PumpEvents();
+    ASSERT_NE(Gl::ContextGeneration(), generation) << "a new context";
+
+    pipeline.RenderFrame();
+    const Image after = Window::Capture();
+    ASSERT_EQ(after.Pixels.size(), before.Pixels.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < before.Pixels.size(); ++i) differing += before.Pixels[i] != after.Pixels[i];
+    EXPECT_EQ(differing, 0u) << "the frame after the rebuild";
+    const std::vector<Color> again = Graphics::ReadColors(*painted);
+    ASSERT_EQ(again.size(), dye.size());
+    size_t changed = 0;
+    for (size_t i = 0; i < dye.size(); ++i) changed += !(again[i] == dye[i]);
+    EXPECT_EQ(changed, 0u) << "the poured dye";
 }
 
 TEST_F(PaintPhaseTest, TheRequestShowsOnlyForANormalCustomerWhoAsksForColours) {

@@ -1,6 +1,10 @@
-#include <SDL2/SDL_stdinc.h>
-#include <SDL2/SDL_timer.h>
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -83,5 +87,51 @@ TEST_F(AudioTest, WithoutADeviceSoundsKeepTimeSilentlyAfterOneWarning) {
     EXPECT_TRUE(a->isPlaying());
     SDL_Delay(150);
     EXPECT_FALSE(a->isPlaying());
+    Audio::Close();
+}
+
+TEST_F(AudioTest, AClipBecomesAChunkOfExactlyItsLengthInTheDevicesFormat) {
+    ASSERT_TRUE(Audio::Open()) << "the dummy audio driver should open";
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    const size_t frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<size_t>(channels);
+    // A synthesised clip and the same samples read from a WAV file: no conversion slack, no file bytes.
+    std::vector<float> samples(4410);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = std::sin(static_cast<float>(i) * 0.05f) * 0.5f;
+    auto made = AudioClip::FromSamples("sine", samples, rate);
+    ASSERT_NE(made->Chunk(), nullptr);
+    EXPECT_EQ(made->Chunk()->alen, samples.size() * frameBytes);
+    EXPECT_FLOAT_EQ(made->length(), static_cast<float>(samples.size()) / static_cast<float>(rate));
+
+    const std::string wav = (DataDir() / "sine.wav").string();
+    {
+        std::vector<int16_t> pcm(samples.size());
+        for (size_t i = 0; i < samples.size(); ++i) pcm[i] = static_cast<int16_t>(std::lround(samples[i] * 32767));
+        SDL_RWops* out = SDL_RWFromFile(wav.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        const uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
+        auto u32 = [&](uint32_t v) { SDL_WriteLE32(out, v); };
+        auto u16 = [&](uint16_t v) { SDL_WriteLE16(out, v); };
+        SDL_RWwrite(out, "RIFF", 1, 4);
+        u32(36 + dataBytes);
+        SDL_RWwrite(out, "WAVEfmt ", 1, 8);
+        u32(16);
+        u16(1);  // PCM
+        u16(1);  // mono
+        u32(static_cast<uint32_t>(rate));
+        u32(static_cast<uint32_t>(rate) * 2);
+        u16(2);
+        u16(16);
+        SDL_RWwrite(out, "data", 1, 4);
+        u32(dataBytes);
+        SDL_RWwrite(out, pcm.data(), 2, pcm.size());
+        SDL_RWclose(out);
+    }
+    auto loaded = AudioClip::LoadWav(wav);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded->Chunk(), nullptr);
+    EXPECT_EQ(loaded->Chunk()->alen, samples.size() * frameBytes);
+    EXPECT_EQ(std::memcmp(loaded->Chunk()->abuf, made->Chunk()->abuf, made->Chunk()->alen), 0);
     Audio::Close();
 }

@@ -1,5 +1,8 @@
 #include "UiFixture.h"
+#include <SDL2/SDL_ttf.h>
+
 #include "platform/core/Log.h"
+#include "platform/render/Texture2D.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/TextMeshText.h"
 #include "platform/ui/TextRasterizer.h"
@@ -183,4 +186,57 @@ TEST_F(UiTest, BothAlignmentNumberingsPlaceTheText) {
     Rect r = mesh->TextScreenRect();
     EXPECT_NEAR(r.xMax(), 100 + 600, 1.0f);
     EXPECT_NEAR(r.center().y, 100 + 100, 1.0f);
+}
+
+TEST(TextRasterizer, OneFaceServesEverySizeAsAFaceOpenedAtThatSize) {
+    // Text fitting asks for many sizes in turn; the shared face must measure and draw each one as a
+    // face opened at that size would.
+    std::shared_ptr<Font> bold = Font::Bold();
+    ASSERT_TRUE(bold->IsValid());
+    for (int size : {27, 64, 13, 27}) {
+        TTF_Font* fresh = TTF_OpenFont(bold->path().c_str(), size);
+        ASSERT_NE(fresh, nullptr);
+        int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+        TTF_SizeUTF8(fresh, "Dyehouse 42", &w1, &h1);
+        TTF_Font* shared = bold->At(size);
+        EXPECT_EQ(shared, bold->At(size + 1)) << "one face for all sizes";
+        shared = bold->At(size);
+        TTF_SizeUTF8(shared, "Dyehouse 42", &w2, &h2);
+        EXPECT_EQ(w1, w2) << size;
+        EXPECT_EQ(h1, h2) << size;
+        EXPECT_EQ(TTF_FontLineSkip(fresh), TTF_FontLineSkip(shared)) << size;
+        TTF_CloseFont(fresh);
+    }
+}
+
+TEST(TextRasterizer, TheCacheIsBoundedInBytesAndATextIsDrawnAgainForItsTexture) {
+    TextRasterizer::ClearCache();
+    TextStyle style;
+    style.pixelSize = 40;
+    // Texts of one size each (the digits share an advance).
+    auto first = TextRasterizer::Render("Dye 1", style);
+    const Image pixels = first->image;
+    const uint64_t one = TextRasterizer::CacheBytes();
+    ASSERT_GT(one, static_cast<uint64_t>(first->width) * first->height * 4 - 1);
+
+    // Its pixels move into the texture (no second copy), which lets them go once they are uploaded.
+    auto texture = first->Texture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(first->image.Empty());
+    EXPECT_EQ(first->width, pixels.Width);
+    EXPECT_EQ(texture->Pixels().Pixels, pixels.Pixels);
+    EXPECT_FALSE(texture->KeepsPixels());
+
+    // A limit of about two such texts keeps, of those nobody shows, the ones used last; a text still
+    // shown is never let go (asked for again, it would be drawn twice).
+    const RenderedText* shown = first.get();
+    TextRasterizer::SetCacheLimit(one * 2 + one / 2);
+    for (const char* text : {"Dye 2", "Dye 3", "Dye 4", "Dye 5"}) TextRasterizer::Render(text, style);
+    EXPECT_EQ(TextRasterizer::CacheSize(), 4u) << "the shown one and the last three";
+    EXPECT_EQ(TextRasterizer::Render("Dye 1", style).get(), shown);
+    first.reset();
+    TextRasterizer::Render("Dye 6", style);
+    EXPECT_EQ(TextRasterizer::CacheSize(), 3u) << "Dye 5, Dye 1 and Dye 6";
+    EXPECT_LE(TextRasterizer::CacheBytes(), one * 3);
+    TextRasterizer::SetCacheLimit(TextRasterizer::kDefaultCacheBytes);
 }
