@@ -150,9 +150,10 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTexture
 namespace {
 // The render textures whose contents are read back before the context may go, and the context of the
 // last read-back (0: none held).
+// Never destroyed, like the texture list: a target held by a static takes itself off it at exit.
 std::vector<RenderTexture*>& Kept() {
-    static std::vector<RenderTexture*> kept;
-    return kept;
+    static auto* kept = new std::vector<RenderTexture*>();
+    return *kept;
 }
 uint64_t savedInContext = 0;
 }  // namespace

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 namespace {
+// Never destroyed: textures held by other statics (sprite and text caches) are destroyed at exit after
+// any static list here would be, and each takes itself off the list.
 std::vector<Texture*>& Alive() {
-    static std::vector<Texture*> alive;
-    return alive;
+    static auto* alive = new std::vector<Texture*>();
+    return *alive;
 }
 }  // namespace
 
