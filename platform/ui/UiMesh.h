@@ -3,6 +3,7 @@
 // colours, split into draw commands by texture, clip rectangle and grey-out.
 #include "platform/core/Math.h"
 #include "platform/core/Rect.h"
+#include "platform/render/OverlayBatch.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,18 +12,9 @@
 
 class Texture;
 
-struct UiVertex {
-    Vec2 position;  // pixels, origin bottom-left
-    Vec2 uv;
-    Vec4 color;  // premultiplied by nothing: straight alpha
-};
-
-struct UiDrawCommand {
-    Texture* texture = nullptr;  // none: plain colour
-    std::optional<Rect> clip;    // pixels
-    bool grey = false;
-    uint32_t firstIndex = 0, indexCount = 0;
-};
+// The interface's vertices and draw commands are the render facility's overlay vertices and ranges.
+using UiVertex = OverlayVertex;
+using UiDrawCommand = OverlayRange;
 
 class UiMesh {
 public:

@@ -2,6 +2,7 @@
 // Draws every visible canvas over the scene as one of the render pipeline's overlays (order 100):
 // layouts are rebuilt, the graphics fill one mesh in canvas and drawing order, and the mesh is drawn in
 // as few draw calls as its textures, clip rectangles and grey-outs allow.
+#include "platform/render/OverlayBatch.h"
 #include "platform/ui/UiMesh.h"
 
 #include <cstdint>
@@ -13,7 +14,6 @@ public:
     static constexpr int kOverlayOrder = 100;
 
     UiRenderer() = default;
-    ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
@@ -29,6 +29,5 @@ public:
 private:
     World* world_ = nullptr;
     UiMesh mesh_;
-    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
-    uint64_t generation_ = 0;
+    OverlayBatch batch_;
 };

@@ -2,7 +2,8 @@
 # Two rules that keep the code portable to the phone, checked over every source outside the tests:
 # - packaged assets are read only through the file layer (platform/core/Files.cpp, on SDL_RWops), which
 #   reads the APK on Android: no stream or stdio opening of a file anywhere else;
-# - only platform/ sees SDL or JNI.
+# - only platform/ sees SDL or JNI;
+# - only platform/render calls GL.
 # Usage: CheckSources.sh SOURCE_ROOT
 set -u
 root="$1"
@@ -27,5 +28,13 @@ if [ -n "$hits" ]; then
     echo "$hits"
     fail=1
 fi
-[ $fail -eq 0 ] && echo "ok: assets through the file layer; SDL and JNI only in platform/"
+gl_pattern='\bgl[A-Z][A-Za-z0-9]*\('
+hits=$(grep -rnE --include='*.cpp' --include='*.h' "$gl_pattern" $code_dirs | grep -v '^platform/render/' |
+    grep -vE '^[^:]+:[0-9]+:\s*//')
+if [ -n "$hits" ]; then
+    echo "FAIL: GL called outside platform/render (draw through the render facility):"
+    echo "$hits"
+    fail=1
+fi
+[ $fail -eq 0 ] && echo "ok: assets through the file layer; SDL and JNI only in platform/; GL only in platform/render"
 exit $fail
