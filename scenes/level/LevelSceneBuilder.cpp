@@ -1,9 +1,10 @@
 // The level scene, built in steps that share one Parts record; Build at the end lists them in order:
 //   BuildManagers, BuildController      the event system, the managers, the room and the level controller
 //   BuildLevelScreen, BuildBannerStrip  the level screen, the day and customer screens, the banner strip
-//   BuildArrivalPhases                  the day banner and the customer
+//   BuildArrivalPhases                  the day banner and the customer, each from its builder
 //   BuildWorkPhases                     the work phases, each from its builder (scenes/level/phases)
-//   MakeEndPhases, BuildVipStage        the end card and tip jar; the VIP customer's curtain and rewards
+//   BuildEndPhases                      the end card and the tip jar, each from its builder
+//   BuildDayProgress, BuildVipStage     the day's slots; the VIP customer's curtain and rewards
 //   WireLevelControls                   confirm, reset and back to the current phase
 //   BuildShop, BuildCollectionsAndSettings, BuildOverlays
 #include "scenes/level/LevelSceneBuilder.h"
@@ -17,7 +18,6 @@
 #include "scenes/screens/AlbumScreen.h"
 #include "scenes/screens/CollectionsScreen.h"
 #include "scenes/screens/CustomerScreens.h"
-#include "scenes/parts/ProgressionWidget.h"
 #include "content/GameContent.h"
 #include "album/storage/CompletedLevelStorage.h"
 #include "scenes/screens/EndScreensBuilder.h"
@@ -43,11 +43,8 @@
 #include "inventory/screens/ShopUI.h"
 #include "inventory/progress/InventoryUpdater.h"
 #include "inventory/progress/TovanInventory.h"
-#include "level/DayEndPhase.h"
 #include "level/DayProgressBar.h"
-#include "level/EndPhase.h"
 #include "level/ClientRequest.h"
-#include "inventory/screens/ProgressionController.h"
 #include "level/CustomerPhase.h"
 #include "level/DayStartPhase.h"
 #include "level/SelfieTool.h"
@@ -84,7 +81,6 @@
 #include "ui/MagnificationGestureDetector.h"
 #include "ui/ProgressBar.h"
 #include "ui/ItemIcons.h"
-#include "ui/SpriteFlyier.h"
 #include "ui/Settings.h"
 #include "ui/Tutorial.h"
 #include "ui/UiTheme.h"
@@ -187,57 +183,23 @@ void BuildLevelScreen(Parts& parts) {
     BuildBannerStrip();
 }
 
-// The day banner and the customer's arrival.
+// A phase's object under the level controller with its camera framing, as its builder is handed it.
+PhaseSite SiteFor(Parts& parts, const char* name) {
+    GameObject* object = GameObject::Create(name, parts.controller->transform());
+    return {object,        object->AddComponent<Zoomable>(), parts.controller, parts.scene,
+            parts.content, parts.haptics, parts.gameplayUi->transform(), parts.fluidTextureSize};
+}
+
+// The day banner and the customer's arrival, each from its builder.
 void BuildArrivalPhases(Parts& parts) {
-    LevelSceneBuilder::Scene& scene = parts.scene;
-    LevelController* controller = parts.controller;
-    GameObject* level = controller->gameObject();
-    const CustomerScreens::Screens& screens = scene.Screens;
-    GameObject* dayObject = GameObject::Create("DayStartPhase", level->transform());
-    dayObject->AddComponent<Zoomable>();
-    scene.DayStart = dayObject->AddComponent<DayStartPhase>();
-    GameObject* customerObject = GameObject::Create("CustomerPhase", level->transform());
-    auto* framing = customerObject->AddComponent<Zoomable>();
-    framing->HasCustomZoom = true;
-    framing->ZoomData = PhaseBuilders::CustomerFraming();
-    scene.Customer = customerObject->AddComponent<CustomerPhase>();
-    DayStartPhase* day = scene.DayStart;
-    CustomerPhase* customer = scene.Customer;
-    day->GameplayUI = customer->GameplayUI = parts.gameplayUi->gameObject();
-    day->MoneyUI = customer->MoneyUI = screens.MoneyUI;
-    day->ShopCollectionUI = customer->ShopCollectionUI = screens.ShopCollectionUI;
-    day->CustomerUI = customer->CustomerUI = screens.CustomerUI;
-    day->GirlHolder = customer->GirlHolder = controller->GirlHolder;
-    day->DayStartUI = screens.DayStartUI;
-    day->DayText = screens.DayText;
-    customer->ClientRequest = screens.Request;
-    customer->LevelText = screens.LevelText;
-    customer->TapToStartText = screens.TapToStartText;
-    customer->StartGameButtonGO = screens.StartButton->gameObject();
-    customer->TapToStartTextDelay = 1.2f;
-    // The way to the next reward item, under the day, shown as she arrives.
-    ProgressionController* progression =
-        ProgressionWidget::Create(screens.CustomerUI->transform(), {0.5f, 1}, {0, -205});
-    customer->RefreshProgression = [progression](const LevelSeries& series, int lastCompleted, bool animate) {
-        progression->Refresh(series.GetLevels(), lastCompleted, animate);
-    };
-    for (LevelPhase* phase : std::initializer_list<LevelPhase*>{day, customer}) {
-        phase->ShowIndicator = phase == customer;
+    for (const PhaseKind& kind : PhaseBuilders::ArrivalPhases()) {
+        PhaseSite site = SiteFor(parts, kind.Name);
+        LevelPhase* phase = kind.Build(site);
+        phase->ShowIndicator = kind.ShowIndicator;
         phase->SkipWhenRestart = true;
         phase->DontJump = true;
-        controller->Phases.push_back(phase);
+        parts.controller->Phases.push_back(phase);
     }
-    day->InstantEnterTransition = true;  // the banner takes over the screen at once
-    // Each level shows its own time of day through the workshop's window.
-    if (GameObject* window = parts.world.FindObject(WorkshopBackdrop::WindowViewName))
-        if (auto* view = window->GetComponent<GameplayBackground>())
-            day->Screens.ChangeBackground = [view](int levelIndex) { view->ChangeBG(levelIndex); };
-    screens.DayStartButton->onClick.AddListener([day] { day->StartDay(); });
-    screens.StartButton->onClick.AddListener([customer] { customer->StartServingCustomer(); });
-    for (Button* b : {screens.DayStartButton, screens.StartButton, screens.ShopButton, screens.ToolsButton})
-        GameSounds::Theme(b);
-    PhaseBuilders::AddDayStartBot(day);
-    PhaseBuilders::AddCustomerBot(customer);
 }
 
 // The fold and band phases' bar (above the confirm button), the gesture hints over the shirt, and the
@@ -250,10 +212,7 @@ void BuildWorkPhases(Parts& parts) {
     scene.Tutorial = Tutorial::Create();
     scene.Tutorial->Target = controller->TShirtHolder->transform();
     for (const PhaseKind& kind : PhaseBuilders::WorkPhases()) {
-        GameObject* phaseObject = GameObject::Create(kind.Name, controller->transform());
-        PhaseSite site{phaseObject,      phaseObject->AddComponent<Zoomable>(), controller,
-                       scene,            parts.content,                         parts.haptics,
-                       parts.gameplayUi->transform(), parts.fluidTextureSize};
+        PhaseSite site = SiteFor(parts, kind.Name);
         LevelPhase* phase = kind.Build(site);
         phase->ShowIndicator = kind.ShowIndicator;
         scene.Phases.push_back(phase);
@@ -263,44 +222,27 @@ void BuildWorkPhases(Parts& parts) {
     scene.SelfieTool = scene.SelfiePhase->SelfieTool;
 }
 
-// The end of a level (the selfie card and the awards) and of a day (the tip jar), with their screens,
-// the money display of the level screen and the day progress bar under the phase strip.
-void MakeEndPhases(Parts& parts) {
+// The end of a level (the selfie card and the awards) and of a day (the tip jar), each from its builder,
+// after the album they add to and the money display of the level screen they count into.
+void BuildEndPhases(Parts& parts) {
     LevelSceneBuilder::Scene& scene = parts.scene;
     LevelController* controller = parts.controller;
-    GameObject* level = controller->gameObject();
-    level->AddComponent<CompletedLevelStorage>();  // the album the end of each level adds to
+    controller->gameObject()->AddComponent<CompletedLevelStorage>();  // the album the end of each level adds to
     scene.Money = MoneyHolder::Create(scene.Hud.Canvas->transform(), {1, 1}, {-20, -64}, {220, 86});
-
-    GameObject* endObject = GameObject::Create("EndPhase", level->transform());
-    endObject->AddComponent<Zoomable>();
-    auto* end = endObject->AddComponent<EndPhase>();
-    SpriteFlyier* coins = nullptr;
-    end->SelfieFrame = scene.SelfieFrame = EndScreensBuilder::BuildSelfieFrame(nullptr, controller->LevelSeries, scene.Money, &coins);
-    end->MoneySpriteFlyer = coins;
-    end->MoneyUI = scene.Money->gameObject();
-    end->RewardScreen = EndScreensBuilder::BuildRewardScreen(nullptr, PhaseBuilders::IconPicture);
-    end->ToolBoxRewardScreen = EndScreensBuilder::BuildToolBoxScreen(nullptr, PhaseBuilders::IconPicture);
-    end->MoneyCountingSound = GameSounds::MakePlayer(endObject->transform(), "money_count");
-    end->MoneyParticlesSound = GameSounds::MakePlayer(endObject->transform(), "money_particles");
-    end->SelfieTool = scene.SelfieTool;
-    end->WearScreenshot = scene.SelfiePhase->WearScreenshot;
-    EndScreensBuilder::BindEndControls(scene.SelfieFrame, end);
-    scene.EndPhase = end;
-
-    GameObject* dayEndObject = GameObject::Create("DayEndPhase", level->transform());
-    dayEndObject->AddComponent<Zoomable>();
-    auto* dayEnd = dayEndObject->AddComponent<DayEndPhase>();
-    EndScreensBuilder::BuildDayEndScreen(nullptr, dayEnd, scene.Money);
-    scene.DayEndPhase = dayEnd;
-    PhaseBuilders::AddEndBot(end);
-    PhaseBuilders::AddDayEndBot(dayEnd);
-    for (LevelPhase* phase : std::initializer_list<LevelPhase*>{end, dayEnd}) {
+    for (const PhaseKind& kind : PhaseBuilders::EndPhases()) {
+        PhaseSite site = SiteFor(parts, kind.Name);
+        LevelPhase* phase = kind.Build(site);
+        phase->ShowIndicator = kind.ShowIndicator;
         scene.Phases.push_back(phase);
         controller->Phases.push_back(phase);
     }
+}
 
-    // The day's slots show while the customer (or the day banner) is on.
+// The day progress bar under the phase strip: the day's slots show while the customer (or the day
+// banner) is on.
+void BuildDayProgress(Parts& parts) {
+    LevelSceneBuilder::Scene& scene = parts.scene;
+    LevelController* controller = parts.controller;
     DayProgressBar* days = scene.DayProgress = EndScreensBuilder::BuildDayProgressBar(scene.Hud.Canvas->transform());
     days->LevelSeries = controller->LevelSeries;
     days->HasNextBoxReward = [] { return Economy::Instance() && Economy::Instance()->GetNextBoxReward(); };
@@ -442,7 +384,8 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     BuildLevelScreen(parts);
     BuildArrivalPhases(parts);
     BuildWorkPhases(parts);
-    MakeEndPhases(parts);
+    BuildEndPhases(parts);
+    BuildDayProgress(parts);
     BuildVipStage(parts);
     WireLevelControls(parts);
     BuildShop(parts);

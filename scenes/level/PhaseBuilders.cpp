@@ -11,6 +11,14 @@
 #include "ui/ItemIcons.h"
 
 namespace PhaseBuilders {
+const std::vector<PhaseKind>& ArrivalPhases() {
+    static const std::vector<PhaseKind> kinds{
+        {"DayStartPhase", DayStart, false, false},
+        {"CustomerPhase", Customer, false, true},
+    };
+    return kinds;
+}
+
 const std::vector<PhaseKind>& WorkPhases() {
     static const std::vector<PhaseKind> kinds{
         {"VipCustomerPhase", VipCustomer, true, true},
@@ -22,6 +30,14 @@ const std::vector<PhaseKind>& WorkPhases() {
         {"UnfoldPhase", Unfold, false, true},
         {"SelfiePhase", Selfie, false, true},
         {"VipRewardsPhase", VipRewards, true, false},
+    };
+    return kinds;
+}
+
+const std::vector<PhaseKind>& EndPhases() {
+    static const std::vector<PhaseKind> kinds{
+        {"EndPhase", End, false, false},
+        {"DayEndPhase", DayEnd, false, false},
     };
     return kinds;
 }

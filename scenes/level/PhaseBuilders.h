@@ -1,7 +1,8 @@
 #pragma once
-// The phases of a level's work, from the VIP customer's arrival to her rewards, each built by a builder
-// of its own (scenes/level/phases, one file each) and picked from one table by kind. A builder adds its
-// phase and everything that phase alone uses to the phase's object and wires it into the scene.
+// The phases of a level, each built by a builder of its own (scenes/level/phases, one file each) and
+// picked by kind from one of three tables: the arrival (day banner, customer), the work (from the VIP
+// customer's arrival to her rewards) and the end (selfie card, tip jar). A builder adds its phase and
+// everything that phase alone uses to the phase's object and wires it into the scene.
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,8 +42,14 @@ struct PhaseKind {
 };
 
 namespace PhaseBuilders {
-// In the order they play; a normal level leaves out the VIP customer's own.
+// Each in the order they play. The arrival phases are skipped on a restart; a normal level leaves out
+// the VIP customer's own work phases.
+const std::vector<PhaseKind>& ArrivalPhases();
 const std::vector<PhaseKind>& WorkPhases();
+const std::vector<PhaseKind>& EndPhases();
+
+LevelPhase* DayStart(PhaseSite& site);
+LevelPhase* Customer(PhaseSite& site);
 
 LevelPhase* VipCustomer(PhaseSite& site);
 LevelPhase* VipOutfitChoice(PhaseSite& site);
@@ -53,6 +60,8 @@ LevelPhase* Wash(PhaseSite& site);
 LevelPhase* Unfold(PhaseSite& site);
 LevelPhase* Selfie(PhaseSite& site);
 LevelPhase* VipRewards(PhaseSite& site);
+LevelPhase* End(PhaseSite& site);
+LevelPhase* DayEnd(PhaseSite& site);
 
 // Shared by the builders and the scene: an item's icon as the screens show it, and the customer
 // screen's framing of her at the counter, a little from the right.
@@ -78,6 +87,18 @@ std::pair<Phase*, Tool*> PhaseWithTool(PhaseSite& site, WorkShot shot, const cha
     return {phase, tool};
 }
 
+// The in-play interface, the money, the shop and collections buttons, the customer's screen and her
+// holder, which an arrival phase (day start, customer) hides and shows with its screens.
+template <class ArrivalPhase>
+void HideWithArrival(ArrivalPhase& phase, PhaseSite& site) {
+    const CustomerScreens::Screens& screens = site.Scene.Screens;
+    phase.GameplayUI = site.GameplayUi->gameObject();
+    phase.MoneyUI = screens.MoneyUI;
+    phase.ShopCollectionUI = screens.ShopCollectionUI;
+    phase.CustomerUI = screens.CustomerUI;
+    phase.GirlHolder = site.Controller->GirlHolder;
+}
+
 // The player bot's steps in a phase (devtools/PhaseBot), added to the phase's object.
 PhaseBot* AddBot(LevelPhase* phase);
 // A bot's gesture on the shirt, one at a time: waits on `phase` for `waitingFor`, then, once the last
@@ -85,9 +106,4 @@ PhaseBot* AddBot(LevelPhase* phase);
 // and the screen's size. Always true (the phase waits on its gestures).
 bool GestureOnShirt(BotHands& hands, LevelPhase* phase, const std::string& waitingFor, float pause,
                     const std::function<void(Vec2 shirt, Vec2 screen)>& gesture);
-// The arrival and end phases' bot steps (they are built with the level scene, not from the table).
-void AddDayStartBot(class DayStartPhase* phase);
-void AddCustomerBot(class CustomerPhase* phase);
-void AddEndBot(class EndPhase* phase);
-void AddDayEndBot(class DayEndPhase* phase);
 }  // namespace PhaseBuilders
