@@ -1,4 +1,12 @@
 #include "art/models/CustomerTemplates.h"
+// Sections, in order:
+//   the figure's measures
+//   animation                  clips over every joint and the controller (each customer's own poses
+//                              are restyled from them in CustomerLooks.cpp)
+//   geometry                   joints, balls, rods and the bone-weighted tubes clothes are made of
+//   her build                  hair, face, extras, legs, the rig and her own top
+//   clothes she is given       the worn shirts and what each hides of her own clothes
+//   the templates              BuildGirl, and Build for a look
 
 #include <cmath>
 #include <map>

@@ -1,4 +1,12 @@
 #include "shirt/model/ShirtFold.h"
+// Sections, in order:
+//   helpers and the outfits' outlines      HalfOutline, PolygonDistance, ValueNoise
+//   ids of outfits and ties                ShirtKinds
+//   the flat cloth                         ShirtOutline (distance, cloth mesh)
+//   what makes each tie                    TieRecipes (hinges, bundle moves, bands)
+//   gathering and pleats                   MeasureCore, Pleat, Gather
+//   folding                                AddHinge, Turn, Angles, Apply, Bundle, Squeeze, Deform
+//   bands and the resist overlay           PlaceBands, BandAcross, ResistOverlay; ShirtShape::Of
 #include "platform/core/Math.h"
 
 #include <algorithm>
