@@ -82,24 +82,33 @@ float FluidRecording::SimulatedSeconds() const {
     return static_cast<float>(seconds);
 }
 
-FluidRecording::Settings FluidRecording::SettingsOf(const FluidSimulation& s) {
-    return {s.TextureSize, s.VelocityLongevity, s.ColorLongevity, s.Density, s.Alpha, s.Beta, s.Rdx,
-            s.PoisonIterations, s.AdvectVelocity, s.AdvectColor, s.ApplyPreassure, s.ClearPreassureEachStep};
+namespace {
+// The settings a recording keeps carry the simulation's own names, so one copy serves both ways.
+template <class To, class From>
+void CopySettings(To& to, const From& from) {
+    to.TextureSize = from.TextureSize;
+    to.VelocityLongevity = from.VelocityLongevity;
+    to.ColorLongevity = from.ColorLongevity;
+    to.Density = from.Density;
+    to.Alpha = from.Alpha;
+    to.Beta = from.Beta;
+    to.Rdx = from.Rdx;
+    to.PoisonIterations = from.PoisonIterations;
+    to.AdvectVelocity = from.AdvectVelocity;
+    to.AdvectColor = from.AdvectColor;
+    to.ApplyPreassure = from.ApplyPreassure;
+    to.ClearPreassureEachStep = from.ClearPreassureEachStep;
+}
+}  // namespace
+
+FluidRecording::Settings FluidRecording::SettingsOf(const FluidSimulation& simulation) {
+    Settings settings;
+    CopySettings(settings, simulation);
+    return settings;
 }
 
-void FluidRecording::ApplySettings(FluidSimulation& s) const {
-    s.TextureSize = Sim.TextureSize;
-    s.VelocityLongevity = Sim.VelocityLongevity;
-    s.ColorLongevity = Sim.ColorLongevity;
-    s.Density = Sim.Density;
-    s.Alpha = Sim.Alpha;
-    s.Beta = Sim.Beta;
-    s.Rdx = Sim.Rdx;
-    s.PoisonIterations = Sim.PoisonIterations;
-    s.AdvectVelocity = Sim.AdvectVelocity;
-    s.AdvectColor = Sim.AdvectColor;
-    s.ApplyPreassure = Sim.ApplyPreassure;
-    s.ClearPreassureEachStep = Sim.ClearPreassureEachStep;
+void FluidRecording::ApplySettings(FluidSimulation& simulation) const {
+    CopySettings(simulation, Sim);
 }
 
 std::string FluidRecording::ToJson() const {
