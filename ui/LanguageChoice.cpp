@@ -7,6 +7,7 @@
 #include "localization/LocalizationService.h"
 #include "localization/database/LocalesData.h"
 #include "platform/ui/Dropdown.h"
+#include "ui/BackgroundController.h"
 
 using Quillwerk::Localization::GameLocalization;
 using Quillwerk::Localization::LocalizationService;
@@ -39,6 +40,8 @@ void LanguageChoice::Start() {
     Choice->AddOptions(names);
     // Rows a thumb high; the open list scrolls to the languages below the screen's edge.
     Choice->itemHeight = kRowHeight;
+    // Clear of the advertising banner's strip, which a phone draws over the game at the foot.
+    Choice->listBottomClearance = BackgroundController::StripHeight();
     ShowCurrent();
     Choice->onValueChanged.AddListener([this](int index) { Choose(index); });
     localeToken_ = LocalizationService::AddLocaleChangeListener([this](const auto&) { ShowCurrent(); });

@@ -139,9 +139,9 @@ InventorySelectorButton* MakeItemButton(Transform* parent) {
 
 ToolButton* MakeToolButton(Transform* parent) {
     ToolButton* b = MakeButton<ToolButton>(parent, "ToolButton", false);
-    // The dye's name under its swatch, across the whole cell, on up to two lines; hidden until asked.
-    RectTransform* nameRect = UiTheme::MakeRect(b->transform(), "Name", {0.5f, 0}, {0, -5},
-                                                {kButton + kSpacing, 64});
+    // The dye's name under its swatch, as wide as the cell (a gap to the next name), on up to two
+    // lines; hidden until asked.
+    RectTransform* nameRect = UiTheme::MakeRect(b->transform(), "Name", {0.5f, 0}, {0, -5}, {kButton, 64});
     nameRect->pivot = {0.5f, 0};
     UiText* name = UiTheme::MakeLabel(nameRect->transform(), "", 28, UiTheme::Palette::Ink, TextAnchor::MiddleCenter, true);
     name->autoSize = true;

@@ -81,16 +81,19 @@ void Dropdown::PlaceList() {
     rowHeight_ = itemHeight > 0 ? itemHeight : screen.height / scale;
     int rows = static_cast<int>(options.size());
     const float contentH = rows * rowHeight_ + 2 * kListPadding;
-    // A list taller than the screen shows what fits and scrolls the rest.
+    // A list taller than the room shows what fits and scrolls the rest.
     const float screenH = rootRect->rect().height;
-    const float panelH = std::min(contentH, std::max(rowHeight_ + 2 * kListPadding, screenH - 2 * kScreenMargin));
+    const float floor = std::clamp(listBottomClearance, 0.0f, screenH * 0.5f);
+    const float room = screenH - floor;
+    const float panelH = std::min(contentH, std::max(rowHeight_ + 2 * kListPadding, room - 2 * kScreenMargin));
+    const float margin = panelH < contentH ? kScreenMargin : 0;
     Vec2 lowerLeft = rootRect->ScreenToLocal(screen.min()) - rootRect->rect().min();
     Vec2 upperLeft = rootRect->ScreenToLocal({screen.xMin(), screen.yMax()}) - rootRect->rect().min();
     float top = lowerLeft.y - 6;
-    if (top - panelH < 0) top = upperLeft.y + 6 + panelH;
-    // A long list stays on the screen as far as it fits, its top edge first.
-    top = std::min(top, screenH - (panelH < contentH ? kScreenMargin : 0));
-    top = std::max(top, std::min(panelH + (panelH < contentH ? kScreenMargin : 0), screenH));
+    if (top - panelH < floor) top = upperLeft.y + 6 + panelH;
+    // A long list stays in the room as far as it fits, its top edge first.
+    top = std::min(top, screenH - margin);
+    top = std::max(top, std::min(floor + panelH + margin, screenH));
     panel->Place({0, 0}, {lowerLeft.x, top}, {screen.width / scale, panelH}, Vec2(0, 1));
     // The rows hang from the content's top; the scroll view moves the content, so its position stays.
     content->anchorMin = {0, 1};

@@ -36,6 +36,9 @@ public:
     Color itemTextColor{0.2f, 0.2f, 0.25f, 1.0f};
     float itemHeight = 0;    // 0: the dropdown's own height
     float itemFontSize = 0;  // 0: the caption's size
+    // Root-canvas units at the foot of the screen the open list keeps clear of (a strip the app draws
+    // over, such as an advertising banner).
+    float listBottomClearance = 0;
 
     int value() const { return value_; }
     void SetValue(int v);

@@ -109,8 +109,9 @@ TEST_F(UiTest, DropdownListPicksAnOption) {
     EXPECT_EQ(picked.size(), 1u);
 }
 
-// A list longer than the screen keeps its rows as tall as asked and scrolls: it opens with the chosen
-// row in view, a drag moves it without picking, and a tap then picks the row under the finger.
+// A list longer than the screen keeps its rows as tall as asked and scrolls, clear of a banner at the
+// foot: it opens with the chosen row in view, a drag moves it without picking, and a tap then picks the
+// row under the finger.
 TEST_F(UiTest, ALongDropdownListScrollsAndADragPicksNothing) {
     Make<EventSystem>("EventSystem");
     GameObject* o = MakeRect("Dropdown", {0, 0}, {100, 1000}, {400, 100})->gameObject();
@@ -122,6 +123,7 @@ TEST_F(UiTest, ALongDropdownListScrollsAndADragPicksNothing) {
     for (int i = 0; i < 21; ++i) names.push_back("Language " + std::to_string(i));
     d->AddOptions(names);
     d->itemHeight = 144;
+    d->listBottomClearance = 190;  // a banner's strip at the foot
     d->SetValueWithoutNotify(20);
     std::vector<int> picked;
     d->onValueChanged.AddListener([&](int v) { picked.push_back(v); });
@@ -132,8 +134,8 @@ TEST_F(UiTest, ALongDropdownListScrollsAndADragPicksNothing) {
     ASSERT_TRUE(scroll);
     RectTransform* content = scroll->content.Get();
     const Rect view = RectTransform::Of(scroll->gameObject())->ScreenRect();
-    EXPECT_LE(view.height, 1920.0f);
-    EXPECT_GE(view.yMin(), 0.0f);
+    EXPECT_LE(view.height, 1920.0f - 190);
+    EXPECT_GE(view.yMin(), 190.0f);
     EXPECT_LE(view.yMax(), 1920.0f);
     const auto row = [&](int i) { return RectTransform::Of(content->transform()->children()[i]->gameObject()); };
     EXPECT_FLOAT_EQ(row(0)->ScreenRect().height, 144.0f);
