@@ -79,6 +79,17 @@ protected:
         }
         return {left, right};
     }
+    // The workshop scene with every screen laid out, the hidden VIP screens shown so that their canvases
+    // take the screen's scale.
+    LevelSceneBuilder::Scene BuildEveryScreen() {
+        content_ = GameContent::Load(TemplateRegistry::StandIns());
+        LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content_.get(), 32);
+        Frames(2);
+        for (GameObject* o : {scene.VipCustomer->VipUI, scene.VipCustomer->StartGameVIPHolder}) o->SetActive(true);
+        Frames(1);
+        LayoutRebuilder::RebuildAll(world());
+        return scene;
+    }
     // The shirt is the subject: it takes most of the screen's width.
     static void ExpectShirtFills(LevelController* c, const char* when) {
         const auto [left, right] = ShirtOnScreen(c);
@@ -86,6 +97,7 @@ protected:
         EXPECT_GT(0.5f, left) << when;
         EXPECT_LT(0.5f, right) << when;
     }
+    std::unique_ptr<GameContent> content_;
 };
 }  // namespace
 
@@ -394,12 +406,7 @@ TEST_F(LevelScreenTest, EveryTextReadsAndEveryControlTakesAThumbAtPhoneSize) {
     if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
     PhoneWindow phone;
     ASSERT_EQ(Screen::height(), 960);
-    auto content = GameContent::Load(TemplateRegistry::StandIns());
-    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get(), 32);
-    Frames(2);
-    for (GameObject* o : {scene.VipCustomer->VipUI, scene.VipCustomer->StartGameVIPHolder}) o->SetActive(true);
-    Frames(1);
-    LayoutRebuilder::RebuildAll(world());
+    BuildEveryScreen();
     std::vector<std::string> faint, small, wrapping;
     for (Canvas* canvas : world().FindObjectsOfType<Canvas>(true)) {
         if (!canvas->isRootCanvas()) continue;
@@ -484,12 +491,7 @@ TEST_F(LevelScreenTest, LargerTextGrowsTheScreensTextsAndNoneRunsOutOfItsBox) {
         ~Reset() { TextGraphic::SizeScale = 1.0f; }
     } reset;
     PhoneWindow phone;
-    auto content = GameContent::Load(TemplateRegistry::StandIns());
-    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get(), 32);
-    Frames(2);
-    for (GameObject* o : {scene.VipCustomer->VipUI, scene.VipCustomer->StartGameVIPHolder}) o->SetActive(true);
-    Frames(1);
-    LayoutRebuilder::RebuildAll(world());
+    BuildEveryScreen();
     const auto outside = [](UiText* t) {
         const Rect box = RectTransform::Of(t->gameObject())->ScreenRect(), drawn = t->TextScreenRect();
         return drawn.width > 0 && (drawn.xMin() < box.xMin() - 2 || drawn.xMax() > box.xMax() + 2 ||
