@@ -1,4 +1,5 @@
 #include "scenes/screens/CustomerScreens.h"
+#include "scenes/parts/RightToLeftRow.h"
 #include "scenes/parts/ScreenParts.h"
 
 #include "art/sprites/HudSprites.h"
@@ -208,6 +209,7 @@ ClientRequest* MakeRequestBubble(Transform* parent) {
         name->autoSize = true;
         name->fontSizeMin = 20;
         ScreenParts::Localized(name, "");
+        line->gameObject()->GetComponent<RightToLeftRow>()->StartAlignedText = name;
         request->LegendNames.push_back(name);
     }
     legend->gameObject()->SetActive(false);
