@@ -15,6 +15,8 @@ constexpr const char* KeyLargerText = "option_larger_text";
 constexpr float LargerTextScale = 1.25f;
 // The share of each confetti burst kept while flashes are reduced.
 constexpr float ReducedConfettiShare = 0.3f;
+// How bright a bloom of light (the VIP's cards merging) gets at most while flashes are reduced.
+constexpr float ReducedBloomAlpha = 0.4f;
 
 bool Get(Option option);
 // Stores the choice and tells the listeners when it changed.

@@ -37,6 +37,16 @@ float TextGraphic::UnscaledFontSize() const {
 }
 
 float TextGraphic::EffectiveFontSize() {
+    if (!autoSize && SizeScale <= 1.0f) return fontSize;
+    Fit wanted{text, rectTransform()->rect().size(), fontSize, fontSizeMin, SizeScale, lineSpacing,
+               autoSize, wrap, richText, font};
+    if (fit_.size >= 0 && wanted == fit_) return fit_.size;
+    wanted.size = FitFontSize();
+    fit_ = std::move(wanted);
+    return fit_.size;
+}
+
+float TextGraphic::FitFontSize() const {
     const float base = UnscaledFontSize();
     if (SizeScale <= 1.0f || text.empty()) return base;
     // Larger text takes the room its rectangle has and no more, so that no layout overflows for it.

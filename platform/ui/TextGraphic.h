@@ -47,6 +47,21 @@ private:
     TextStyle StyleAt(float size, float pixelScale) const;
     // Where rendered pixels go inside the rectangle, by the alignment.
     Rect Place(const RenderedText& r) const;
+    // The size fitted last and what it was fitted for: layouts and drawing ask every frame.
+    struct Fit {
+        std::string text;
+        Vec2 box{0};
+        float fontSize = 0, fontSizeMin = 0, scale = 0, lineSpacing = 0;
+        bool autoSize = false, wrap = false, richText = false;
+        std::shared_ptr<Font> font;
+        float size = -1;
+        bool operator==(const Fit& o) const {
+            return text == o.text && box == o.box && fontSize == o.fontSize && fontSizeMin == o.fontSizeMin &&
+                   scale == o.scale && lineSpacing == o.lineSpacing && autoSize == o.autoSize && wrap == o.wrap &&
+                   richText == o.richText && font == o.font;
+        }
+    } fit_;
+    float FitFontSize() const;
     // What was rendered last, to skip the cache look-up while nothing changed.
     struct Last {
         std::string text;
