@@ -19,6 +19,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "platform/render/Window.h"
 #include "platform/system/Main.h"
+#include "ui/PlayerOptions.h"
 
 int main(int argc, char** argv) {
     ParseResult parsed = ParseOptions(argc, argv);
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
         Prefs::Close();
         return 1;
     }
+    PlayerOptions::ApplyTextSize();
 
     // The window and its GL context exist before anything that makes textures or shaders.
     {

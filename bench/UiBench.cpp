@@ -16,7 +16,10 @@
 #include "platform/ui/UiText.h"
 
 namespace {
+// Argument: the texts' size scale in percent (125: the player's larger text, which fits each text to
+// its box).
 void BM_UiMeshOf200Widgets(benchmark::State& state) {
+    TextGraphic::SizeScale = static_cast<float>(state.range(0)) / 100.0f;
     auto world = std::make_unique<World>();
     Screen::SetSizeOverride(1080, 1920);
     GameObject* root = world->CreateObject("Canvas", nullptr);
@@ -41,8 +44,9 @@ void BM_UiMeshOf200Widgets(benchmark::State& state) {
         benchmark::DoNotOptimize(mesh.indices.data());
     }
     state.counters["triangles"] = static_cast<double>(mesh.TriangleCount());
+    TextGraphic::SizeScale = 1.0f;
 }
-BENCHMARK(BM_UiMeshOf200Widgets)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiMeshOf200Widgets)->Arg(100)->Arg(125)->Unit(benchmark::kMicrosecond);
 
 void BM_TextShapeAndRasterise(benchmark::State& state) {
     TextStyle style;

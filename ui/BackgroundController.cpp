@@ -27,13 +27,13 @@ void BackgroundController::OnDestroy() {
 void BackgroundController::ShowBannersBackground(int adHeight) {
     int h;
     if (adHeight == 0 && backgroundLastHeight == 0) {
-        h = 170;
+        h = DefaultBannerHeight;
     } else {
         backgroundLastHeight = adHeight;
         h = adHeight;
     }
     Debug::Log("ShowBannersBackground:: Banner Height:: " + std::to_string(h));
-    const int a = h > 0 ? h + 20 : 0;
+    const int a = h > 0 ? h + StripMargin : 0;
     if (backgroundRect) {
         backgroundRect->sizeDelta = Vec2(backgroundRect->sizeDelta.x, static_cast<float>(a));
         backgroundRect->anchoredPosition =
@@ -41,4 +41,8 @@ void BackgroundController::ShowBannersBackground(int adHeight) {
     }
     Debug::Log("ShowBannersBackground:: Banner Height:: " + std::to_string(a));
     if (backgroundImage) backgroundImage->SetActive(true);
+}
+
+float BackgroundController::StripHeight() {
+    return static_cast<float>((backgroundLastHeight > 0 ? backgroundLastHeight : DefaultBannerHeight) + StripMargin);
 }

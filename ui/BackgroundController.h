@@ -11,6 +11,11 @@ public:
     RectTransform* backgroundRect = nullptr;  // taken from backgroundImage on creation
     // The last banner height reported, shared by every strip (a new screen starts with it).
     static int backgroundLastHeight;
+    // The height taken while the SDK has reported none, and what the strip adds to the banner's.
+    static constexpr int DefaultBannerHeight = 170;
+    static constexpr int StripMargin = 20;
+    // How tall the strip is (or would be) with the last banner reported, in canvas units.
+    static float StripHeight();
 
     void Awake() override;
     void OnDestroy() override;

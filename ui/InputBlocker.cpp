@@ -8,6 +8,7 @@
 #include "platform/ui/UiTweens.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/OwnCanvas.h"
+#include "ui/PlayerOptions.h"
 #include "common/CanvasOrder.h"
 
 InputBlocker* InputBlocker::Create(Transform* parent) {
@@ -16,7 +17,7 @@ InputBlocker* InputBlocker::Create(Transform* parent) {
     GameObject* flash = GameObject::Create("Flash", root->transform());
     RectTransform::Of(flash)->Stretch();
     auto* image = flash->AddComponent<UiImage>();
-    image->color = Color{1, 1, 1, 0};
+    image->color = Color{FlashColor.r, FlashColor.g, FlashColor.b, 0};
     auto* blocker = root->AddComponent<InputBlocker>();
     blocker->FlashImage = image;
     return blocker;
@@ -50,9 +51,18 @@ void InputBlocker::Flash(float inDuration, float stayDuration, float outDuration
 Routine InputBlocker::FlashRoutine(float inDuration, float stayDuration, float outDuration) {
     IsFlashing = true;
     if (BlockCanvas) BlockCanvas->SetEnabled(true);
-    if (FlashImage) co_await WaitForKill(DOColor(FlashImage, Color{1, 1, 1, 1}, inDuration));
+    // The timings stay as the caller asked (scenes are changed behind the veil on time); a reduced flash
+    // changes only what the screen fades to, and how smoothly.
+    const bool gentle = PlayerOptions::ReduceFlashes();
+    const Color veil = gentle ? GentleFadeColor : FlashColor;
+    const Ease ease = gentle ? Ease::InOutSine : Easing::kDefault;
+    if (FlashImage) {
+        FlashImage->color = Color{veil.r, veil.g, veil.b, FlashImage->color.a};
+        co_await WaitForKill(DOColor(FlashImage, veil, inDuration).SetEase(ease));
+    }
     co_await WaitSeconds(stayDuration);
-    if (FlashImage) co_await WaitForKill(DOColor(FlashImage, Color{1, 1, 1, 0}, outDuration));
+    if (FlashImage)
+        co_await WaitForKill(DOColor(FlashImage, Color{veil.r, veil.g, veil.b, 0}, outDuration).SetEase(ease));
     if (BlockCanvas) BlockCanvas->SetEnabled(BlockStatus);
     IsFlashing = false;
 }

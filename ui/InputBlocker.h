@@ -1,7 +1,8 @@
 #pragma once
 // A full-screen layer above everything that swallows touches while its canvas is enabled, and the white
 // flash that hides a change of scene (a customer leaving, the shop opening): the screen fades to white,
-// stays, and fades back, with touches swallowed throughout.
+// stays, and fades back, with touches swallowed throughout. While the player reduces flashes the screen
+// fades the same way to a soft mid-tone instead of white, eased in and out.
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 
@@ -14,6 +15,9 @@ public:
     float DefaultFlashInDuration = 0.1f;
     float DefaultFlashStayDuration = 0.2f;
     float DefaultFlashOutDuration = 0.2f;
+    // The veil a flash fades to: white, or the gentle tone while flashes are reduced.
+    static constexpr Color FlashColor{1, 1, 1, 1};
+    static constexpr Color GentleFadeColor{0.55f, 0.5f, 0.58f, 1};
 
     // Run time.
     Canvas* BlockCanvas = nullptr;

@@ -1,7 +1,5 @@
 #include "ui/LanguageChoice.h"
 
-#include <algorithm>
-
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
@@ -9,13 +7,15 @@
 #include "localization/LocalizationService.h"
 #include "localization/database/LocalesData.h"
 #include "platform/ui/Dropdown.h"
+#include "ui/BackgroundController.h"
 
 using Quillwerk::Localization::GameLocalization;
 using Quillwerk::Localization::LocalizationService;
 using Quillwerk::Localization::Database::LocalesData;
 
 namespace {
-constexpr float kRowHeight = 144, kScreenHeight = 1920;
+// A thumb needs 48 dp: about 144 units of the 1080-wide reference on a phone.
+constexpr float kRowHeight = 144;
 
 // The language's name in itself, starting with a capital as a list entry does ("Español").
 std::string OwnName(const std::string& code) {
@@ -38,8 +38,10 @@ void LanguageChoice::Start() {
     for (const std::string& code : Codes) names.push_back(OwnName(code));
     Choice->ClearOptions();
     Choice->AddOptions(names);
-    // Rows a thumb high, as many as the 1920-unit screen holds, so that the open list shows every language.
-    Choice->itemHeight = std::min(kRowHeight, (kScreenHeight - 40) / static_cast<float>(std::max<size_t>(names.size(), 1)));
+    // Rows a thumb high; the open list scrolls to the languages below the screen's edge.
+    Choice->itemHeight = kRowHeight;
+    // Clear of the advertising banner's strip, which a phone draws over the game at the foot.
+    Choice->listBottomClearance = BackgroundController::StripHeight();
     ShowCurrent();
     Choice->onValueChanged.AddListener([this](int index) { Choose(index); });
     localeToken_ = LocalizationService::AddLocaleChangeListener([this](const auto&) { ShowCurrent(); });

@@ -1,7 +1,8 @@
 #pragma once
 // The settings' language choice: a dropdown listing the languages the game has translations for, each
-// in its own name, showing the current one. Picking one switches the game to it, and the localization
-// service stores the choice, so that it holds after a restart.
+// in its own name, showing the current one, in rows a thumb high (the open list scrolls). Picking one
+// switches the game to it, and the localization service stores the choice, so that it holds after a
+// restart.
 #include <string>
 #include <vector>
 

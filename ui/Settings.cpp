@@ -15,6 +15,9 @@ void Settings::Start() {
     if (HapticButton && HapticManager) HapticButton->SetState(HapticManager->IsHapticEnabled());
     if (MusicButton && Music) MusicButton->SetState(Music->IsMusicEnabled());
     if (SoundButton && Sound) SoundButton->SetState(Sound->IsSoundEnabled());
+    using PlayerOptions::Option;
+    for (Option option : {Option::DyeNames, Option::ReduceFlashes, Option::LargerText})
+        if (ToggleButton* button = OptionButton(option)) button->SetState(PlayerOptions::Get(option));
     Hide();
 }
 
@@ -50,4 +53,18 @@ void Settings::ToggleSound() {
     if (!Sound) return;
     Sound->SetSoundEnabled(!Sound->IsSoundEnabled());
     if (SoundButton) SoundButton->SetState(Sound->IsSoundEnabled());
+}
+
+void Settings::ToggleOption(PlayerOptions::Option option) {
+    PlayerOptions::Toggle(option);
+    if (ToggleButton* button = OptionButton(option)) button->SetState(PlayerOptions::Get(option));
+}
+
+ToggleButton* Settings::OptionButton(PlayerOptions::Option option) const {
+    switch (option) {
+        case PlayerOptions::Option::DyeNames: return DyeNamesButton;
+        case PlayerOptions::Option::ReduceFlashes: return ReduceFlashesButton;
+        case PlayerOptions::Option::LargerText: return LargerTextButton;
+    }
+    return nullptr;
 }

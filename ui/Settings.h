@@ -1,7 +1,9 @@
 #pragma once
 // The settings screen: switches for haptics, music and sound (their state lives in the three device
-// services, which store it) and the privacy links. Hidden once it has read the switches.
+// services, which store it), for the player's options of how the game shows itself (PlayerOptions) and
+// the privacy links. Hidden once it has read the switches.
 #include "platform/core/Scene.h"
+#include "ui/PlayerOptions.h"
 
 class AndroidBackButtonHandler;
 class Canvas;
@@ -17,6 +19,9 @@ public:
     ToggleButton* HapticButton = nullptr;
     ToggleButton* MusicButton = nullptr;
     ToggleButton* SoundButton = nullptr;
+    ToggleButton* DyeNamesButton = nullptr;
+    ToggleButton* ReduceFlashesButton = nullptr;
+    ToggleButton* LargerTextButton = nullptr;
     ::AndroidBackButtonHandler* AndroidBackButtonHandler = nullptr;
     PrivacySettingsManager* PrivacyManager = nullptr;
 
@@ -32,4 +37,8 @@ public:
     void ToggleHaptics();
     void ToggleMusic();
     void ToggleSound();
+    void ToggleOption(PlayerOptions::Option option);
+
+private:
+    ToggleButton* OptionButton(PlayerOptions::Option option) const;
 };

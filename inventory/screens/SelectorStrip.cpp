@@ -6,6 +6,7 @@
 #include "inventory/screens/InventorySelectorButton.h"
 #include "inventory/screens/ToolButton.h"
 #include "localization/LocalizationService.h"
+#include "localization/localizers/TextLocalizer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSprites.h"
+#include "platform/ui/UiText.h"
 #include "platform/ui/UiTweens.h"
 #include "ui/UiTheme.h"
 
@@ -136,7 +138,20 @@ InventorySelectorButton* MakeItemButton(Transform* parent) {
 }
 
 ToolButton* MakeToolButton(Transform* parent) {
-    return MakeButton<ToolButton>(parent, "ToolButton", false);
+    ToolButton* b = MakeButton<ToolButton>(parent, "ToolButton", false);
+    // The dye's name under its swatch, as wide as the cell (a gap to the next name), on up to two
+    // lines; hidden until asked.
+    RectTransform* nameRect = UiTheme::MakeRect(b->transform(), "Name", {0.5f, 0}, {0, -5}, {kButton, 64});
+    nameRect->pivot = {0.5f, 0};
+    UiText* name = UiTheme::MakeLabel(nameRect->transform(), "", 28, UiTheme::Palette::Ink, TextAnchor::MiddleCenter, true);
+    name->autoSize = true;
+    name->fontSizeMin = 18;
+    name->lineSpacing = 0.85f;
+    name->raycastTarget = false;
+    name->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>();
+    b->NameText = name;
+    name->gameObject()->SetActive(false);
+    return b;
 }
 
 void ClearAtOnce(RectTransform* strip, RectTransform* holder, ScrollRect* scroll) {

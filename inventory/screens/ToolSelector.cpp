@@ -9,7 +9,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 #include "shirt/tools/FluidPaintTool.h"
+#include "ui/PlayerOptions.h"
 
 void ToolSelector::Awake() {
     OwnRect = RectTransform::Of(gameObject());
@@ -21,11 +23,26 @@ void ToolSelector::Awake() {
             if (self && self->Controls) self->StartRoutine(self->Controls->SlideIn(true));
         });
     }
+    optionsToken_ = PlayerOptions::Changed().AddListener([this](PlayerOptions::Option option) {
+        if (option == PlayerOptions::Option::DyeNames) ShowNames();
+    });
+    listeningToOptions_ = true;
 }
 
 void ToolSelector::OnDestroy() {
     if (paintToolRef_ && paintToken_) paintToolRef_->OnPaint.RemoveListener(paintToken_);
     paintToken_ = 0;
+    if (listeningToOptions_) PlayerOptions::Changed().RemoveListener(optionsToken_);
+    listeningToOptions_ = false;
+}
+
+void ToolSelector::ShowNames() {
+    const bool shown = PlayerOptions::DyeNames();
+    for (size_t i = 0; i < ButtonsForAvailableTools.size() && i < AvailableTools.size(); ++i) {
+        const PaintToolData* tool = AvailableTools[i];
+        const bool named = shown && tool && tool->InventoryItem;
+        ButtonsForAvailableTools[i]->ShowName(named ? tool->InventoryItem->NamePhrase() : std::string(), named);
+    }
 }
 
 std::vector<const PaintToolData*> ToolSelector::OrderTools(std::vector<const PaintToolData*> owned,
@@ -68,7 +85,10 @@ void ToolSelector::Reset() {
 
 void ToolSelector::ToggleOnOff(bool on) {
     AlphaOn = on;
-    for (ToolButton* button : ButtonsForAvailableTools) button->SetAlpha(on ? 1.0f : 0.0f);
+    for (ToolButton* button : ButtonsForAvailableTools) {
+        button->SetAlpha(on ? 1.0f : 0.0f);
+        if (button->NameText) button->NameText->color.a = on ? 1.0f : 0.0f;
+    }
 }
 
 void ToolSelector::ClearCurrentButtons() {
@@ -90,6 +110,7 @@ Routine ToolSelector::SetTools(std::vector<const PaintToolData*> tools) {
         });
         ButtonsForAvailableTools.push_back(button);
     }
+    ShowNames();
     ToggleOnOff(AlphaOn);
     co_await NextFrame();
     if (!AvailableTools.empty() && AvailableTools.front()) SelectTool(AvailableTools.front());

@@ -2,6 +2,7 @@
 // The dye colour strip of the paint phase: the colours the customer asked for first, in her order, then
 // the other owned dyes, newest first. Picking a colour sets the bottle's colour; the first colour is
 // preselected. The strip shows the level's controls once dye has been poured and hides them with itself.
+// With the player's dye names on, each colour's name reads under its swatch.
 #include <functional>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
     void ClearCurrentButtons();
     Routine SetTools(std::vector<const PaintToolData*> tools);
     void SelectTool(const PaintToolData* tool);
+    // Shows or hides each button's dye name, as the player's option asks.
+    void ShowNames();
 
     // The strip's colours: the required ones first (in request order, each once, owned or not), then the
     // rest of the owned ones in their order.
@@ -61,4 +64,6 @@ public:
 private:
     Ref<::FluidPaintTool> paintToolRef_;
     int paintToken_ = 0;
+    int optionsToken_ = 0;
+    bool listeningToOptions_ = false;
 };

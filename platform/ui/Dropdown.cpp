@@ -4,7 +4,9 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 
@@ -70,24 +72,36 @@ void Dropdown::PlaceList() {
     RectTransform* self = RectTransform::Of(gameObject());
     Canvas* root = self->rootCanvas();
     RectTransform* panel = panel_.Get();
-    if (!root || !panel) return;
+    RectTransform* content = content_.Get();
+    if (!root || !panel || !content) return;
     RectTransform* rootRect = root->rectTransform();
     // Just below the dropdown, in root-canvas units; above it when there is no room below.
     Rect screen = self->ScreenRect();
     float scale = std::max(1e-4f, std::abs(rootRect->ScreenScale().y));
     rowHeight_ = itemHeight > 0 ? itemHeight : screen.height / scale;
     int rows = static_cast<int>(options.size());
-    float panelH = rows * rowHeight_ + 2 * kListPadding;
+    const float contentH = rows * rowHeight_ + 2 * kListPadding;
+    // A list taller than the room shows what fits and scrolls the rest.
+    const float screenH = rootRect->rect().height;
+    const float floor = std::clamp(listBottomClearance, 0.0f, screenH * 0.5f);
+    const float room = screenH - floor;
+    const float panelH = std::min(contentH, std::max(rowHeight_ + 2 * kListPadding, room - 2 * kScreenMargin));
+    const float margin = panelH < contentH ? kScreenMargin : 0;
     Vec2 lowerLeft = rootRect->ScreenToLocal(screen.min()) - rootRect->rect().min();
     Vec2 upperLeft = rootRect->ScreenToLocal({screen.xMin(), screen.yMax()}) - rootRect->rect().min();
     float top = lowerLeft.y - 6;
-    if (top - panelH < 0) top = upperLeft.y + 6 + panelH;
-    // A long list stays on the screen as far as it fits, its top edge first.
-    top = std::min(top, rootRect->rect().height);
-    top = std::max(top, std::min(panelH, rootRect->rect().height));
+    if (top - panelH < floor) top = upperLeft.y + 6 + panelH;
+    // A long list stays in the room as far as it fits, its top edge first.
+    top = std::min(top, screenH - margin);
+    top = std::max(top, std::min(floor + panelH + margin, screenH));
     panel->Place({0, 0}, {lowerLeft.x, top}, {screen.width / scale, panelH}, Vec2(0, 1));
+    // The rows hang from the content's top; the scroll view moves the content, so its position stays.
+    content->anchorMin = {0, 1};
+    content->anchorMax = {1, 1};
+    content->pivot = {0.5f, 1};
+    content->sizeDelta = {0, contentH};
     int i = 0;
-    for (Transform* t : panel->transform()->children()) {
+    for (Transform* t : content->transform()->children()) {
         RectTransform* item = RectTransform::Of(t->gameObject());
         item->Place({0, 1}, {kListPadding, -kListPadding - i++ * rowHeight_}, {0, rowHeight_}, Vec2(0, 1));
         item->anchorMax = {1, 1};
@@ -95,10 +109,23 @@ void Dropdown::PlaceList() {
     }
 }
 
+void Dropdown::ScrollToValue() {
+    RectTransform* panel = panel_.Get();
+    RectTransform* content = content_.Get();
+    if (!panel || !content) return;
+    const float hidden = content->sizeDelta.y - panel->rect().height;
+    if (hidden <= 0) return;
+    // The chosen row in the middle of the view, as far as the ends allow.
+    const float rowMiddle = kListPadding + (value_ + 0.5f) * rowHeight_;
+    content->anchoredPosition.y = std::clamp(rowMiddle - panel->rect().height * 0.5f, 0.0f, hidden);
+}
+
 void Dropdown::Hide() {
     if (GameObject* l = list_.Get()) gameObject()->world().Destroy(l);
     list_ = nullptr;
     panel_ = nullptr;
+    content_ = nullptr;
+    scroll_ = nullptr;
 }
 
 void Dropdown::Show() {
@@ -128,11 +155,19 @@ void Dropdown::Show() {
     bg->sprite = listSprite;
     bg->type = UiImage::Type::Sliced;
     bg->color = listColor;
+    panel->AddComponent<RectMask2D>();
+    GameObject* content = w.CreateObject("Content", panel->transform());
+    content_ = RectTransform::Of(content);
+    auto* scroll = panel->AddComponent<ScrollRect>();
+    scroll->content = content_.Get();
+    scroll->horizontal = false;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    scroll_ = scroll;
     const int rows = static_cast<int>(options.size());
 
     TextGraphic* caption = captionText.Get();
     for (int i = 0; i < rows; ++i) {
-        GameObject* item = w.CreateObject("Item " + std::to_string(i), panel->transform());
+        GameObject* item = w.CreateObject("Item " + std::to_string(i), content->transform());
         RectTransform::Of(item);
         auto* img = item->AddComponent<UiImage>();
         img->sprite = listSprite;
@@ -158,4 +193,5 @@ void Dropdown::Show() {
         t->fontSize = itemFontSize > 0 ? itemFontSize : (caption ? caption->fontSize : 32);
     }
     PlaceList();
+    ScrollToValue();
 }

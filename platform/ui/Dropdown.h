@@ -1,6 +1,7 @@
 #pragma once
 // A control that shows the chosen option in its caption and, when clicked, a list of every option over
-// the rest of the screen; picking one sets the value, clicking elsewhere closes the list.
+// the rest of the screen; picking one sets the value, clicking elsewhere closes the list. A list taller
+// than the screen scrolls: a drag moves it without picking, and it opens with the chosen option in view.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 class Font;
 class RectTransform;
+class ScrollRect;
 class TextGraphic;
 class UiImage;
 struct Sprite;
@@ -34,6 +36,9 @@ public:
     Color itemTextColor{0.2f, 0.2f, 0.25f, 1.0f};
     float itemHeight = 0;    // 0: the dropdown's own height
     float itemFontSize = 0;  // 0: the caption's size
+    // Root-canvas units at the foot of the screen the open list keeps clear of (a strip the app draws
+    // over, such as an advertising banner).
+    float listBottomClearance = 0;
 
     int value() const { return value_; }
     void SetValue(int v);
@@ -45,8 +50,10 @@ public:
     void Show();
     void Hide();
     bool IsExpanded() const { return static_cast<bool>(list_); }
-    // The open list's object (none while closed), and its option buttons.
+    // The open list's object (none while closed), and its scroll view (the option buttons are the
+    // children of its content).
     GameObject* ListObject() const { return list_.Get(); }
+    ::ScrollRect* ListScroll() const { return scroll_.Get(); }
 
     void Awake() override;
     void OnDisable() override;
@@ -56,9 +63,15 @@ public:
 
 private:
     static constexpr float kListPadding = 8;
+    // How far the list keeps from the screen's edges when it is taller than the room there.
+    static constexpr float kScreenMargin = 24;
     void PlaceList();
+    // Scrolls the list so that the chosen row is in view (the list just opened).
+    void ScrollToValue();
     int value_ = 0;
     float rowHeight_ = 0;
     Ref<GameObject> list_;
     Ref<RectTransform> panel_;
+    Ref<RectTransform> content_;
+    Ref<::ScrollRect> scroll_;
 };

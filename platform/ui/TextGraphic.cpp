@@ -17,22 +17,49 @@ TextStyle TextGraphic::StyleAt(float size, float pixelScale) const {
     return s;
 }
 
-float TextGraphic::EffectiveFontSize() {
+bool TextGraphic::FitsAt(float size, const Rect& r) const {
+    TextStyle s = StyleAt(size, 1.0f);
+    s.wrapWidth = wrap ? r.width : 0;
+    Vec2 m = TextRasterizer::Measure(text, s);
+    return m.x <= r.width + 0.5f && m.y <= r.height + 0.5f;
+}
+
+float TextGraphic::UnscaledFontSize() const {
     if (!autoSize) return fontSize;
     Rect r = rectTransform()->rect();
     float lo = std::min(fontSizeMin, fontSize), hi = fontSize;
-    auto fits = [&](float size) {
-        TextStyle s = StyleAt(size, 1.0f);
-        s.wrapWidth = wrap ? r.width : 0;
-        Vec2 m = TextRasterizer::Measure(text, s);
-        return m.x <= r.width + 0.5f && m.y <= r.height + 0.5f;
-    };
-    if (fits(hi)) return hi;
+    if (FitsAt(hi, r)) return hi;
     for (int i = 0; i < 8 && hi - lo > 0.5f; ++i) {
         float mid = (lo + hi) * 0.5f;
-        (fits(mid) ? lo : hi) = mid;
+        (FitsAt(mid, r) ? lo : hi) = mid;
     }
     return std::floor(lo);
+}
+
+float TextGraphic::EffectiveFontSize() {
+    if (!autoSize && SizeScale <= 1.0f) return fontSize;
+    Fit wanted{text, rectTransform()->rect().size(), fontSize, fontSizeMin, SizeScale, lineSpacing,
+               autoSize, wrap, richText, font};
+    if (fit_.size >= 0 && wanted == fit_) return fit_.size;
+    wanted.size = FitFontSize();
+    fit_ = std::move(wanted);
+    return fit_.size;
+}
+
+float TextGraphic::FitFontSize() const {
+    const float base = UnscaledFontSize();
+    if (SizeScale <= 1.0f || text.empty()) return base;
+    // Larger text takes the room its rectangle has and no more, so that no layout overflows for it.
+    Rect r = rectTransform()->rect();
+    float lo = base, hi = fontSize * SizeScale;
+    if (hi <= lo) return base;
+    if (FitsAt(hi, r)) return hi;
+    if (!FitsAt(lo, r)) return base;
+    for (int i = 0; i < 8 && hi - lo > 0.5f; ++i) {
+        float mid = (lo + hi) * 0.5f;
+        (FitsAt(mid, r) ? lo : hi) = mid;
+    }
+    return std::max(base, std::floor(lo));
 }
 
 std::shared_ptr<RenderedText> TextGraphic::Rendered() {

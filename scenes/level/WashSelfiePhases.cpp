@@ -28,6 +28,7 @@
 #include "shirt/camera/Zoomable.h"
 #include "ui/DepthGauge.h"
 #include "ui/ProgressBar.h"
+#include "ui/ConfettiThinning.h"
 #include "ui/GameplayBackground.h"
 #include "ui/UiTheme.h"
 
@@ -63,6 +64,7 @@ GameObject* MakeConfetti(Transform* parent, Vec3 shirt) {
     ConfettiCannon(root->transform(), "Left", {-1.9f, 0.2f, 0.2f}, -55, Color::FromHex(0xFF6B8B), Color::FromHex(0xFFC93C));
     ConfettiCannon(root->transform(), "Right", {1.9f, 0.2f, 0.2f}, 55, Color::FromHex(0x2EC4B6), Color::FromHex(0x8C6CF2));
     ConfettiCannon(root->transform(), "Middle", {0.0f, 0.2f, 1.5f}, 0, Color::FromHex(0x4D9DE0), Color::White());
+    root->AddComponent<ConfettiThinning>();
     root->SetActive(false);
     return root;
 }

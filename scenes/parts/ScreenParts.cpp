@@ -99,6 +99,11 @@ void AdvertMark(Button* button) {
     circle->color = Color(1, 1, 1, 0.9f);
     circle->raycastTarget = false;
     Picture(disc->transform(), "Play", {0.5f, 0.5f}, {5, 0}, {44, 44}, HintSprites::Arrow(64, 'r'), Palette::Ink);
+    // The label keeps to the face beside the mark, so that no size of text runs under it.
+    for (UiText* label : face->gameObject()->GetComponentsInChildren<UiText>(true)) {
+        RectTransform* r = RectTransform::Of(label->gameObject());
+        r->SetOffsetMin({std::max(r->offsetMin().x, 34.0f + 84 + 10), r->offsetMin().y});
+    }
 }
 
 Button* SkipText(Transform* parent, const std::string& phrase, Vec2 position, UiText** label) {

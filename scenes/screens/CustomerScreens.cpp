@@ -1,4 +1,5 @@
 #include "scenes/screens/CustomerScreens.h"
+#include "scenes/parts/RightToLeftRow.h"
 #include "scenes/parts/ScreenParts.h"
 
 #include "art/sprites/HudSprites.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
@@ -17,6 +19,8 @@
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSprites.h"
 #include "platform/ui/UiText.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "localization/localizers/TextLocalizer.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/CanvasScaleController.h"
 #include "ui/UiTheme.h"
@@ -131,6 +135,26 @@ GameObject* BuildDayBanner(Transform* root, CustomerScreens::Screens& s) {
     return screen->gameObject();
 }
 
+// A round colour swatch with a white rim and a spot of shine, `size` across.
+UiImage* Swatch(Transform* parent, float size, float rimWidth) {
+    RectTransform* swatch = MakeRect(parent, "Color", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Fixed(swatch->gameObject(), {size, size});
+    auto* image = swatch->gameObject()->AddComponent<UiImage>();
+    image->sprite = UiSprites::Circle(128);
+    image->raycastTarget = false;
+    auto* rim = swatch->gameObject()->AddComponent<Shadow>();
+    rim->effectColor = Color(1, 1, 1, 1);
+    rim->effectDistance = {rimWidth, rimWidth};
+    rim->outline = true;
+    const float shine = size * 18 / 74;
+    ScreenParts::Picture(swatch->transform(), "Shine", {0.5f, 0.5f}, {-size * 0.19f, size * 0.19f}, {shine, shine},
+                         UiSprites::Circle(32), Color(1, 1, 1, 0.7f));
+    return image;
+}
+
+// The legend beside the outfit's plate: what the bubble's row has left.
+constexpr float kLegendWidth = 520 - 170 - 18;
+
 ClientRequest* MakeRequestBubble(Transform* parent) {
     RectTransform* bubble = MakeRect(parent, "ClientRequest", {0.5f, 0.5f}, {180, 370}, {560, 250});
     // The tail points down to the customer, a trail of two round puffs.
@@ -157,20 +181,41 @@ ClientRequest* MakeRequestBubble(Transform* parent) {
     edge->effectDistance = {0, -4};
     edge->outline = true;
     request->IconSprite = OutfitSprites::ForIcon;
+    // The swatches, in a row of their own beside the plate.
+    RectTransform* swatches = MakeRect(row->transform(), "Swatches", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    ScreenParts::ReadingRow(swatches->gameObject(), 18);
+    swatches->gameObject()->AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    swatches->sizeDelta.y = 210;
+    request->Swatches = swatches->gameObject();
+    for (int i = 0; i < CustomerScreens::MaxRequestedColors; ++i)
+        request->ColorImages.push_back(Swatch(swatches->transform(), 74, 4));
+    // With the dye names on: a legend of a small swatch and the name on a line per colour.
+    RectTransform* legend = MakeRect(row->transform(), "Legend", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Fixed(legend->gameObject(), {kLegendWidth, 210});
+    auto* lines = legend->gameObject()->AddComponent<VerticalLayoutGroup>();
+    lines->childAlignment = TextAnchor::MiddleCenter;
+    lines->childForceExpandWidth = lines->childForceExpandHeight = false;
+    lines->spacing = 2;
+    request->Legend = legend->gameObject();
     for (int i = 0; i < CustomerScreens::MaxRequestedColors; ++i) {
-        RectTransform* swatch = MakeRect(row->transform(), "Color", {0.5f, 0.5f}, {0, 0}, {0, 0});
-        Fixed(swatch->gameObject(), {74, 74});
-        auto* image = swatch->gameObject()->AddComponent<UiImage>();
-        image->sprite = UiSprites::Circle(128);
-        image->raycastTarget = false;
-        auto* rim = swatch->gameObject()->AddComponent<Shadow>();
-        rim->effectColor = Color(1, 1, 1, 1);
-        rim->effectDistance = {4, 4};
-        rim->outline = true;
-        ScreenParts::Picture(swatch->transform(), "Shine", {0.5f, 0.5f}, {-14, 14}, {18, 18}, UiSprites::Circle(32),
-                Color(1, 1, 1, 0.7f));
-        request->ColorImages.push_back(image);
+        RectTransform* line = MakeRect(legend->transform(), "Line", {0.5f, 0.5f}, {0, 0}, {0, 0});
+        Fixed(line->gameObject(), {kLegendWidth, 50});
+        ScreenParts::ReadingRow(line->gameObject(), 12);
+        request->LegendImages.push_back(Swatch(line->transform(), 40, 3));
+        RectTransform* nameRect = MakeRect(line->transform(), "Name", {0.5f, 0.5f}, {0, 0}, {0, 0});
+        Fixed(nameRect->gameObject(), {kLegendWidth - 52, 50});
+        UiText* name = MakeLabel(nameRect->transform(), "", 34, Palette::Ink, TextAnchor::MiddleLeft, true);
+        name->wrap = false;
+        name->autoSize = true;
+        name->fontSizeMin = 20;
+        ScreenParts::Localized(name, "");
+        line->gameObject()->GetComponent<RightToLeftRow>()->StartAlignedText = name;
+        request->LegendNames.push_back(name);
     }
+    legend->gameObject()->SetActive(false);
+    request->ShowPhrase = [](UiText* text, const std::string& phrase) {
+        if (auto* l = text->GetComponent<Quillwerk::Localization::Localizers::TextLocalizer>()) l->SetPhrase(phrase);
+    };
     return request;
 }
 

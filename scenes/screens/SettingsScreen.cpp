@@ -108,9 +108,9 @@ Button* SwitchRow(Transform* parent, const std::string& phrase, ToggleButton** t
     return button;
 }
 
-Button* LinkButton(Transform* parent, const std::string& phrase, Vec2 position) {
-    Button* b = MakeButton(parent, phrase, "", Palette::Sky, {640, 144});
-    RectTransform::Of(b->gameObject())->Place({0.5f, 0.5f}, position, {640, 144});
+Button* LinkButton(Transform* parent, const std::string& phrase, Vec2 position, float width) {
+    Button* b = MakeButton(parent, phrase, "", Palette::Sky, {width, 144});
+    RectTransform::Of(b->gameObject())->Place({0.5f, 0.5f}, position, {width, 144});
     UiText* text = b->GetComponentInChildren<UiText>(true);
     text->fontSize = 40;
     text->autoSize = true;
@@ -123,8 +123,11 @@ Button* LinkButton(Transform* parent, const std::string& phrase, Vec2 position) 
 
 SettingsScreen::Parts SettingsScreen::Build(Transform* parent) {
     Parts parts;
-    const PopupCard::Frame frame = PopupCard::Build(parent, "SettingsScreen", CanvasOrder::Settings, {900, 1320}, "settings", Palette::Grape);
+    // Tall enough for the six switches, the language and the links, its foot clear of the advert banner.
+    const PopupCard::Frame frame =
+        PopupCard::Build(parent, "SettingsScreen", CanvasOrder::Settings, {900, 1640}, "settings", Palette::Grape);
     Transform* card = frame.Card;
+    RectTransform::Of(card->gameObject())->anchoredPosition.y = 50;
 
     auto* settings = frame.Root->AddComponent<Settings>();
     settings->SettingsCanvas = frame.Canvas;
@@ -132,27 +135,35 @@ SettingsScreen::Parts SettingsScreen::Build(Transform* parent) {
     parts.HapticButton = SwitchRow(card, "haptics", &settings->HapticButton);
     parts.MusicButton = SwitchRow(card, "music", &settings->MusicButton);
     parts.SoundButton = SwitchRow(card, "sounds", &settings->SoundButton);
-    float y = 395;
-    for (Button* b : {parts.MusicButton, parts.SoundButton, parts.HapticButton}) {
+    parts.DyeNamesButton = SwitchRow(card, "option_dye_names", &settings->DyeNamesButton);
+    parts.ReduceFlashesButton = SwitchRow(card, "option_reduce_flashes", &settings->ReduceFlashesButton);
+    parts.LargerTextButton = SwitchRow(card, "option_larger_text", &settings->LargerTextButton);
+    float y = 585;
+    for (Button* b : {parts.MusicButton, parts.SoundButton, parts.HapticButton, parts.DyeNamesButton,
+                      parts.ReduceFlashesButton, parts.LargerTextButton}) {
         RectTransform::Of(b->transform()->parent()->gameObject())->anchoredPosition = {0, y};
-        y -= 150;
+        y -= kSwitchHit.y;
     }
     parts.HapticButton->onClick.AddListener([settings] { settings->ToggleHaptics(); });
     parts.MusicButton->onClick.AddListener([settings] { settings->ToggleMusic(); });
     parts.SoundButton->onClick.AddListener([settings] { settings->ToggleSound(); });
+    using PlayerOptions::Option;
+    parts.DyeNamesButton->onClick.AddListener([settings] { settings->ToggleOption(Option::DyeNames); });
+    parts.ReduceFlashesButton->onClick.AddListener([settings] { settings->ToggleOption(Option::ReduceFlashes); });
+    parts.LargerTextButton->onClick.AddListener([settings] { settings->ToggleOption(Option::LargerText); });
 
     // The language, each listed in its own name.
     Dropdown* language = MakeDropdown(card, "Language", {});
-    RectTransform::Of(language->gameObject())->Place({0.5f, 0.5f}, {0, -75}, {640, 144});
+    RectTransform::Of(language->gameObject())->Place({0.5f, 0.5f}, {0, -325}, {640, 144});
     auto* choice = language->gameObject()->AddComponent<LanguageChoice>();
     choice->Choice = language;
     parts.Language = choice;
 
-    // The privacy links: either the SDK's privacy settings, or the two pages.
+    // The privacy links: either the SDK's privacy settings, or the two pages side by side.
     auto* privacy = card->gameObject()->AddComponent<PrivacySettingsManager>();
-    privacy->btnPrivacySettings = LinkButton(card, "privacy_settings", {0, -235});
-    privacy->btnTermsOfUse = LinkButton(card, "terms_of_use", {0, -235});
-    privacy->btnPrivacyPolicy = LinkButton(card, "privacy_policy", {0, -390});
+    privacy->btnPrivacySettings = LinkButton(card, "privacy_settings", {0, -485}, 640);
+    privacy->btnTermsOfUse = LinkButton(card, "terms_of_use", {-200, -485}, 380);
+    privacy->btnPrivacyPolicy = LinkButton(card, "privacy_policy", {200, -485}, 380);
     for (Button* b : {privacy->btnPrivacySettings, privacy->btnTermsOfUse, privacy->btnPrivacyPolicy})
         b->gameObject()->SetActive(false);  // until the SDK says which
     privacy->termsOfUseURL = kTermsOfUseUrl;

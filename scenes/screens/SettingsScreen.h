@@ -1,6 +1,7 @@
 #pragma once
 // Builds the settings screen (its own canvas above the level screen: the haptics, music and sound
-// switches, the language choice, the privacy links and a close button) and the gear button that opens it.
+// switches, the player's options, the language choice, the privacy links and a close button) and the
+// gear button that opens it.
 #include "platform/core/Scene.h"
 
 class Button;
@@ -14,6 +15,9 @@ public:
         ::Button* HapticButton = nullptr;
         ::Button* MusicButton = nullptr;
         ::Button* SoundButton = nullptr;
+        ::Button* DyeNamesButton = nullptr;
+        ::Button* ReduceFlashesButton = nullptr;
+        ::Button* LargerTextButton = nullptr;
         ::Button* CloseButton = nullptr;
         ::LanguageChoice* Language = nullptr;
     };

@@ -31,6 +31,7 @@
 #include "shirt/camera/Zoomable.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/CanvasScaleController.h"
+#include "ui/ConfettiThinning.h"
 #include "ui/HintSprites.h"
 #include "ui/UiTheme.h"
 #include "ui/OwnCanvas.h"
@@ -261,6 +262,7 @@ ParticleSystem* MakeConfetti(Camera* camera) {
     confetti->worldSpace = true;
     confetti->endAlphaMultiplier = 0;
     confetti->startColor = ParticleColor::TwoColors(Palette::Coral, Palette::Sun);
+    confetti->gameObject()->AddComponent<ConfettiThinning>();
     return confetti;
 }
 }  // namespace

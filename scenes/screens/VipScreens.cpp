@@ -34,6 +34,7 @@
 #include "ui/GameplayBackground.h"
 #include "ui/HintSprites.h"
 #include "ui/SpriteFlyier.h"
+#include "ui/PlayerOptions.h"
 #include "ui/UiTheme.h"
 #include "common/CanvasOrder.h"
 
@@ -270,7 +271,8 @@ void BuildOutfitChoice(Transform* hudCanvas, Transform* gameplayUi, VipOutiftCho
     flashImage->color = Color(1, 0.95f, 0.7f, 0);
     flashImage->raycastTarget = false;
 
-    // The merge: both cards slide into the middle, shrink and vanish in a flash of light.
+    // The merge: both cards slide into the middle, shrink and vanish in a flash of light (a soft glow
+    // while the player reduces flashes).
     phase->VoltronAnimator = AnimatorOn(choice->gameObject(), VoltronController());
     Transform* outfitCard = phase->ChoosenOutfitHolder->transform();
     Transform* tieCard = phase->ChoosenTieHolder->transform();
@@ -284,7 +286,8 @@ void BuildOutfitChoice(Transform* hudCanvas, Transform* gameplayUi, VipOutiftCho
         RectTransform::Of(tieCard->gameObject())->anchoredPosition = {x, 0};
         outfitCard->localScale = tieCard->localScale = Vec3(scale);
         plusT->localScale = Vec3(std::max(1 - 2 * f, 0.0001f));
-        flashImage->color.a = std::clamp(f < 0.7f ? (f - 0.4f) / 0.3f : (1 - f) / 0.3f, 0.0f, 1.0f);
+        const float peak = PlayerOptions::ReduceFlashes() ? PlayerOptions::ReducedBloomAlpha : 1.0f;
+        flashImage->color.a = peak * std::clamp(f < 0.7f ? (f - 0.4f) / 0.3f : (1 - f) / 0.3f, 0.0f, 1.0f);
         flashImage->transform()->localScale = Vec3(0.4f + 0.8f * f);
     });
 

@@ -10,6 +10,9 @@
 #include "localization/GameLocalization.h"
 #include "localization/LocalizationService.h"
 #include "platform/core/Prefs.h"
+#include "localization/localizers/TextLocalizer.h"
+#include "platform/ui/UiText.h"
+#include "ui/PlayerOptions.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ScrollRect.h"
@@ -168,6 +171,38 @@ TEST_F(SelectorsTest, ColoursSwitchedOffBeforeSetUpAreInvisibleButStillTake) {
     EXPECT_EQ(toolSelected, 1);
     strip->ToggleOnOff(true);
     EXPECT_EQ(strip->ButtonsForAvailableTools[1]->DrawIcon->color.a, 1.0f);
+}
+
+// With the dye names on, each colour's name reads under its smaller swatch inside the strip, and a tap on
+// the name picks the colour; the option turned off while the strip shows hides them again.
+TEST_F(SelectorsTest, TheDyeNamesReadUnderTheSwatchesWhileTheOptionIsOn) {
+    PlayerOptions::Set(PlayerOptions::Option::DyeNames, true);
+    ToolSelector* strip = MakeToolSelector();
+    Frames(1);
+    strip->StartRoutine(strip->SetupTools());
+    Frames(30);
+    ASSERT_EQ(strip->ButtonsForAvailableTools.size(), 2u);
+    LayoutRebuilder::RebuildAll(world());
+    const Rect tray = strip->OwnRect->ScreenRect();
+    const char* phrases[] = {"item_red", "item_blue"};
+    for (size_t i = 0; i < 2; ++i) {
+        ToolButton* b = strip->ButtonsForAvailableTools[i];
+        ASSERT_TRUE(b->NameText);
+        EXPECT_TRUE(b->IsNameShown());
+        EXPECT_EQ(b->NameText->GetComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->phrase(), phrases[i]);
+        const Rect name = RectTransform::Of(b->NameText->gameObject())->ScreenRect();
+        const Rect swatch = b->DrawIcon->rectTransform()->ScreenRect();
+        EXPECT_GE(name.yMin(), tray.yMin());
+        EXPECT_LE(name.yMax(), swatch.yMin() + 1);  // under the swatch, not over it
+        EXPECT_LE(swatch.yMax(), tray.yMax());
+    }
+    Tap(RectTransform::Of(strip->ButtonsForAvailableTools[1]->NameText->gameObject())->ScreenRect().center());
+    EXPECT_EQ(strip->SelectedTool, &bluePaint);
+
+    const Vec2 named = strip->ButtonsForAvailableTools[0]->DrawIcon->rectTransform()->sizeDelta;
+    PlayerOptions::Set(PlayerOptions::Option::DyeNames, false);
+    for (ToolButton* b : strip->ButtonsForAvailableTools) EXPECT_FALSE(b->IsNameShown());
+    EXPECT_GT(strip->ButtonsForAvailableTools[0]->DrawIcon->rectTransform()->sizeDelta.x, named.x);
 }
 
 TEST_F(SelectorsTest, AnOutfitStripOffersTheOwnedOutfitsNewestFirst) {

@@ -13,6 +13,8 @@
 #include "level/ClientRequest.h"
 #include "level/CustomerPhase.h"
 #include "level/DayStartPhase.h"
+#include "catalogue/DyeInventoryItem.h"
+#include "ui/PlayerOptions.h"
 #include "localization/GameLocalization.h"
 #include "localization/LocalizationService.h"
 #include "platform/animation/Animator.h"
@@ -459,4 +461,50 @@ TEST_F(CustomerTest, TheBubbleAndTheButtonRowRunFromTheRightInArabic) {
         EXPECT_EQ(x(screens.ShopButton) > x(screens.ToolsButton), arabic);
         EXPECT_EQ(screens.StartButton->GetComponentInChildren<UiText>(true)->text, arabic ? "ابدأ" : "Start");
     }
+}
+
+// With the dye names on, the bubble lists her colours as a legend, a swatch and the dye's name a line,
+// inside the bubble and in the current language; off again, the plain swatches come back.
+TEST_F(CustomerTest, WithTheDyeNamesOnTheBubbleNamesEachColourSheAsksFor) {
+    DyeInventoryItem poppy{"dye_red", {}}, sunflower{"dye_yellow", {}};
+    const PaintToolData red{Color(0.9f, 0.2f, 0.2f, 1), &poppy}, yellow{Color(1, 0.85f, 0.2f, 1), &sunflower};
+    CustomerScreens::Screens screens;
+    {
+        ConstructionScope scope(world());
+        Quillwerk::Localization::GameLocalization::Build(world());
+        screens = CustomerScreens::Build(nullptr);
+    }
+    Frames(2);
+    MakeCatalogue({1});
+    LevelAt(0).RequiredColors = {&red, &yellow};
+    screens.CustomerUI->SetActive(true);
+    PlayerOptions::Set(PlayerOptions::Option::DyeNames, true);
+    ClientRequest* bubble = screens.Request;
+    bubble->Setup(LevelAt(0), false);
+    using Quillwerk::Localization::Locale;
+    using Quillwerk::Localization::LocalizationService;
+    const Rect panel = RectTransform::Of(Find(bubble->transform(), "Panel")->gameObject())->ScreenRect();
+    const struct {
+        const char* locale;
+        const char* names[2];
+    } cases[] = {{"en", {"Poppy red", "Sunflower"}}, {"de", {"Mohnrot", "Sonnenblume"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        LocalizationService::SetCurrentLocaleValue(Locale::FromString(c.locale));
+        Frames(2);
+        LayoutRebuilder::RebuildAll(world());
+        EXPECT_TRUE(bubble->Legend->activeInHierarchy());
+        EXPECT_FALSE(bubble->Swatches->activeInHierarchy());
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(bubble->LegendNames[i]->text, c.names[i]);
+            EXPECT_EQ(bubble->LegendImages[i]->color, (i == 0 ? red : yellow).ColorToPaint);
+            const Rect text = bubble->LegendNames[i]->TextScreenRect();
+            EXPECT_TRUE(panel.Contains(text.min()) && panel.Contains(text.max() - Vec2(1))) << c.names[i];
+        }
+        EXPECT_FALSE(bubble->LegendImages[2]->transform()->parent()->gameObject()->activeSelf());
+    }
+    PlayerOptions::Set(PlayerOptions::Option::DyeNames, false);
+    EXPECT_FALSE(bubble->Legend->activeInHierarchy());
+    EXPECT_TRUE(bubble->ColorImages[1]->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(bubble->ColorImages[2]->gameObject()->activeInHierarchy());
 }

@@ -46,6 +46,7 @@
 #include "album/screens/SelfieFrame.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "ui/AutoDisposeMessage.h"
+#include "ui/PlayerOptions.h"
 #include "ui/BackgroundController.h"
 #include "ui/ProgressBar.h"
 #include "ui/SafeAreaInput.h"
@@ -78,6 +79,17 @@ protected:
         }
         return {left, right};
     }
+    // The workshop scene with every screen laid out, the hidden VIP screens shown so that their canvases
+    // take the screen's scale.
+    LevelSceneBuilder::Scene BuildEveryScreen() {
+        content_ = GameContent::Load(TemplateRegistry::StandIns());
+        LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content_.get(), 32);
+        Frames(2);
+        for (GameObject* o : {scene.VipCustomer->VipUI, scene.VipCustomer->StartGameVIPHolder}) o->SetActive(true);
+        Frames(1);
+        LayoutRebuilder::RebuildAll(world());
+        return scene;
+    }
     // The shirt is the subject: it takes most of the screen's width.
     static void ExpectShirtFills(LevelController* c, const char* when) {
         const auto [left, right] = ShirtOnScreen(c);
@@ -85,6 +97,7 @@ protected:
         EXPECT_GT(0.5f, left) << when;
         EXPECT_LT(0.5f, right) << when;
     }
+    std::unique_ptr<GameContent> content_;
 };
 }  // namespace
 
@@ -393,12 +406,7 @@ TEST_F(LevelScreenTest, EveryTextReadsAndEveryControlTakesAThumbAtPhoneSize) {
     if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
     PhoneWindow phone;
     ASSERT_EQ(Screen::height(), 960);
-    auto content = GameContent::Load(TemplateRegistry::StandIns());
-    LevelSceneBuilder::Scene scene = LevelSceneBuilder::Build(world(), content.get(), 32);
-    Frames(2);
-    for (GameObject* o : {scene.VipCustomer->VipUI, scene.VipCustomer->StartGameVIPHolder}) o->SetActive(true);
-    Frames(1);
-    LayoutRebuilder::RebuildAll(world());
+    BuildEveryScreen();
     std::vector<std::string> faint, small, wrapping;
     for (Canvas* canvas : world().FindObjectsOfType<Canvas>(true)) {
         if (!canvas->isRootCanvas()) continue;
@@ -472,4 +480,42 @@ TEST_F(LevelScreenTest, EveryControlAtTheBottomOfAScreenStaysClearOfTheAdvertBan
         // Screen y grows upwards: the whole control above the banner's top edge.
         EXPECT_GE(r.yMin(), bannerTop) << c.name;
     }
+}
+
+// Larger text makes the screens' texts larger where their boxes have room, and no text of any screen at
+// 540x960 runs out of its box for it (one that already did at the normal size is left as it was).
+TEST_F(LevelScreenTest, LargerTextGrowsTheScreensTextsAndNoneRunsOutOfItsBox) {
+    std::string error;
+    if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
+    struct Reset {
+        ~Reset() { TextGraphic::SizeScale = 1.0f; }
+    } reset;
+    PhoneWindow phone;
+    BuildEveryScreen();
+    const auto outside = [](UiText* t) {
+        const Rect box = RectTransform::Of(t->gameObject())->ScreenRect(), drawn = t->TextScreenRect();
+        return drawn.width > 0 && (drawn.xMin() < box.xMin() - 2 || drawn.xMax() > box.xMax() + 2 ||
+                                   drawn.yMin() < box.yMin() - 2 || drawn.yMax() > box.yMax() + 2);
+    };
+    std::vector<UiText*> texts;
+    std::vector<bool> outsideBefore;
+    std::vector<float> before;
+    for (UiText* t : world().FindObjectsOfType<UiText>(true)) {
+        if (t->text.empty()) continue;
+        texts.push_back(t);
+        outsideBefore.push_back(outside(t));
+        before.push_back(t->EffectiveFontSize());
+    }
+    ASSERT_FALSE(texts.empty());
+    TextGraphic::SizeScale = PlayerOptions::LargerTextScale;
+    std::vector<std::string> overflowing;
+    int grown = 0;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const float after = texts[i]->EffectiveFontSize();
+        EXPECT_GE(after, before[i]) << Path(texts[i]->gameObject());
+        if (after > before[i] + 0.5f) ++grown;
+        if (!outsideBefore[i] && outside(texts[i])) overflowing.push_back(Path(texts[i]->gameObject()) + " \"" + texts[i]->text + "\"");
+    }
+    EXPECT_GT(grown, static_cast<int>(texts.size()) / 4);
+    EXPECT_TRUE(overflowing.empty()) << Text::Join(overflowing, "\n");
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GreyOutEffect.h"
 #include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Shadow.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/UiImage.h"
@@ -106,6 +107,102 @@ TEST_F(UiTest, DropdownListPicksAnOption) {
     Tap({1000, 200});
     EXPECT_FALSE(d->IsExpanded());
     EXPECT_EQ(picked.size(), 1u);
+}
+
+// A list longer than the screen keeps its rows as tall as asked and scrolls, clear of a banner at the
+// foot: it opens with the chosen row in view, a drag moves it without picking, and a tap then picks the
+// row under the finger.
+TEST_F(UiTest, ALongDropdownListScrollsAndADragPicksNothing) {
+    Make<EventSystem>("EventSystem");
+    GameObject* o = MakeRect("Dropdown", {0, 0}, {100, 1000}, {400, 100})->gameObject();
+    o->AddComponent<UiImage>();
+    auto* caption = MakeRect<UiText>("Caption", {0, 0}, {0, 0}, {400, 100}, o->transform());
+    auto* d = o->AddComponent<Dropdown>();
+    d->captionText = caption;
+    std::vector<std::string> names;
+    for (int i = 0; i < 21; ++i) names.push_back("Language " + std::to_string(i));
+    d->AddOptions(names);
+    d->itemHeight = 144;
+    d->listBottomClearance = 190;  // a banner's strip at the foot
+    d->SetValueWithoutNotify(20);
+    std::vector<int> picked;
+    d->onValueChanged.AddListener([&](int v) { picked.push_back(v); });
+
+    Tap({300, 1050});
+    ASSERT_TRUE(d->IsExpanded());
+    ScrollRect* scroll = d->ListScroll();
+    ASSERT_TRUE(scroll);
+    RectTransform* content = scroll->content.Get();
+    const Rect view = RectTransform::Of(scroll->gameObject())->ScreenRect();
+    EXPECT_LE(view.height, 1920.0f - 190);
+    EXPECT_GE(view.yMin(), 190.0f);
+    EXPECT_LE(view.yMax(), 1920.0f);
+    const auto row = [&](int i) { return RectTransform::Of(content->transform()->children()[i]->gameObject()); };
+    EXPECT_FLOAT_EQ(row(0)->ScreenRect().height, 144.0f);
+    // Opened on the chosen last row: it is on the screen, the first is not.
+    EXPECT_TRUE(view.Contains(row(20)->ScreenRect().center()));
+    EXPECT_FALSE(view.Contains(row(0)->ScreenRect().center()));
+
+    // A drag down the list brings the first rows into view and picks nothing.
+    Input::ScriptDrag({300, view.yMax() - 20}, {300, view.yMin() + 20}, 20);
+    Frames(60);
+    ASSERT_TRUE(d->IsExpanded());
+    EXPECT_TRUE(picked.empty());
+    EXPECT_TRUE(view.Contains(row(0)->ScreenRect().center()));
+    // A tap on a row picks it.
+    Tap(row(1)->ScreenRect().center());
+    EXPECT_FALSE(d->IsExpanded());
+    EXPECT_EQ(picked, std::vector<int>{1});
+    EXPECT_EQ(caption->text, "Language 1");
+}
+
+// Larger text grows each text as far as its rectangle holds it: fully where there is room, part of the
+// way in a snug box, and not at all where the text already filled or overflowed it.
+TEST_F(UiTest, LargerTextGrowsEachTextOnlyAsFarAsItsBoxHoldsIt) {
+    struct Reset {
+        ~Reset() { TextGraphic::SizeScale = 1.0f; }
+    } reset;
+    TextStyle style;
+    style.pixelSize = 40;
+    const Vec2 at40 = TextRasterizer::Measure("Larger text", style);
+    style.pixelSize = 50;
+    const Vec2 at50 = TextRasterizer::Measure("Larger text", style);
+    const struct {
+        const char* name;
+        Vec2 box;
+        bool autoSize, wrap;
+        float atOne;  // the size at scale 1
+        float lo, hi;  // the size at scale 1.25
+    } cases[] = {
+        {"room to spare", at50 + Vec2(40), false, false, 40, 50, 50},
+        {"a snug box", {(at40.x + at50.x) / 2, at50.y + 10}, false, false, 40, 41, 49},
+        {"already full", at40 + Vec2(1), false, false, 40, 40, 40},
+        {"overflowing", at40 * 0.5f, false, false, 40, 40, 40},
+        {"shrunk to fit", at40 * Vec2(0.7f, 1.5f), true, false, 27.5f, 26, 29},
+        {"wrapping onto a second line in a tall box", {at40.x + 2, at50.y * 3}, false, true, 40, 50, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* text = MakeRect<UiText>("Text", {0, 0}, {0, 0}, c.box);
+        text->text = "Larger text";
+        text->fontSize = 40;
+        text->autoSize = c.autoSize;
+        text->fontSizeMin = 10;
+        text->wrap = c.wrap;
+        TextGraphic::SizeScale = 1.0f;
+        EXPECT_NEAR(text->EffectiveFontSize(), c.atOne, 1.5f);
+        TextGraphic::SizeScale = 1.25f;
+        const float size = text->EffectiveFontSize();
+        EXPECT_GE(size, c.lo);
+        EXPECT_LE(size, c.hi);
+        style.pixelSize = static_cast<int>(size);
+        style.wrapWidth = c.wrap ? c.box.x : 0;
+        const Vec2 m = TextRasterizer::Measure("Larger text", style);
+        if (size > c.atOne + 0.5f) {
+            EXPECT_TRUE(m.x <= c.box.x + 0.5f && m.y <= c.box.y + 0.5f);
+        }
+        world().Destroy(text->gameObject());
+    }
 }
 
 TEST_F(UiTest, ShadowDrawsAMovedCopyBehind) {

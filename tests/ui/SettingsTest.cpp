@@ -8,6 +8,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/TextGraphic.h"
 #include "platform/ui/UiImage.h"
 #include "ui/AndroidBackButtonHandler.h"
 #include "ui/PrivacySettingsManager.h"
@@ -28,6 +29,7 @@ protected:
     void TearDown() override {
         AdsSdk::Install(nullptr);
         Prefs::Close();
+        TextGraphic::SizeScale = 1.0f;
         UiTest::TearDown();
     }
     std::string SettingsPath() const { return (DataDir() / "settings.db").string(); }
@@ -54,6 +56,9 @@ protected:
         settings->HapticButton = Switch("Haptic", screen->transform());
         settings->MusicButton = Switch("Music", screen->transform());
         settings->SoundButton = Switch("Sound", screen->transform());
+        settings->DyeNamesButton = Switch("DyeNames", screen->transform());
+        settings->ReduceFlashesButton = Switch("ReduceFlashes", screen->transform());
+        settings->LargerTextButton = Switch("LargerText", screen->transform());
         settings->AndroidBackButtonHandler = screen->AddComponent<AndroidBackButtonHandler>();
         auto* privacy = screen->AddComponent<PrivacySettingsManager>();
         privacy->btnPrivacySettings = world().CreateObject("Privacy", screen->transform())->AddComponent<Button>();
@@ -125,4 +130,56 @@ TEST_F(SettingsTest, ShowAndHideSwitchTheScreenTheBackButtonAndThePrivacyLinksOn
     EXPECT_FALSE(settings->SettingsCanvas->enabled());
     EXPECT_FALSE(settings->AndroidBackButtonHandler->enabled());
     EXPECT_EQ(settings->PrivacyManager->btnPrivacySettings->onClick.ListenerCount(), 0u);
+}
+
+// The player's options start off (no key stored), each switch stores its own, and a restart finds every
+// one as it was left; larger text sizes the interface's texts from the start.
+TEST_F(SettingsTest, ThePlayersOptionsStartOffAndHoldAcrossARestart) {
+    using PlayerOptions::Option;
+    Settings* settings = MakeScene();
+    Frames(1);
+    const struct {
+        Option option;
+        const char* key;
+        ToggleButton* Settings::*button;
+    } options[] = {{Option::DyeNames, PlayerOptions::KeyDyeNames, &Settings::DyeNamesButton},
+                   {Option::ReduceFlashes, PlayerOptions::KeyReduceFlashes, &Settings::ReduceFlashesButton},
+                   {Option::LargerText, PlayerOptions::KeyLargerText, &Settings::LargerTextButton}};
+    for (const auto& o : options) {
+        EXPECT_FALSE(Prefs::HasKey(o.key)) << o.key;
+        EXPECT_FALSE(PlayerOptions::Get(o.option)) << o.key;
+        EXPECT_FALSE(IsOn(settings->*o.button)) << o.key;
+    }
+    EXPECT_EQ(TextGraphic::SizeScale, 1.0f);
+
+    std::vector<Option> changed;
+    const int token = PlayerOptions::Changed().AddListener([&](Option o) { changed.push_back(o); });
+    settings->ToggleOption(Option::DyeNames);
+    settings->ToggleOption(Option::LargerText);
+    settings->ToggleOption(Option::ReduceFlashes);
+    settings->ToggleOption(Option::ReduceFlashes);
+    PlayerOptions::Set(Option::DyeNames, true);  // no change, no news
+    PlayerOptions::Changed().RemoveListener(token);
+    EXPECT_EQ(changed, (std::vector<Option>{Option::DyeNames, Option::LargerText, Option::ReduceFlashes,
+                                            Option::ReduceFlashes}));
+    EXPECT_EQ(TextGraphic::SizeScale, PlayerOptions::LargerTextScale);
+
+    for (int restart = 0; restart < 2; ++restart) {
+        SCOPED_TRACE(restart);
+        Restart();
+        TextGraphic::SizeScale = 1.0f;  // a new start of the game
+        PlayerOptions::ApplyTextSize();
+        settings = MakeScene();
+        Frames(1);
+        EXPECT_TRUE(IsOn(settings->DyeNamesButton));
+        EXPECT_TRUE(IsOn(settings->LargerTextButton));
+        EXPECT_FALSE(IsOn(settings->ReduceFlashesButton));
+        EXPECT_TRUE(PlayerOptions::DyeNames());
+        EXPECT_TRUE(PlayerOptions::LargerText());
+        EXPECT_FALSE(PlayerOptions::ReduceFlashes());
+        EXPECT_EQ(TextGraphic::SizeScale, PlayerOptions::LargerTextScale);
+        EXPECT_EQ(Prefs::GetInt(PlayerOptions::KeyReduceFlashes, -1), 0);
+    }
+    settings->ToggleOption(Option::LargerText);
+    EXPECT_EQ(TextGraphic::SizeScale, 1.0f);
 }

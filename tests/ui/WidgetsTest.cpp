@@ -1,4 +1,6 @@
 // Tabs, themed buttons, the click preventer and the input blocker, tapped through the event system.
+#include <cmath>
+
 #include "UiFixture.h"
 #include "device/HapticManager.h"
 #include "device/Sound.h"
@@ -11,8 +13,11 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiSprites.h"
+#include "platform/render/ParticleSystem.h"
 #include "ui/ClickPreventer.h"
+#include "ui/ConfettiThinning.h"
 #include "ui/InputBlocker.h"
+#include "ui/PlayerOptions.h"
 #include "ui/TabButton.h"
 #include "ui/TabGroup.h"
 #include "ui/TabPanel.h"
@@ -144,6 +149,60 @@ TEST_F(WidgetsTest, TheInputBlockerSwallowsTapsAndAFlashKeepsTheLastBlockingAske
     blocker->BlockInput(false);
     Tap(Centre(button));
     EXPECT_EQ(clicks, 2);
+}
+
+// With flashes reduced the screen fades to the soft tone instead of white, eased in and out, on the
+// caller's timings (the scene still changes behind a covered screen); off, the flash is white as before.
+TEST_F(WidgetsTest, AReducedFlashFadesToASoftToneOnTheSameTimings) {
+    InputBlocker* blocker = InputBlocker::Create();
+    Frames(1);
+    const struct {
+        bool reduce;
+        Color veil;
+        float quarter;  // the veil's alpha a quarter into the fade-in (0.4 s, 24 frames: after 6)
+    } cases[] = {{false, InputBlocker::FlashColor, 1 - 0.75f * 0.75f},
+                 {true, InputBlocker::GentleFadeColor, 0.5f - 0.5f * std::cos(3.14159265f * 0.25f)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reduce);
+        PlayerOptions::Set(PlayerOptions::Option::ReduceFlashes, c.reduce);
+        blocker->Flash(0.4f, 0.1f, 0.1f);
+        Frames(6);
+        const Color early = blocker->FlashImage->color;
+        EXPECT_NEAR(early.a, c.quarter, 0.03f);
+        Frames(23);
+        const Color peak = blocker->FlashImage->color;
+        EXPECT_NEAR(peak.a, 1.0f, 1e-4f);
+        EXPECT_EQ(Color(peak.r, peak.g, peak.b, 1), c.veil);
+        Frames(20);
+        EXPECT_FALSE(blocker->IsFlashing);
+        EXPECT_NEAR(blocker->FlashImage->color.a, 0.0f, 1e-4f);
+    }
+}
+
+// Reduced flashes keep a share of every confetti burst, and the authored amounts come back with the
+// option off, while the confetti waits hidden or plays.
+TEST_F(WidgetsTest, ReducedFlashesThinTheConfettiAndTheAuthoredBurstsComeBack) {
+    ParticleSystem* left;
+    GameObject* root;
+    {
+        ConstructionScope scope(world());
+        root = world().CreateObject("Confetti", nullptr);
+        left = world().CreateObject("Left", root->transform())->AddComponent<ParticleSystem>();
+        left->bursts = {{0.0f, 55}, {0.35f, 2}};
+        left->rateOverTime = 10;
+        root->AddComponent<ConfettiThinning>();
+    }
+    Frames(1);
+    const auto counts = [&] { return std::vector<int>{left->bursts[0].count, left->bursts[1].count}; };
+    EXPECT_EQ(counts(), (std::vector<int>{55, 2}));
+    PlayerOptions::Set(PlayerOptions::Option::ReduceFlashes, true);
+    EXPECT_EQ(counts(), (std::vector<int>{17, 1}));  // a burst keeps at least one piece
+    EXPECT_FLOAT_EQ(left->rateOverTime, 10 * PlayerOptions::ReducedConfettiShare);
+    root->SetActive(false);
+    PlayerOptions::Set(PlayerOptions::Option::ReduceFlashes, false);
+    root->SetActive(true);
+    EXPECT_EQ(counts(), (std::vector<int>{55, 2}));
+    EXPECT_FLOAT_EQ(left->rateOverTime, 10);
 }
 
 TEST_F(WidgetsTest, AThemedButtonPunchesBackToItsScaleBuzzesAndClicksWhenItHasASound) {
