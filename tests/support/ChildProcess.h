@@ -31,8 +31,11 @@ public:
     // build on a loaded machine may take many seconds to start.
     bool WaitUntilHandling(int signal, std::chrono::milliseconds timeout = std::chrono::seconds(60));
     void Signal(int signal);
-    // Reads both streams to their end and reaps the child; past the timeout it is killed.
-    ChildResult Wait(std::chrono::milliseconds timeout = std::chrono::seconds(120));
+    // Reads both streams to their end and reaps the child; past the timeout it is killed. The limit is
+    // only for a child that hangs: a level played by the bot takes about 30 s on two idle cores and
+    // over two minutes on a machine running ten such tests at once, so it sits well above both (and
+    // below the case's own ctest limit of 900 s).
+    ChildResult Wait(std::chrono::milliseconds timeout = std::chrono::seconds(600));
 
 private:
     pid_t pid_ = -1;
