@@ -4,7 +4,7 @@
 //
 //   dyehouse-dye --outfit ID --tie ID [--fold 0..1] --pour X,Y[,RRGGBB] ... [--frames N] --out painted.png
 //                [--folded folded.png] [--unfolded shirt.png] [--size N]
-//   dyehouse-dye --replay RECORD.json [--out painted.png] [--out-frames DIR]
+//   dyehouse-dye --replay RECORD.json [--out painted.png] [--out-frames DIR] [--outfit ID --tie ID]
 //
 // X and Y of a pour are fractions of the folded shirt's bounding box seen from above (X to the right,
 // Y towards the neck). Each pour is one drop of the dye tool: a splat and an impulse on every layer of
@@ -12,7 +12,8 @@
 // texture's side) to 512. A bad id or value prints the valid choices and exits 2.
 //
 // --replay runs a finished shirt's recorded dyeing again (the album keeps one per shirt in the data
-// folder's "timelapse" folder) and writes its painted texture, or the dye spreading frame by frame.
+// folder's "timelapse" folder) and writes its painted texture, or its whole time-lapse frame by frame as
+// the album plays it (--outfit and --tie name the shirt of a record kept before records named it).
 #include "Replay.h"
 #include "art/models/ShirtTemplates.h"
 #include "platform/animation/Animator.h"
@@ -43,7 +44,7 @@ namespace {
 const char* kUsage =
     "usage: dyehouse-dye --outfit ID --tie ID [--fold 0..1] --pour X,Y[,RRGGBB] ... [--frames N] "
     "--out painted.png [--folded folded.png] [--unfolded shirt.png] [--size N]\n"
-    "       dyehouse-dye --replay RECORD.json [--out painted.png] [--out-frames DIR]\n"
+    "       dyehouse-dye --replay RECORD.json [--out painted.png] [--out-frames DIR] [--outfit ID --tie ID]\n"
     "  outfits: tee, tank, longsleeve, crop, hoodie, dress; ties: spiral, stripes, bullseye, crumple, chevron\n"
     "  X,Y: fractions 0..1 of the folded shirt seen from above; RRGGBB: the dye (default a palette)\n";
 
@@ -124,6 +125,8 @@ std::optional<int> Replay(int argc, char** argv) {
     bool replay = false;
     for (int i = 1; i < argc; ++i) replay = replay || std::string(argv[i]) == "--replay";
     if (!replay) return std::nullopt;
+    std::optional<ShirtOutfit> outfit;
+    std::optional<ShirtTie> tie;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return Fail("option '" + arg + "' needs a value or is unknown");
@@ -131,9 +134,15 @@ std::optional<int> Replay(int argc, char** argv) {
         if (arg == "--replay") record = v;
         else if (arg == "--out") out = v;
         else if (arg == "--out-frames") frames = v;
-        else return Fail("with --replay only --out and --out-frames apply, not '" + arg + "'");
+        else if (arg == "--outfit") {
+            if (!(outfit = ShirtKinds::OutfitFromId(v))) return Fail("no outfit '" + v + "'");
+        } else if (arg == "--tie") {
+            if (!(tie = ShirtKinds::TieFromId(v))) return Fail("no tie '" + v + "'");
+        } else {
+            return Fail("with --replay only --out, --out-frames, --outfit and --tie apply, not '" + arg + "'");
+        }
     }
-    return ReplayRecord(record, out, frames);
+    return ReplayRecord(record, out, frames, outfit, tie);
 }
 
 int main(int argc, char** argv) {
