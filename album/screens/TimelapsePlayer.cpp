@@ -14,14 +14,18 @@
 #include "shirt/model/ShirtClothRenderer.h"
 #include "shirt/model/TShirtController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-// The camera looks down on the cloth from a little in front of it, so the bundle shows its height.
+// The camera looks down on the cloth from a little in front of it, so the bundle shows its height, and
+// keeps the cloth's bounds in the picture with a margin: the open shirt whole, the bundle close.
 constexpr float kCameraPitch = 62.0f;  // degrees below the horizon
-constexpr float kCameraDistance = 7.2f;
-// Wide enough for the open shirt, close on the folded bundle; between them with the fold.
-constexpr float kFlatFieldOfView = 27.0f, kFoldedFieldOfView = 16.0f;
+constexpr float kFieldOfView = 24.0f;
+constexpr float kMargin = 1.35f;
+// How fast the framing follows the cloth (per second), so it glides rather than jumps: closing in on
+// the bundle slowly, drawing back with the opening shirt fast enough to keep it whole.
+constexpr float kCloseInRate = 6.0f, kDrawBackRate = 24.0f;
 const Color kTable = Color::FromHex(0x8FD3CB);
 }  // namespace
 
@@ -87,18 +91,17 @@ bool TimelapsePlayer::Play(TimelapseRecord record, ShirtOutfit outfit, ShirtTie 
     view_ = std::make_shared<RenderTexture>(ViewSize, ViewSize, 24, RenderTextureFormat::RGBA8);
     GameObject* cameraObject = GameObject::Create("Camera", stage->transform());
     camera_ = cameraObject->AddComponent<::Camera>();
-    const float pitch = glm::radians(kCameraPitch);
-    cameraObject->transform()->localPosition =
-        Vec3(0, kCameraDistance * std::sin(pitch), -kCameraDistance * std::cos(pitch));
     cameraObject->transform()->SetLocalEulerAngles(Vec3(kCameraPitch, 0, 0));
-    camera_->fieldOfView = kFlatFieldOfView;
-    camera_->nearClipPlane = 1;
+    camera_->fieldOfView = kFieldOfView;
+    camera_->nearClipPlane = 0.3f;
     camera_->farClipPlane = 20;
     camera_->backgroundColor = kTable;
     camera_->depth = -10;
     camera_->targetTexture = view_.get();
 
     sequence_ = std::make_unique<TimelapseSequence>(*record_, *shirt_, *fluid_);
+    framed_ = false;
+    Frame(0);
     if (Picture) Picture->Texture = view_;
     if (Panel) Panel->SetActive(true);
     return true;
@@ -134,8 +137,23 @@ void TimelapsePlayer::Update() {
     }
     gameObject()->world().DrawEveryFrame();
     sequence_->Advance(Time::unscaledDeltaTime());
-    if (const auto* cloth = dynamic_cast<const ShirtClothRenderer*>(shirt_->TShirtRenderer.Get()); cloth && camera_)
-        camera_->fieldOfView = kFlatFieldOfView + (kFoldedFieldOfView - kFlatFieldOfView) * cloth->Pose.Fold;
+    Frame(Time::unscaledDeltaTime());
+}
+
+void TimelapsePlayer::Frame(float seconds) {
+    const auto* cloth = dynamic_cast<const ShirtClothRenderer*>(shirt_->TShirtRenderer.Get());
+    if (!cloth || !cloth->mesh || !camera_) return;
+    // The cloth's bounds in the shirt's space, which is the stage's.
+    const Bounds bounds = cloth->mesh->bounds();
+    const Vec3 e = bounds.extents();
+    const float distance = kMargin * std::max({e.x, e.y, e.z}) / std::tan(glm::radians(kFieldOfView) * 0.5f);
+    const Vec4 target(bounds.center(), distance);
+    const float rate = target.w > framing_.w ? kDrawBackRate : kCloseInRate;
+    framing_ = framed_ ? framing_ + (target - framing_) * (1 - std::exp(-rate * seconds)) : target;
+    framed_ = true;
+    const float pitch = glm::radians(kCameraPitch);
+    const Vec3 forward(0, -std::sin(pitch), std::cos(pitch));
+    camera_->transform()->localPosition = Vec3(framing_) - forward * framing_.w;
 }
 
 void TimelapsePlayer::OnDestroy() {

@@ -30,8 +30,8 @@ public:
 
 class TimelapsePlayer : public Behaviour {
 public:
-    // Side of the stage's picture in texels.
-    static constexpr int ViewSize = 720;
+    // Side of the stage's picture in texels (set before Play).
+    int ViewSize = 720;
     // Where the stage stands: out of sight of the scene's cameras, out of reach of its rays.
     static constexpr float StageDistance = 1000.0f;
 
@@ -63,6 +63,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // Moves the camera towards the framing of the cloth as it lies now.
+    void Frame(float seconds);
+
     std::unique_ptr<TimelapseRecord> record_;
     std::unique_ptr<TimelapseSequence> sequence_;
     Ref<GameObject> stage_;
@@ -70,4 +73,6 @@ private:
     Ref<FluidSimulation> fluid_;
     Ref<::Camera> camera_;
     std::shared_ptr<RenderTexture> view_;
+    Vec4 framing_{0.0f};  // what the camera looks at, and from how far
+    bool framed_ = false;
 };

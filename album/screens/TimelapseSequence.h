@@ -21,13 +21,13 @@ public:
     enum class Stage { Fold, Bands, Dye, Unfold, Done };
 
     static constexpr float PlaySeconds = 10.0f;
-    static constexpr float FoldSeconds = 2.0f;
+    static constexpr float FoldSeconds = 1.8f;
     // Of the recorded fold, how much before the first move is shown (the shirt lying flat).
     static constexpr float FoldLeadSeconds = 0.25f;
-    static constexpr float BandsSeconds = 1.6f;
+    static constexpr float BandsSeconds = 1.4f;
     // Of the bands' stage, what follows the last band: the bundle's squeeze.
     static constexpr float TightenSeconds = 0.5f;
-    static constexpr float UnfoldSeconds = 2.4f;
+    static constexpr float UnfoldSeconds = 2.0f;
     // Of the unfold: the bands springing off, and the resist marks coming up as the shirt opens.
     static constexpr float UntieSeconds = 0.45f;
     static constexpr float OverlaySeconds = 0.6f;

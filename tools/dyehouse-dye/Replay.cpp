@@ -49,7 +49,7 @@ std::optional<int> WriteFrames(World& world, TimelapsePlayer& player, const std:
 }  // namespace
 
 int ReplayRecord(const std::string& file, const std::string& out, const std::string& framesDir,
-                 std::optional<ShirtOutfit> outfit, std::optional<ShirtTie> tie) {
+                 std::optional<ShirtOutfit> outfit, std::optional<ShirtTie> tie, int frameSize) {
     if (out.empty() && framesDir.empty()) return Fail(2, "--replay needs --out PNG or --out-frames DIR");
     std::string why;
     const std::optional<std::vector<uint8_t>> bytes = Files::ReadRegularFile(file, TimelapseStore::MaxFileBytes, &why);
@@ -79,6 +79,7 @@ int ReplayRecord(const std::string& file, const std::string& out, const std::str
             ConstructionScope building(world);
             player = world.CreateObject("Timelapse", nullptr)->AddComponent<TimelapsePlayer>();
             player->ShirtTemplate = ShirtTemplates::Build;
+            player->ViewSize = frameSize;
         }
         const int steps = record->Dye.StepCount();
         const float seconds = record->Dye.SimulatedSeconds();
