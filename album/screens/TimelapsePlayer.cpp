@@ -22,10 +22,12 @@ namespace {
 // keeps the cloth's bounds in the picture with a margin: the open shirt whole, the bundle close.
 constexpr float kCameraPitch = 62.0f;  // degrees below the horizon
 constexpr float kFieldOfView = 24.0f;
-constexpr float kMargin = 1.35f;
+constexpr float kMargin = 1.08f;
 // How fast the framing follows the cloth (per second), so it glides rather than jumps: closing in on
 // the bundle slowly, drawing back with the opening shirt fast enough to keep it whole.
 constexpr float kCloseInRate = 6.0f, kDrawBackRate = 24.0f;
+// Closer than this share of the distance, the framing has arrived.
+constexpr float kSettled = 0.002f;
 const Color kTable = Color::FromHex(0x8FD3CB);
 }  // namespace
 
@@ -130,30 +132,36 @@ bool TimelapsePlayer::Finished() const {
 }
 
 void TimelapsePlayer::Update() {
-    if (!sequence_ || sequence_->Finished()) return;
+    if (!sequence_) return;
     if (!shirt_ || !fluid_) {
         Stop();
         return;
     }
-    gameObject()->world().DrawEveryFrame();
-    sequence_->Advance(Time::unscaledDeltaTime());
-    Frame(Time::unscaledDeltaTime());
+    const float seconds = Time::unscaledDeltaTime();
+    const bool playing = !sequence_->Finished();
+    if (playing) sequence_->Advance(seconds);
+    // The framing follows the opening shirt a moment longer than the sequence runs.
+    if (Frame(seconds) || playing) gameObject()->world().DrawEveryFrame();
 }
 
-void TimelapsePlayer::Frame(float seconds) {
+bool TimelapsePlayer::Frame(float seconds) {
     const auto* cloth = dynamic_cast<const ShirtClothRenderer*>(shirt_->TShirtRenderer.Get());
-    if (!cloth || !cloth->mesh || !camera_) return;
-    // The cloth's bounds in the shirt's space, which is the stage's.
+    if (!cloth || !cloth->mesh || !camera_) return false;
+    // The cloth's bounds in the shirt's space, which is the stage's, as the tilted camera sees them: the
+    // box's half size across and up the picture, and its half depth, whose near side comes closer.
     const Bounds bounds = cloth->mesh->bounds();
     const Vec3 e = bounds.extents();
-    const float distance = kMargin * std::max({e.x, e.y, e.z}) / std::tan(glm::radians(kFieldOfView) * 0.5f);
+    const float pitch = glm::radians(kCameraPitch);
+    const float across = e.x, up = e.z * std::sin(pitch) + e.y * std::cos(pitch);
+    const float depth = e.z * std::cos(pitch) + e.y * std::sin(pitch);
+    const float distance = kMargin * std::max(across, up) / std::tan(glm::radians(kFieldOfView) * 0.5f) + depth;
     const Vec4 target(bounds.center(), distance);
     const float rate = target.w > framing_.w ? kDrawBackRate : kCloseInRate;
     framing_ = framed_ ? framing_ + (target - framing_) * (1 - std::exp(-rate * seconds)) : target;
     framed_ = true;
-    const float pitch = glm::radians(kCameraPitch);
     const Vec3 forward(0, -std::sin(pitch), std::cos(pitch));
     camera_->transform()->localPosition = Vec3(framing_) - forward * framing_.w;
+    return glm::length(target - framing_) > kSettled * target.w;
 }
 
 void TimelapsePlayer::OnDestroy() {

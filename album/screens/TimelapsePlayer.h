@@ -63,8 +63,8 @@ public:
     void OnDestroy() override;
 
 private:
-    // Moves the camera towards the framing of the cloth as it lies now.
-    void Frame(float seconds);
+    // Moves the camera towards the framing of the cloth as it lies now; whether it is still on its way.
+    bool Frame(float seconds);
 
     std::unique_ptr<TimelapseRecord> record_;
     std::unique_ptr<TimelapseSequence> sequence_;
