@@ -3,10 +3,16 @@
 #include "album/screens/TimelapsePlayer.h"
 #include "album/screens/TimelapseSequence.h"
 #include "album/storage/TimelapseStore.h"
+#include "album/screens/LevelsItemCollectionPanel.h"
+#include "album/screens/LevelsItemElement.h"
+#include "album/storage/CompletedLevelStorage.h"
 #include "art/models/ShirtTemplates.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/Button.h"
+#include "scenes/screens/AlbumScreen.h"
 #include "shirt/dye/FluidSimulation.h"
 #include "shirt/model/Fold.h"
 #include "shirt/model/ShirtClothRenderer.h"
@@ -173,4 +179,42 @@ TEST_F(TimelapseTest, BadClothRecordsAreRefusedWithTheReason) {
         EXPECT_FALSE(TimelapseRecord::FromJson(c.text, &error)) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.reason << " -> " << error;
     }
+}
+
+// The album card's back: its Replay button plays the entry's time-lapse in the album's panel, on the
+// game's shirt, the picture showing the stage's camera; an entry without a record plays nothing.
+TEST_F(TimelapseTest, TheCardsReplayButtonPlaysItsEntrysTimeLapse) {
+    auto* storage = Make<CompletedLevelStorage>("Album");
+    auto picture = std::make_shared<Texture2D>(4, 4, TextureFormat::RGB24);
+    picture->Fill(Color(0.8f, 0.3f, 0.4f, 1));
+    storage->SaveNewLevel("Level_1", "outfit_tee", "tie_stripes", *picture, *picture, *picture, 3, false);
+    storage->SaveNewLevel("Level_0", "outfit_tee", "tie_stripes", *picture, *picture, *picture, 5, false);
+    ASSERT_TRUE(TimelapseStore::Save("Level_0", record.ToJson()));
+    AlbumScreen* screen = AlbumScreen::Create();
+    Frames(1);
+    screen->Show();
+    Frames(2);
+    const auto replayOf = [&](const std::string& uid) -> Button* {
+        for (LevelsItemElement* card : screen->Collection->Cells)
+            if (card->CurrentLevel && card->CurrentLevel->UID == uid)
+                for (Button* button : card->gameObject()->GetComponentsInChildren<Button>(true))
+                    if (button->gameObject()->name() == "Replay") return button;
+        return nullptr;
+    };
+    Button* without = replayOf("Level_1");
+    Button* with = replayOf("Level_0");
+    ASSERT_TRUE(with && without);
+    without->onClick.Invoke();
+    EXPECT_FALSE(screen->Timelapse->Playing());
+    with->onClick.Invoke();
+    TimelapsePlayer& player = *screen->Timelapse;
+    ASSERT_TRUE(player.Playing());
+    EXPECT_TRUE(player.Panel->activeSelf());
+    EXPECT_EQ(player.Picture->Texture, player.View());
+    EXPECT_EQ(player.Shirt()->RubberBandsAnimators.size(), bands) << "the stripes' shirt, from the entry's record";
+    Frames(30);
+    EXPECT_EQ(player.Sequence()->CurrentStage(), Stage::Fold);
+    screen->Hide();
+    EXPECT_FALSE(player.Playing());
+    EXPECT_FALSE(player.Panel->activeSelf());
 }
