@@ -4,6 +4,7 @@
 #include "album/storage/StoredLevel.h"
 #include "album/storage/TimelapseStore.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -46,7 +47,7 @@ bool TimelapsePlayer::Play(const StoredLevel& level, std::string* why) {
     std::string problem;
     std::optional<TimelapseRecord> record = TimelapseStore::LoadRecord(level.UID, &problem);
     if (!record) {
-        if (TimelapseStore::Load(level.UID)) Debug::LogWarning(problem);
+        if (Files::Exists(TimelapseStore::PathFor(level.UID))) Debug::LogWarning(problem);  // kept, yet unreadable
         if (why) *why = problem;
         return false;
     }
