@@ -20,24 +20,24 @@
 #include <string>
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kTimelapseFrame = 1.0f / 60.0f;
 
 // A level's record: the fold over two seconds, four bands, then twenty seconds of dyeing at 60 steps a
 // second with a pour every half second.
-TimelapseRecord LevelRecord() {
+TimelapseRecord TimelapseLevelRecord() {
     TimelapseRecord r;
-    for (int i = 0; i <= 120; ++i) r.Cloth.Fold.push_back({1 + static_cast<float>(i) * kFrame, static_cast<float>(i) / 120});
+    for (int i = 0; i <= 120; ++i) r.Cloth.Fold.push_back({1 + static_cast<float>(i) * kTimelapseFrame, static_cast<float>(i) / 120});
     for (int i = 0; i < 4; ++i) r.Cloth.Bands.push_back(4 + 0.4f * static_cast<float>(i));
     r.Cloth.Tightened = 6;
     r.Cloth.Untied = 40;
     float clock = 8;
-    for (int step = 0; step < 1200; ++step, clock += kFrame) {
+    for (int step = 0; step < 1200; ++step, clock += kTimelapseFrame) {
         const float a = static_cast<float>(step) * 0.05f;
         const Vec2 at(0.5f + 0.3f * std::cos(a), 0.5f + 0.3f * std::sin(a));
         if (step % 30 == 0)
-            r.Dye.Add(kFrame, clock, {{at, 0.07f, 0.3f}}, {{at, 0.05f, Color(0.8f, 0.2f, 0.3f, 1)}});
+            r.Dye.Add(kTimelapseFrame, clock, {{at, 0.07f, 0.3f}}, {{at, 0.05f, Color(0.8f, 0.2f, 0.3f, 1)}});
         else
-            r.Dye.Add(kFrame, clock, {}, {});
+            r.Dye.Add(kTimelapseFrame, clock, {}, {});
     }
     return r;
 }
@@ -58,13 +58,13 @@ void BM_TimelapseFrames(benchmark::State& state) {
             player->ShirtTemplate = ShirtTemplates::Build;
         }
         std::string why;
-        if (!player->Play(LevelRecord(), ShirtOutfit::Tee, ShirtTie::Stripes, &why)) {
+        if (!player->Play(TimelapseLevelRecord(), ShirtOutfit::Tee, ShirtTie::Stripes, &why)) {
             state.SkipWithError(why.c_str());
             return;
         }
         while (!player->Finished() && frames[static_cast<size_t>(Stage::Dye)] < kDyeFrames) {
             const auto before = std::chrono::steady_clock::now();
-            world.Step(kFrame);
+            world.Step(kTimelapseFrame);
             player->Camera()->Render();
             glFinish();
             const Stage stage = player->Sequence()->CurrentStage();  // the one this frame played into

@@ -21,15 +21,15 @@
 namespace {
 // The camera looks down on the cloth from a little in front of it, so the bundle shows its height, and
 // keeps the cloth's bounds in the picture with a margin: the open shirt whole, the bundle close.
-constexpr float kCameraPitch = 62.0f;  // degrees below the horizon
-constexpr float kFieldOfView = 24.0f;
-constexpr float kMargin = 1.08f;
+constexpr float kStageCameraPitch = 62.0f;  // degrees below the horizon
+constexpr float kStageFieldOfView = 24.0f;
+constexpr float kFramingMargin = 1.08f;
 // How fast the framing follows the cloth (per second), so it glides rather than jumps: closing in on
 // the bundle slowly, drawing back with the opening shirt fast enough to keep it whole.
 constexpr float kCloseInRate = 6.0f, kDrawBackRate = 24.0f;
 // Closer than this share of the distance, the framing has arrived.
-constexpr float kSettled = 0.002f;
-const Color kTable = Color::FromHex(0x8FD3CB);
+constexpr float kFramingSettled = 0.002f;
+const Color kStageTable = Color::FromHex(0x8FD3CB);
 }  // namespace
 
 void TextureView::Populate(UiMesh& mesh) {
@@ -94,11 +94,11 @@ bool TimelapsePlayer::Play(TimelapseRecord record, ShirtOutfit outfit, ShirtTie 
     view_ = std::make_shared<RenderTexture>(ViewSize, ViewSize, 24, RenderTextureFormat::RGBA8);
     GameObject* cameraObject = GameObject::Create("Camera", stage->transform());
     camera_ = cameraObject->AddComponent<::Camera>();
-    cameraObject->transform()->SetLocalEulerAngles(Vec3(kCameraPitch, 0, 0));
-    camera_->fieldOfView = kFieldOfView;
+    cameraObject->transform()->SetLocalEulerAngles(Vec3(kStageCameraPitch, 0, 0));
+    camera_->fieldOfView = kStageFieldOfView;
     camera_->nearClipPlane = 0.3f;
     camera_->farClipPlane = 20;
-    camera_->backgroundColor = kTable;
+    camera_->backgroundColor = kStageTable;
     camera_->depth = -10;
     camera_->targetTexture = view_.get();
 
@@ -152,17 +152,17 @@ bool TimelapsePlayer::Frame(float seconds) {
     // box's half size across and up the picture, and its half depth, whose near side comes closer.
     const Bounds bounds = cloth->mesh->bounds();
     const Vec3 e = bounds.extents();
-    const float pitch = glm::radians(kCameraPitch);
+    const float pitch = glm::radians(kStageCameraPitch);
     const float across = e.x, up = e.z * std::sin(pitch) + e.y * std::cos(pitch);
     const float depth = e.z * std::cos(pitch) + e.y * std::sin(pitch);
-    const float distance = kMargin * std::max(across, up) / std::tan(glm::radians(kFieldOfView) * 0.5f) + depth;
+    const float distance = kFramingMargin * std::max(across, up) / std::tan(glm::radians(kStageFieldOfView) * 0.5f) + depth;
     const Vec4 target(bounds.center(), distance);
     const float rate = target.w > framing_.w ? kDrawBackRate : kCloseInRate;
     framing_ = framed_ ? framing_ + (target - framing_) * (1 - std::exp(-rate * seconds)) : target;
     framed_ = true;
     const Vec3 forward(0, -std::sin(pitch), std::cos(pitch));
     camera_->transform()->localPosition = Vec3(framing_) - forward * framing_.w;
-    return glm::length(target - framing_) > kSettled * target.w;
+    return glm::length(target - framing_) > kFramingSettled * target.w;
 }
 
 void TimelapsePlayer::OnDestroy() {

@@ -9,7 +9,7 @@
 #include <cmath>
 
 namespace {
-size_t Index(TimelapseSequence::Stage stage) {
+size_t StageIndex(TimelapseSequence::Stage stage) {
     return static_cast<size_t>(stage);
 }
 }  // namespace
@@ -17,11 +17,11 @@ size_t Index(TimelapseSequence::Stage stage) {
 TimelapseSequence::TimelapseSequence(const TimelapseRecord& record, TShirtController& shirt, FluidSimulation& fluid)
     : record_(record), shirt_(shirt), player_(record.Dye, fluid), dyeSteps_(record.Dye.StepCount()) {
     const ClothRecording& cloth = record.Cloth;
-    lengths_[Index(Stage::Fold)] = cloth.Fold.size() >= 2 ? FoldSeconds : 0;
-    lengths_[Index(Stage::Bands)] = !cloth.Bands.empty() && !shirt.RubberBandsAnimators.empty() ? BandsSeconds : 0;
-    lengths_[Index(Stage::Unfold)] = UnfoldSeconds;
-    lengths_[Index(Stage::Dye)] =
-        PlaySeconds - lengths_[Index(Stage::Fold)] - lengths_[Index(Stage::Bands)] - lengths_[Index(Stage::Unfold)];
+    lengths_[StageIndex(Stage::Fold)] = cloth.Fold.size() >= 2 ? FoldSeconds : 0;
+    lengths_[StageIndex(Stage::Bands)] = !cloth.Bands.empty() && !shirt.RubberBandsAnimators.empty() ? BandsSeconds : 0;
+    lengths_[StageIndex(Stage::Unfold)] = UnfoldSeconds;
+    lengths_[StageIndex(Stage::Dye)] =
+        PlaySeconds - lengths_[StageIndex(Stage::Fold)] - lengths_[StageIndex(Stage::Bands)] - lengths_[StageIndex(Stage::Unfold)];
     for (float length : lengths_) length_ += length;
 
     shirt.SetFluidTexture(fluid.GetFluidTexture());
@@ -29,18 +29,18 @@ TimelapseSequence::TimelapseSequence(const TimelapseRecord& record, TShirtContro
     if (cloth.BandColor) shirt.SetBandColor(*cloth.BandColor);
     // The fold where it began; a record without one was dyed folded.
     if (shirt.Fold) shirt.Fold->SetFold(cloth.Fold.empty() ? 1.0f : cloth.Fold.front().Progress);
-    folded_ = lengths_[Index(Stage::Fold)] <= 0;
+    folded_ = lengths_[StageIndex(Stage::Fold)] <= 0;
     if (folded_ && !cloth.Fold.empty() && shirt.Fold) shirt.Fold->SetFold(cloth.Fold.back().Progress);
 }
 
 float TimelapseSequence::StageStart(Stage stage) const {
     float start = 0;
-    for (size_t i = 0; i < Index(stage) && i < lengths_.size(); ++i) start += lengths_[i];
+    for (size_t i = 0; i < StageIndex(stage) && i < lengths_.size(); ++i) start += lengths_[i];
     return start;
 }
 
 float TimelapseSequence::StageLength(Stage stage) const {
-    return stage == Stage::Done ? 0 : lengths_[Index(stage)];
+    return stage == Stage::Done ? 0 : lengths_[StageIndex(stage)];
 }
 
 TimelapseSequence::Stage TimelapseSequence::CurrentStage() const {

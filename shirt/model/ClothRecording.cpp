@@ -5,10 +5,8 @@
 
 #include <algorithm>
 
-using namespace JsonChecked;
-
 namespace {
-constexpr float kMaxClock = 1e9f;
+constexpr float kMaxClothClock = 1e9f;
 }  // namespace
 
 void ClothRecording::RecordFold(float clock, float progress) {
@@ -45,31 +43,31 @@ Json ClothRecording::ToJson() const {
 }
 
 ClothRecording ClothRecording::FromJson(const Json& j) {
-    if (!j.is_object()) throw Bad("the cloth's record is not an object");
+    if (!j.is_object()) throw JsonChecked::Bad("the cloth's record is not an object");
     ClothRecording r;
     const auto text = [&](const char* key) {
         if (!j.contains(key)) return std::string();
-        if (!j[key].is_string() || j[key].get<std::string>().size() > 64) throw Bad(std::string(key) + " is no short text");
+        if (!j[key].is_string() || j[key].get<std::string>().size() > 64) throw JsonChecked::Bad(std::string(key) + " is no short text");
         return j[key].get<std::string>();
     };
     r.Outfit = text("outfit");
     r.Tie = text("tie");
     if (j.contains("bandColor")) {
-        const Json& c = List(j["bandColor"], 3, "bandColor");
-        if (c.size() != 3) throw Bad("bandColor needs red, green and blue");
-        r.BandColor = Color(Number(c[0], 0, 1, "red"), Number(c[1], 0, 1, "green"), Number(c[2], 0, 1, "blue"));
+        const Json& c = JsonChecked::List(j["bandColor"], 3, "bandColor");
+        if (c.size() != 3) throw JsonChecked::Bad("bandColor needs red, green and blue");
+        r.BandColor = Color(JsonChecked::Number(c[0], 0, 1, "red"), JsonChecked::Number(c[1], 0, 1, "green"), JsonChecked::Number(c[2], 0, 1, "blue"));
     }
     if (j.contains("fold"))
-        for (const Json& step : List(j["fold"], MaxFoldSteps, "fold")) {
-            List(step, 2, "a fold step");
-            if (step.size() != 2) throw Bad("a fold step needs a time and a progress");
-            const FoldStep s{Number(step[0], 0, kMaxClock, "a fold step's time"), Number(step[1], 0, 1, "fold progress")};
-            if (!r.Fold.empty() && s.Clock < r.Fold.back().Clock) throw Bad("the fold steps go back in time");
+        for (const Json& step : JsonChecked::List(j["fold"], MaxFoldSteps, "fold")) {
+            JsonChecked::List(step, 2, "a fold step");
+            if (step.size() != 2) throw JsonChecked::Bad("a fold step needs a time and a progress");
+            const FoldStep s{JsonChecked::Number(step[0], 0, kMaxClothClock, "a fold step's time"), JsonChecked::Number(step[1], 0, 1, "fold progress")};
+            if (!r.Fold.empty() && s.Clock < r.Fold.back().Clock) throw JsonChecked::Bad("the fold steps go back in time");
             r.Fold.push_back(s);
         }
     if (j.contains("bands"))
-        for (const Json& t : List(j["bands"], MaxBands, "bands")) r.Bands.push_back(Number(t, 0, kMaxClock, "a band's time"));
-    if (j.contains("tight")) r.Tightened = Number(j["tight"], 0, kMaxClock, "tight");
-    if (j.contains("untie")) r.Untied = Number(j["untie"], 0, kMaxClock, "untie");
+        for (const Json& t : JsonChecked::List(j["bands"], MaxBands, "bands")) r.Bands.push_back(JsonChecked::Number(t, 0, kMaxClothClock, "a band's time"));
+    if (j.contains("tight")) r.Tightened = JsonChecked::Number(j["tight"], 0, kMaxClothClock, "tight");
+    if (j.contains("untie")) r.Untied = JsonChecked::Number(j["untie"], 0, kMaxClothClock, "untie");
     return r;
 }

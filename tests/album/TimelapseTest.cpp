@@ -23,7 +23,7 @@
 
 namespace {
 using Stage = TimelapseSequence::Stage;
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kLapseDt = 1.0f / 60.0f;
 
 class TimelapseTest : public GlTest {
 protected:
@@ -44,8 +44,8 @@ protected:
             fluid->AddImpulse({{0.35f + 0.3f * pour, 0.5f}, 0.12f, 0.8f});
             fluid->AddColor({{0.35f + 0.3f * pour, 0.5f}, 0.1f, pour ? Color(0.1f, 0.3f, 0.9f) : Color(0.9f, 0.2f, 0.3f)});
             for (int i = 0; i < 30; ++i) {
-                fluid->Step(kDt);
-                world().time += kDt;
+                fluid->Step(kLapseDt);
+                world().time += kLapseDt;
             }
         }
         dyed = Graphics::ReadColors(*fluid->GetFluidTexture());
@@ -117,7 +117,7 @@ TEST_F(TimelapseTest, PlaysTheFoldTheBandsTheDyeAndTheUnfoldInTurn) {
         }
     }
     EXPECT_EQ(stages, (std::vector<Stage>{Stage::Fold, Stage::Bands, Stage::Dye, Stage::Unfold, Stage::Done}));
-    EXPECT_NEAR(frames * kDt, TimelapseSequence::PlaySeconds, 2 * kDt);
+    EXPECT_NEAR(frames * kLapseDt, TimelapseSequence::PlaySeconds, 2 * kLapseDt);
     EXPECT_TRUE(tightBeforeDye);
     // The fold grows as it did, from flat to folded, never back.
     ASSERT_FALSE(folds.empty());

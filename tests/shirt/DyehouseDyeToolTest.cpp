@@ -255,7 +255,7 @@ TEST(DyehouseDyeTool, BadIdsAndValuesNameTheValidChoices) {
 
 namespace {
 // A small dyeing's record as the level keeps it: the fold, three bands, two pours and the dye creeping.
-TimelapseRecord SmallRecord() {
+TimelapseRecord SmallTimelapseRecord() {
     TimelapseRecord r;
     r.Dye.Sim.TextureSize = 32;
     constexpr float kDt = 1.0f / 60.0f;
@@ -275,7 +275,7 @@ TimelapseRecord SmallRecord() {
 }
 
 // Texels clearly of a dye (far from white and from the table's green-blue).
-int DyedTexels(const Image& image) {
+int DyedFrameTexels(const Image& image) {
     int dyed = 0;
     for (int y = 0; y < image.Height; ++y)
         for (int x = 0; x < image.Width; ++x) {
@@ -285,7 +285,7 @@ int DyedTexels(const Image& image) {
     return dyed;
 }
 
-std::optional<Image> ReadPng(const std::filesystem::path& path) {
+std::optional<Image> ReadFramePng(const std::filesystem::path& path) {
     const auto bytes = Files::ReadBytes(path.string());
     return bytes ? Image::Decode(*bytes) : std::nullopt;
 }
@@ -297,7 +297,7 @@ std::optional<Image> ReadPng(const std::filesystem::path& path) {
 TEST(DyehouseDyeTool, ReplayWritesTheWholeTimeLapseAndItsPaintedResult) {
     if (!std::filesystem::exists("dyehouse-dye")) GTEST_SKIP() << "dyehouse-dye is not built here";
     const auto dir = MakeTempDir("dyehouse-dye-replay");
-    const TimelapseRecord record = SmallRecord();
+    const TimelapseRecord record = SmallTimelapseRecord();
     const std::string file = (dir / "record.json").string(), old = (dir / "old.json").string();
     ASSERT_TRUE(Files::WriteText(file, record.ToJson()));
     ASSERT_TRUE(Files::WriteText(old, record.Dye.ToJson()));
@@ -308,23 +308,23 @@ TEST(DyehouseDyeTool, ReplayWritesTheWholeTimeLapseAndItsPaintedResult) {
               0)
         << said;
     EXPECT_NE(said.find(", 300 frames in "), std::string::npos) << said;
-    const std::optional<Image> first = ReadPng(dir / "frames" / "frame-0001.png");
-    const std::optional<Image> last = ReadPng(dir / "frames" / "frame-0300.png");
+    const std::optional<Image> first = ReadFramePng(dir / "frames" / "frame-0001.png");
+    const std::optional<Image> last = ReadFramePng(dir / "frames" / "frame-0300.png");
     ASSERT_TRUE(first && last);
     EXPECT_FALSE(std::filesystem::exists(dir / "frames" / "frame-0301.png"));
     EXPECT_EQ(first->Width, 96);
-    EXPECT_EQ(DyedTexels(*first), 0) << "the shirt starts undyed";
-    EXPECT_GT(DyedTexels(*last), 10) << "and ends open with its dye";
-    const std::optional<Image> painted = ReadPng(dir / "painted.png");
+    EXPECT_EQ(DyedFrameTexels(*first), 0) << "the shirt starts undyed";
+    EXPECT_GT(DyedFrameTexels(*last), 10) << "and ends open with its dye";
+    const std::optional<Image> painted = ReadFramePng(dir / "painted.png");
     ASSERT_TRUE(painted);
     EXPECT_EQ(painted->Width, 32);
-    EXPECT_GT(DyedTexels(*painted), 0);
+    EXPECT_GT(DyedFrameTexels(*painted), 0);
 
     EXPECT_EQ(RunTool("--replay " + old + " --out-frames " + (dir / "old").string(), &said, dir), 2);
     EXPECT_NE(said.find("names no outfit and tie: give --outfit ID and --tie ID"), std::string::npos) << said;
     const std::string oldPainted = (dir / "old.png").string();
     ASSERT_EQ(RunTool("--replay " + old + " --out " + oldPainted, &said, dir), 0) << said;
-    const std::optional<Image> same = ReadPng(oldPainted);
+    const std::optional<Image> same = ReadFramePng(oldPainted);
     ASSERT_TRUE(same);
     EXPECT_EQ(same->Pixels, painted->Pixels) << "the cloth's part changes nothing of the dye";
     std::filesystem::remove_all(dir);
