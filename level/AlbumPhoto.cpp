@@ -10,7 +10,9 @@
 #include "shirt/camera/Screenshot.h"
 #include "shirt/dye/FluidRecording.h"
 #include "shirt/dye/FluidSimulation.h"
+#include "shirt/model/ShirtClothRenderer.h"
 #include "shirt/model/TShirtController.h"
+#include "shirt/tools/FluidPaintTool.h"
 
 namespace {
 const Texture2D& BlankPicture() {
@@ -45,13 +47,24 @@ void AlbumPhoto::Save(const LevelController& controller, const Screenshot* wearS
         selfieTool && selfieTool->SmallScreenshot ? selfieTool->SmallScreenshot->ScreenshotTexture : nullptr;
     storage->SaveNewLevel(controller.GetCurrentLevelId(), outfit, tie, OrBlank(painted), OrBlank(wear),
                           OrBlank(selfie), selfieTool ? selfieTool->Likes : 0, controller.IsVip);
-    // Beside the entry, how its dye went on, for the album's time-lapse. A record that could not be kept
-    // costs the time-lapse only; the shirt is in the album either way.
+    // Beside the entry, what was done to its cloth and how its dye went on, for the album's time-lapse. A
+    // record that could not be kept costs the time-lapse only; the shirt is in the album either way.
     // A level played again without a whole record loses the old one, which shows another dyeing.
+    // The dye is the level's own paint tool's (an album's time-lapse may be running a simulation too).
     const std::string uid = controller.GetCurrentLevelId();
-    const FluidSimulation* fluid = FindObjectOfType<FluidSimulation>();
+    const FluidSimulation* fluid = controller.FluidPaintTool ? controller.FluidPaintTool->FluidSimulation.Get() : nullptr;
+    if (!fluid) fluid = FindObjectOfType<FluidSimulation>();
     if (fluid && fluid->Recording && !fluid->Recording->Empty() && fluid->Recording->Complete()) {
-        if (!TimelapseStore::Save(uid, fluid->Recording->ToJson()))
+        TimelapseRecord record{{}, *fluid->Recording};
+        if (const TShirtController* shirt = controller.TShirtController.Get()) {
+            record.Cloth = shirt->Recording;
+            if (const auto* cloth = dynamic_cast<const ShirtClothRenderer*>(shirt->TShirtRenderer.Get());
+                cloth && cloth->Program) {
+                record.Cloth.Outfit = ShirtKinds::Id(cloth->Program->Outfit());
+                record.Cloth.Tie = ShirtKinds::Id(cloth->Program->Tie());
+            }
+        }
+        if (!TimelapseStore::Save(uid, record.ToJson()))
             Debug::LogWarning("the time-lapse of " + uid + " could not be written");
     } else {
         Files::Delete(TimelapseStore::PathFor(uid));

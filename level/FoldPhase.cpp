@@ -1,6 +1,7 @@
 #include "level/FoldPhase.h"
 
 #include "level/LevelController.h"
+#include "platform/core/Time.h"
 #include "shirt/model/Fold.h"
 #include "shirt/tools/FoldTool.h"
 #include "shirt/model/TShirtController.h"
@@ -44,6 +45,10 @@ void FoldPhase::LateUpdate() {
     ::Fold* fold = ShirtFold(LevelController);
     if (!fold) return;
     const float progress = fold->GetFold();
+    // For the shirt's time-lapse: the fold as it goes, the finishing move included.
+    if (IsCurrent())
+        if (TShirtController* shirt = LevelController->TShirtController.Get())
+            shirt->Recording.RecordFold(Time::time(), progress);
     if (ProgressBar) ProgressBar->Fill(progress);
     // The hand has done its job once the player folds.
     if (!hintHidden_ && progress > 0 && HasEnteredPhase) {

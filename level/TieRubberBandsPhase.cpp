@@ -3,8 +3,7 @@
 #include "catalogue/BandColorData.h"
 #include "inventory/progress/TovanInventory.h"
 #include "level/LevelController.h"
-#include "platform/render/Material.h"
-#include "platform/render/Renderer.h"
+#include "platform/core/Time.h"
 #include "shirt/tools/RubberBandsTool.h"
 #include "shirt/model/TShirtController.h"
 #include "ui/ProgressBar.h"
@@ -43,6 +42,7 @@ void TieRubberBandsPhase::Reset() {
     SetToolActive(false);
     if (Tutorial) Tutorial->HideRubberBands();
     finishing_ = false;
+    recordedBands_ = 0;
     StopAllRoutines();
 }
 
@@ -52,13 +52,14 @@ void TieRubberBandsPhase::Enable() {
     TShirtController* shirt = LevelController ? LevelController->TShirtController.Get() : nullptr;
     TovanInventory* inventory = TovanInventory::TieInstance();
     const BandColorData* band = inventory ? inventory->GetSelectedBandColor() : nullptr;
-    if (!shirt || !shirt->RubberBandsHolder || !band) return;
-    for (Renderer* renderer : shirt->RubberBandsHolder->GetComponentsInChildren<Renderer>())
-        if (renderer->enabled() && renderer->gameObject()->activeInHierarchy()) renderer->material()->SetColor("_Color", band->BandColor);
+    if (!shirt || !band) return;
+    shirt->SetBandColor(band->BandColor);
+    shirt->Recording.BandColor = band->BandColor;
 }
 
 Routine TieRubberBandsPhase::OnEnter() {
     finishing_ = false;
+    recordedBands_ = 0;
     SetToolActive(true);
     if (Tutorial) Tutorial->ShowTutorial(this, Tutorial->RubberBandsAnimator);
     if (ProgressBar) {
@@ -69,9 +70,19 @@ Routine TieRubberBandsPhase::OnEnter() {
 }
 
 void TieRubberBandsPhase::Update() {
+    RecordBands();
     // The hand has done its job once the first band is tied.
     if (HasEnteredPhase && Tutorial && RubberBandsTool && RubberBandsTool->LastTiedRubberBandIndex == 0)
         Tutorial->HideRubberBands();
+}
+
+// For the shirt's time-lapse: each band as the tool ties it, and the moment they all pull tight.
+void TieRubberBandsPhase::RecordBands() {
+    TShirtController* shirt = LevelController ? LevelController->TShirtController.Get() : nullptr;
+    if (!shirt || !RubberBandsTool) return;
+    for (; recordedBands_ <= RubberBandsTool->LastTiedRubberBandIndex; ++recordedBands_)
+        shirt->Recording.RecordBand(Time::time());
+    if (RubberBandsTool->HasTriggeredEnd && !shirt->Recording.Tightened) shirt->Recording.Tightened = Time::time();
 }
 
 void TieRubberBandsPhase::Finish() {

@@ -33,8 +33,10 @@ protected:
 
 private:
     void ParkBands();
+    void RecordBands();
     void SetToolActive(bool active);
     Routine FinishWhenEntered();
     int shirtToken_ = 0;
     bool finishing_ = false;
+    int recordedBands_ = 0;  // of the tool's tied bands, how many the shirt's record has
 };

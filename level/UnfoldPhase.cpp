@@ -5,6 +5,7 @@
 #include "device/ISoundPlay.h"
 #include "level/LevelController.h"
 #include "level/PhaseTap.h"
+#include "platform/core/Time.h"
 #include "platform/animation/Animator.h"
 #include "shirt/model/TShirtController.h"
 #include "shirt/camera/Zoomable.h"
@@ -33,6 +34,7 @@ void UnfoldPhase::Update() {
 Routine UnfoldPhase::Unfold() {
     // Held by reference: a shirt destroyed meanwhile reads as none.
     Ref<TShirtController> shirt = LevelController->TShirtController;
+    if (shirt) shirt->Recording.Untied = Time::time();
     if (shirt && shirt->RubberBandsHolder) shirt->RubberBandsHolder->transform()->SetParent(transform(), true);
     if (shirt && !shirt->RubberBandsAnimators.empty()) {
         for (Animator* band : shirt->RubberBandsAnimators)

@@ -1,8 +1,25 @@
 #include "album/storage/TimelapseStore.h"
 
 #include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "platform/core/JsonChecked.h"
 
 #include <cctype>
+
+std::string TimelapseRecord::ToJson() const {
+    Json root = Dye.ToJsonValue();
+    root["cloth"] = Cloth.ToJson();
+    return JsonUtil::Compact(root);
+}
+
+std::optional<TimelapseRecord> TimelapseRecord::FromJson(const std::string& text, std::string* error) {
+    std::optional<TimelapseRecord> r;
+    const bool read = JsonChecked::Read(text, error, [&](const Json& root) {
+        r = TimelapseRecord{{}, FluidRecording::FromJsonValue(root)};
+        if (root.contains("cloth")) r->Cloth = ClothRecording::FromJson(root["cloth"]);
+    });
+    return read ? r : std::nullopt;
+}
 
 namespace TimelapseStore {
 namespace {
@@ -33,5 +50,14 @@ std::optional<std::string> Load(const std::string& uid, std::string* why) {
     const std::optional<std::vector<uint8_t>> bytes = Files::ReadRegularFile(path, MaxFileBytes, why);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<TimelapseRecord> LoadRecord(const std::string& uid, std::string* why) {
+    const std::optional<std::string> json = Load(uid, why);
+    if (!json) return std::nullopt;
+    std::string problem;
+    std::optional<TimelapseRecord> record = TimelapseRecord::FromJson(*json, &problem);
+    if (!record && why) *why = "the time-lapse of " + uid + " cannot be read: " + problem;
+    return record;
 }
 }  // namespace TimelapseStore

@@ -3,6 +3,7 @@
 #include "album/screens/LevelsItemCollectionPanel.h"
 #include "album/screens/LevelsItemElement.h"
 #include "album/screens/TimelapsePlayer.h"
+#include "art/models/ShirtTemplates.h"
 #include "album/storage/StoredLevel.h"
 #include "ui/AutoDisposeMessage.h"
 #include "album/screens/ShareButton.h"
@@ -228,10 +229,10 @@ AlbumScreen* AlbumScreen::Create(Transform* parent) {
     RectTransform* table = MakeRect(sheet->transform(), "Table", {0.5f, 0.5f}, {0, -30}, {860, 860});
     MakePanel(table->transform(), "Mat", Color::FromHex(0x8FD3CB), 40, false);
     RectTransform* shirtRect = MakeRect(table->transform(), "Shirt", {0.5f, 0.5f}, {0, 0}, {800, 800});
-    auto* shirtImage = shirtRect->gameObject()->AddComponent<UiImage>();
-    shirtImage->preserveAspect = true;
+    auto* shirtImage = shirtRect->gameObject()->AddComponent<TextureView>();
     shirtImage->raycastTarget = false;
     auto* player = root->AddComponent<TimelapsePlayer>();
+    player->ShirtTemplate = ShirtTemplates::Build;
     player->Panel = lapse->gameObject();
     player->Picture = shirtImage;
     screen->Timelapse = player;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Json.h"
+#include "platform/core/JsonChecked.h"
 
 #include <cmath>
 
@@ -10,41 +11,6 @@ namespace {
 constexpr int kMaxRepeat = 10000000;
 constexpr size_t kMaxInputsPerStep = 4096;
 constexpr int kMaxTextureSize = 4096;
-
-class Bad : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-float Number(const Json& j, float lo, float hi, const char* what) {
-    if (!j.is_number()) throw Bad(Text::Format("{0} is not a number", what));
-    const double v = j.get<double>();
-    if (!std::isfinite(v) || v < lo || v > hi) throw Bad(Text::Format("{0} {1} is outside {2}..{3}", what, v, lo, hi));
-    return static_cast<float>(v);
-}
-
-int Integer(const Json& j, int lo, int hi, const char* what) {
-    if (!j.is_number_integer()) throw Bad(Text::Format("{0} is not a whole number", what));
-    const long long v = j.get<long long>();
-    if (v < lo || v > hi) throw Bad(Text::Format("{0} {1} is outside {2}..{3}", what, v, lo, hi));
-    return static_cast<int>(v);
-}
-
-bool Flag(const Json& j, const char* what) {
-    if (!j.is_boolean()) throw Bad(Text::Format("{0} is not true or false", what));
-    return j.get<bool>();
-}
-
-const Json& Member(const Json& object, const char* key) {
-    if (!object.is_object() || !object.contains(key)) throw Bad(Text::Format("\"{0}\" is missing", key));
-    return object[key];
-}
-
-const Json& Array(const Json& j, size_t maxSize, const char* what) {
-    if (!j.is_array()) throw Bad(Text::Format("{0} is not a list", what));
-    if (j.size() > maxSize) throw Bad(Text::Format("{0} holds {1} entries, more than {2}", what, j.size(), maxSize));
-    return j;
-}
 }  // namespace
 
 void FluidRecording::Clear() {
@@ -112,6 +78,10 @@ void FluidRecording::ApplySettings(FluidSimulation& simulation) const {
 }
 
 std::string FluidRecording::ToJson() const {
+    return JsonUtil::Compact(ToJsonValue());
+}
+
+Json FluidRecording::ToJsonValue() const {
     Json settings = {{"velocityLongevity", Sim.VelocityLongevity}, {"colorLongevity", Sim.ColorLongevity},
                      {"density", Sim.Density}, {"alpha", Sim.Alpha}, {"beta", Sim.Beta}, {"rdx", Sim.Rdx},
                      {"iterations", Sim.PoisonIterations}, {"advectVelocity", Sim.AdvectVelocity},
@@ -135,64 +105,56 @@ std::string FluidRecording::ToJson() const {
         }
         steps.push_back(std::move(s));
     }
-    return JsonUtil::Compact(Json{{"version", Version}, {"size", Sim.TextureSize}, {"settings", settings},
-                                  {"steps", steps}});
+    return Json{{"version", Version}, {"size", Sim.TextureSize}, {"settings", settings}, {"steps", steps}};
 }
 
 std::optional<FluidRecording> FluidRecording::FromJson(const std::string& text, std::string* error) {
-    std::string parseError;
-    const std::optional<Json> root = JsonUtil::Parse(text, &parseError);
-    if (!root) {
-        if (error) *error = "not JSON: " + parseError;
-        return std::nullopt;
+    std::optional<FluidRecording> r;
+    if (!JsonChecked::Read(text, error, [&](const Json& root) { r = FromJsonValue(root); })) return std::nullopt;
+    return r;
+}
+
+FluidRecording FluidRecording::FromJsonValue(const Json& root) {
+    if (JsonChecked::Integer(JsonChecked::Member(root, "version"), 0, INT32_MAX, "version") != Version)
+        throw JsonChecked::Bad(Text::Format("version {0} is not {1}", root["version"].dump(), Version));
+    FluidRecording r;
+    r.Sim.TextureSize = JsonChecked::Integer(JsonChecked::Member(root, "size"), 8, kMaxTextureSize, "size");
+    const Json& s = JsonChecked::Member(root, "settings");
+    r.Sim.VelocityLongevity = JsonChecked::Number(JsonChecked::Member(s, "velocityLongevity"), 0, 2, "velocityLongevity");
+    r.Sim.ColorLongevity = JsonChecked::Number(JsonChecked::Member(s, "colorLongevity"), 0, 2, "colorLongevity");
+    r.Sim.Density = JsonChecked::Number(JsonChecked::Member(s, "density"), 0, 100, "density");
+    r.Sim.Alpha = JsonChecked::Number(JsonChecked::Member(s, "alpha"), -100, 100, "alpha");
+    r.Sim.Beta = JsonChecked::Number(JsonChecked::Member(s, "beta"), -100, 100, "beta");
+    r.Sim.Rdx = JsonChecked::Number(JsonChecked::Member(s, "rdx"), -100, 100, "rdx");
+    r.Sim.PoisonIterations = JsonChecked::Integer(JsonChecked::Member(s, "iterations"), 0, 1000, "iterations");
+    r.Sim.AdvectVelocity = JsonChecked::Flag(JsonChecked::Member(s, "advectVelocity"), "advectVelocity");
+    r.Sim.AdvectColor = JsonChecked::Flag(JsonChecked::Member(s, "advectColor"), "advectColor");
+    r.Sim.ApplyPreassure = JsonChecked::Flag(JsonChecked::Member(s, "pressure"), "pressure");
+    r.Sim.ClearPreassureEachStep = JsonChecked::Flag(JsonChecked::Member(s, "clearPressure"), "clearPressure");
+    for (const Json& step : JsonChecked::List(JsonChecked::Member(root, "steps"), MaxSteps, "steps")) {
+        Step out;
+        out.Dt = JsonChecked::Number(JsonChecked::Member(step, "dt"), 0, 1, "dt");
+        out.Clock = JsonChecked::Number(JsonChecked::Member(step, "t"), 0, 1e9f, "t");
+        out.Repeat = JsonChecked::Integer(JsonChecked::Member(step, "n"), 1, kMaxRepeat, "n");
+        if (step.contains("impulses"))
+            for (const Json& i : JsonChecked::List(step["impulses"], kMaxInputsPerStep, "impulses")) {
+                JsonChecked::List(i, 4, "an impulse");
+                if (i.size() != 4) throw JsonChecked::Bad("an impulse needs x, y, radius and strength");
+                out.Impulses.push_back({{JsonChecked::Number(i[0], -1, 2, "x"), JsonChecked::Number(i[1], -1, 2, "y")},
+                                        JsonChecked::Number(i[2], 0, 10, "radius"), JsonChecked::Number(i[3], -1e6f, 1e6f, "strength")});
+            }
+        if (step.contains("splats"))
+            for (const Json& c : JsonChecked::List(step["splats"], kMaxInputsPerStep, "splats")) {
+                JsonChecked::List(c, 7, "a splat");
+                if (c.size() != 7) throw JsonChecked::Bad("a splat needs x, y, radius and r, g, b, a");
+                out.Splats.push_back({{JsonChecked::Number(c[0], -1, 2, "x"), JsonChecked::Number(c[1], -1, 2, "y")},
+                                      JsonChecked::Number(c[2], 0, 10, "radius"),
+                                      Color(JsonChecked::Number(c[3], 0, 1, "red"), JsonChecked::Number(c[4], 0, 1, "green"),
+                                            JsonChecked::Number(c[5], 0, 1, "blue"), JsonChecked::Number(c[6], 0, 1, "alpha"))});
+            }
+        r.Steps.push_back(std::move(out));
     }
-    try {
-        if (Integer(Member(*root, "version"), 0, INT32_MAX, "version") != Version)
-            throw Bad(Text::Format("version {0} is not {1}", (*root)["version"].dump(), Version));
-        FluidRecording r;
-        r.Sim.TextureSize = Integer(Member(*root, "size"), 8, kMaxTextureSize, "size");
-        const Json& s = Member(*root, "settings");
-        r.Sim.VelocityLongevity = Number(Member(s, "velocityLongevity"), 0, 2, "velocityLongevity");
-        r.Sim.ColorLongevity = Number(Member(s, "colorLongevity"), 0, 2, "colorLongevity");
-        r.Sim.Density = Number(Member(s, "density"), 0, 100, "density");
-        r.Sim.Alpha = Number(Member(s, "alpha"), -100, 100, "alpha");
-        r.Sim.Beta = Number(Member(s, "beta"), -100, 100, "beta");
-        r.Sim.Rdx = Number(Member(s, "rdx"), -100, 100, "rdx");
-        r.Sim.PoisonIterations = Integer(Member(s, "iterations"), 0, 1000, "iterations");
-        r.Sim.AdvectVelocity = Flag(Member(s, "advectVelocity"), "advectVelocity");
-        r.Sim.AdvectColor = Flag(Member(s, "advectColor"), "advectColor");
-        r.Sim.ApplyPreassure = Flag(Member(s, "pressure"), "pressure");
-        r.Sim.ClearPreassureEachStep = Flag(Member(s, "clearPressure"), "clearPressure");
-        for (const Json& step : Array(Member(*root, "steps"), MaxSteps, "steps")) {
-            Step out;
-            out.Dt = Number(Member(step, "dt"), 0, 1, "dt");
-            out.Clock = Number(Member(step, "t"), 0, 1e9f, "t");
-            out.Repeat = Integer(Member(step, "n"), 1, kMaxRepeat, "n");
-            if (step.contains("impulses"))
-                for (const Json& i : Array(step["impulses"], kMaxInputsPerStep, "impulses")) {
-                    Array(i, 4, "an impulse");
-                    if (i.size() != 4) throw Bad("an impulse needs x, y, radius and strength");
-                    out.Impulses.push_back({{Number(i[0], -1, 2, "x"), Number(i[1], -1, 2, "y")},
-                                            Number(i[2], 0, 10, "radius"), Number(i[3], -1e6f, 1e6f, "strength")});
-                }
-            if (step.contains("splats"))
-                for (const Json& c : Array(step["splats"], kMaxInputsPerStep, "splats")) {
-                    Array(c, 7, "a splat");
-                    if (c.size() != 7) throw Bad("a splat needs x, y, radius and r, g, b, a");
-                    out.Splats.push_back({{Number(c[0], -1, 2, "x"), Number(c[1], -1, 2, "y")},
-                                          Number(c[2], 0, 10, "radius"),
-                                          Color(Number(c[3], 0, 1, "red"), Number(c[4], 0, 1, "green"),
-                                                Number(c[5], 0, 1, "blue"), Number(c[6], 0, 1, "alpha"))});
-                }
-            r.Steps.push_back(std::move(out));
-        }
-        return r;
-    } catch (const Bad& e) {
-        if (error) *error = e.what();
-    } catch (const Json::exception& e) {
-        if (error) *error = e.what();
-    }
-    return std::nullopt;
+    return r;
 }
 
 FluidRecording::Player::Player(const FluidRecording& recording, FluidSimulation& simulation)

@@ -7,6 +7,7 @@
 // Stored as JSON:
 //   {"version":1,"size":512,"settings":{...},"steps":[{"dt":0.0166,"t":12.5,"n":1,
 //     "impulses":[[x,y,radius,strength],...],"splats":[[x,y,radius,r,g,b,a],...]},...]}
+#include "platform/core/JsonFwd.h"
 #include "shirt/dye/FluidSimulation.h"
 
 #include <functional>
@@ -54,6 +55,10 @@ public:
     std::string ToJson() const;
     // Nothing, with the reason, for text that is no recording of this version or holds a bad value.
     static std::optional<FluidRecording> FromJson(const std::string& text, std::string* error);
+    // The same as a JSON value, for a file that keeps more beside it (members it does not know are left
+    // alone); FromJsonValue throws JsonChecked::Bad or a Json::exception with the reason.
+    Json ToJsonValue() const;
+    static FluidRecording FromJsonValue(const Json& root);
 
     // Runs every recorded step on an awake simulation (cleared first); `afterStep` (may be empty) is told
     // after each step how many of StepCount() have run.

@@ -4,6 +4,7 @@
 #include "platform/core/Tween.h"
 #include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "shirt/model/Fold.h"
 
@@ -55,6 +56,12 @@ void TShirtController::ApplyOverlay(float overlayAppearDuration) {
     Tweens::To([material] { return material->GetFloat("_OverlayOpacity"); },
                [material](float v) { material->SetFloat("_OverlayOpacity", v); }, 1.0f, overlayAppearDuration)
         .BindTo(this);
+}
+
+void TShirtController::SetBandColor(const Color& color) {
+    if (!RubberBandsHolder) return;
+    for (Renderer* renderer : RubberBandsHolder->GetComponentsInChildren<Renderer>())
+        if (renderer->enabled() && renderer->gameObject()->activeInHierarchy()) renderer->material()->SetColor("_Color", color);
 }
 
 void TShirtController::ShowWashDrip(bool show) {

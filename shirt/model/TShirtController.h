@@ -12,6 +12,7 @@
 #include "catalogue/TieInventoryItem.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
+#include "shirt/model/ClothRecording.h"
 #include "shirt/model/IPaintableShirt.h"
 
 #include <memory>
@@ -48,6 +49,8 @@ public:
     Ref<GameObject> RubberBandsHolder;
     std::shared_ptr<Material> TShirtMaterial;
     bool IsFailDripOn = false;
+    // What the phases did to this shirt, for its time-lapse.
+    ClothRecording Recording;
 
     // "_MainTex" of the shirt's material: the dye texture it shows.
     void SetFluidTexture(std::shared_ptr<Texture> texture);
@@ -58,6 +61,8 @@ public:
     void ResetOverlay();
     // Tweens "_OverlayOpacity" to 1 over the duration (default easing).
     void ApplyOverlay(float overlayAppearDuration);
+    // "_Color" of every band shown (the band colour chosen for this shirt).
+    void SetBandColor(const Color& color);
     // Shows (tinted by the first two used colours) or hides the wash drip.
     void ShowWashDrip(bool show);
     void SetFailDrip(bool on) { IsFailDripOn = on; }

@@ -3,7 +3,9 @@
 // waited for and gives up.
 #include "LevelScene.h"
 #include "album/storage/CompletedLevelStorage.h"
+#include "album/screens/TimelapseSequence.h"
 #include "album/storage/TimelapseStore.h"
+#include "art/models/ShirtTemplates.h"
 #include "devtools/AutoplayBot.h"
 #include "content/GameContent.h"
 #include "scenes/level/LevelSceneBuilder.h"
@@ -14,7 +16,8 @@
 #include "platform/render/Texture2D.h"
 #include "platform/core/Files.h"
 #include "platform/ui/Button.h"
-#include "shirt/dye/FluidRecording.h"
+#include "shirt/dye/FluidSimulation.h"
+#include "shirt/model/TShirtController.h"
 #include "support/GlTest.h"
 
 namespace {
@@ -69,23 +72,42 @@ TEST_F(AutoplayTest, PlaysTwoLevelsByTappingAndQuits) {
     for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) doubled += j.value("placement", "") == "DoubleCoinsReward";
     EXPECT_EQ(doubled, 2);
     EXPECT_EQ(CompletedLevelStorage::Instance()->Levels.size(), 2u);
-    // Each shirt's time-lapse, simulated again from its record, ends in the painted picture the album
-    // kept: compressed as the album compresses it, the same picture.
-    for (const std::string uid : {"Level_0", "Level_1"}) {
+    // Each shirt's time-lapse, played again from its record as the album plays it, ends in the painted
+    // picture the album kept: compressed as the album compresses it, the same picture. The record holds
+    // the cloth's part too: the fold to its end, every band of the shirt, their coming off.
+    for (const std::shared_ptr<StoredLevel>& level : CompletedLevelStorage::Instance()->Levels) {
+        const std::string uid = level->UID;
         SCOPED_TRACE(uid);
         std::string why;
-        const std::optional<std::string> json = TimelapseStore::Load(uid, &why);
-        ASSERT_TRUE(json) << why;
-        const std::optional<FluidRecording> record = FluidRecording::FromJson(*json, &why);
+        std::optional<TimelapseRecord> record = TimelapseStore::LoadRecord(uid, &why);
         ASSERT_TRUE(record) << why;
+        const ClothRecording& cloth = record->Cloth;
+        const std::optional<ShirtOutfit> outfit = ShirtKinds::OutfitFromId(cloth.Outfit);
+        const std::optional<ShirtTie> tie = ShirtKinds::TieFromId(cloth.Tie);
+        ASSERT_TRUE(outfit && tie) << cloth.Outfit << " " << cloth.Tie;
+        EXPECT_EQ(*outfit, ShirtKinds::OutfitFromId(level->OutfitUID));
+        EXPECT_EQ(*tie, ShirtKinds::TieFromId(level->TieUID));
+        ASSERT_GE(cloth.Fold.size(), 2u);
+        EXPECT_EQ(cloth.Fold.front().Progress, 0);
+        EXPECT_EQ(cloth.Fold.back().Progress, 1);
+        EXPECT_EQ(cloth.Bands.size(), ShirtShape::Of(*outfit, *tie).Program->Bands().size());
+        ASSERT_TRUE(cloth.Tightened && cloth.Untied);
+        EXPECT_LT(cloth.Fold.back().Clock, cloth.Bands.front());
+        EXPECT_LE(cloth.Bands.back(), *cloth.Tightened);
+        EXPECT_LT(*cloth.Tightened, record->Dye.Steps.front().Clock);
+        EXPECT_LT(record->Dye.Steps.back().Clock, *cloth.Untied);
         FluidSimulation* again = nullptr;
+        TShirtController* shirt = nullptr;
         {
             ConstructionScope scope(world());
             again = Make<FluidSimulation>("Replay");
-            record->ApplySettings(*again);
+            record->Dye.ApplySettings(*again);
+            shirt = world().Instantiate(ShirtTemplates::Build(*outfit, *tie), nullptr);
         }
         again->SetEnabled(false);
-        record->Replay(*again);
+        TimelapseSequence sequence(*record, *shirt, *again);
+        for (int i = 0; i < 100 && !sequence.Finished(); ++i) sequence.Advance(0.1f);
+        EXPECT_TRUE(sequence.Finished());
         const std::optional<Image> replayed =
             Image::Decode(Graphics::ReadPixels(*again->GetFluidTexture())->EncodeToJPG(75));
         ASSERT_TRUE(replayed);

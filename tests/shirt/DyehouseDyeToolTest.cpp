@@ -1,6 +1,7 @@
 // The dyehouse-dye tool end to end (run from the build folder, where the test runs): a pour on a folded
 // shirt lands on several places of the texture, each tie's pattern reads as its technique on the shirt
 // opened and washed, and bad input is refused with the valid choices.
+#include "album/storage/TimelapseStore.h"
 #include "platform/core/Files.h"
 #include "platform/render/Image.h"
 #include "shirt/DyePattern.h"
@@ -237,6 +238,8 @@ TEST(DyehouseDyeTool, BadIdsAndValuesNameTheValidChoices) {
         {"--outfit tee --tie spiral", "--out PATH is required"},
         {"--tie spiral" + out, "--outfit ID is required"},
         {"--outfit tee --tie spiral --colour red" + out, "unknown option '--colour'"},
+        {"--replay r.json --tie knot" + out, "no tie 'knot'"},
+        {"--replay r.json --fold 1" + out, "with --replay only --out, --out-frames, --frame-size, --outfit and --tie apply"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -247,5 +250,82 @@ TEST(DyehouseDyeTool, BadIdsAndValuesNameTheValidChoices) {
                   std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "x.png"));
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+// A small dyeing's record as the level keeps it: the fold, three bands, two pours and the dye creeping.
+TimelapseRecord SmallTimelapseRecord() {
+    TimelapseRecord r;
+    r.Dye.Sim.TextureSize = 32;
+    constexpr float kDt = 1.0f / 60.0f;
+    float clock = 5;
+    for (int pour = 0; pour < 2; ++pour) {
+        const Vec2 at(0.4f + 0.2f * static_cast<float>(pour), 0.5f);
+        r.Dye.Add(kDt, clock, {{at, 0.12f, 0.8f}}, {{at, 0.1f, pour ? Color(0.1f, 0.3f, 0.9f) : Color(0.9f, 0.2f, 0.3f)}});
+        for (int i = 0; i < 40; ++i, clock += kDt) r.Dye.Add(kDt, clock, {}, {});
+    }
+    r.Cloth.Outfit = "tee";
+    r.Cloth.Tie = "bullseye";
+    r.Cloth.Fold = {{0.5f, 0}, {1, 0.2f}, {1.5f, 0.7f}, {2, 1}};
+    r.Cloth.Bands = {2.5f, 2.9f, 3.3f};
+    r.Cloth.Tightened = 3.6f;
+    r.Cloth.Untied = 9;
+    return r;
+}
+
+// Texels clearly of a dye (far from white and from the table's green-blue).
+int DyedFrameTexels(const Image& image) {
+    int dyed = 0;
+    for (int y = 0; y < image.Height; ++y)
+        for (int x = 0; x < image.Width; ++x) {
+            const uint8_t* t = image.Texel(x, y);
+            dyed += (t[0] > 150 && t[1] < 110) || (t[2] > 150 && t[0] < 80 && t[1] < 130);
+        }
+    return dyed;
+}
+
+std::optional<Image> ReadFramePng(const std::filesystem::path& path) {
+    const auto bytes = Files::ReadBytes(path.string());
+    return bytes ? Image::Decode(*bytes) : std::nullopt;
+}
+}  // namespace
+
+// --replay writes the time-lapse as the album plays it, frame by frame from the flat white shirt to the
+// opened, dyed one, and the painted texture it ends in; a record kept before records named their shirt
+// gives its painted texture, but its frames only with the shirt named.
+TEST(DyehouseDyeTool, ReplayWritesTheWholeTimeLapseAndItsPaintedResult) {
+    if (!std::filesystem::exists("dyehouse-dye")) GTEST_SKIP() << "dyehouse-dye is not built here";
+    const auto dir = MakeTempDir("dyehouse-dye-replay");
+    const TimelapseRecord record = SmallTimelapseRecord();
+    const std::string file = (dir / "record.json").string(), old = (dir / "old.json").string();
+    ASSERT_TRUE(Files::WriteText(file, record.ToJson()));
+    ASSERT_TRUE(Files::WriteText(old, record.Dye.ToJson()));
+    std::string said;
+    ASSERT_EQ(RunTool("--replay " + file + " --out " + (dir / "painted.png").string() + " --frame-size 96 --out-frames " +
+                          (dir / "frames").string(),
+                      &said, dir),
+              0)
+        << said;
+    EXPECT_NE(said.find(", 300 frames in "), std::string::npos) << said;
+    const std::optional<Image> first = ReadFramePng(dir / "frames" / "frame-0001.png");
+    const std::optional<Image> last = ReadFramePng(dir / "frames" / "frame-0300.png");
+    ASSERT_TRUE(first && last);
+    EXPECT_FALSE(std::filesystem::exists(dir / "frames" / "frame-0301.png"));
+    EXPECT_EQ(first->Width, 96);
+    EXPECT_EQ(DyedFrameTexels(*first), 0) << "the shirt starts undyed";
+    EXPECT_GT(DyedFrameTexels(*last), 10) << "and ends open with its dye";
+    const std::optional<Image> painted = ReadFramePng(dir / "painted.png");
+    ASSERT_TRUE(painted);
+    EXPECT_EQ(painted->Width, 32);
+    EXPECT_GT(DyedFrameTexels(*painted), 0);
+
+    EXPECT_EQ(RunTool("--replay " + old + " --out-frames " + (dir / "old").string(), &said, dir), 2);
+    EXPECT_NE(said.find("names no outfit and tie: give --outfit ID and --tie ID"), std::string::npos) << said;
+    const std::string oldPainted = (dir / "old.png").string();
+    ASSERT_EQ(RunTool("--replay " + old + " --out " + oldPainted, &said, dir), 0) << said;
+    const std::optional<Image> same = ReadFramePng(oldPainted);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->Pixels, painted->Pixels) << "the cloth's part changes nothing of the dye";
     std::filesystem::remove_all(dir);
 }
