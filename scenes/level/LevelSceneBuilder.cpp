@@ -20,6 +20,7 @@
 #include "scenes/screens/CustomerScreens.h"
 #include "content/GameContent.h"
 #include "album/storage/CompletedLevelStorage.h"
+#include "album/storage/StudioStorage.h"
 #include "scenes/screens/EndScreensBuilder.h"
 #include "art/sounds/GameSounds.h"
 #include "scenes/level/PaintPhaseScene.h"
@@ -228,6 +229,7 @@ void BuildEndPhases(Parts& parts) {
     LevelSceneBuilder::Scene& scene = parts.scene;
     LevelController* controller = parts.controller;
     controller->gameObject()->AddComponent<CompletedLevelStorage>();  // the album the end of each level adds to
+    controller->gameObject()->AddComponent<StudioStorage>();          // and the free studio's shirts
     scene.Money = MoneyHolder::Create(scene.Hud.Canvas->transform(), {1, 1}, {-20, -64}, {220, 86});
     for (const PhaseKind& kind : PhaseBuilders::EndPhases()) {
         PhaseSite site = SiteFor(parts, kind.Name);
