@@ -389,9 +389,12 @@ void BuildStudio(Parts& parts) {
     GameSounds::Theme(enter);
     enter->gameObject()->SetActive(false);
     Button* leave = ScreenParts::PhraseButton(parts.gameplayUi->transform(), "LeaveStudio", "studio_leave",
-                                              UiTheme::Palette::Teal, {1, 1}, {-20, -170}, {300, 144});
+                                              UiTheme::Palette::Teal, {1, 1}, {-20, -390}, {340, 144});
+    if (UiText* label = leave->gameObject()->GetComponentInChildren<UiText>()) {
+        label->autoSize = true;
+        label->fontSizeMin = 24;
+    }
     leave->onClick.AddListener([controller] { controller->HandleAndroidBackButton(); });
-    GameSounds::Theme(leave);
     leave->gameObject()->SetActive(false);
     controller->OnPhaseEntered.AddListener([controller, customer, enter, leave](LevelPhase* phase) {
         enter->gameObject()->SetActive(phase == customer && !controller->InStudio && controller->CanEnterStudio());

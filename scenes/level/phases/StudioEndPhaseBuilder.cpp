@@ -13,12 +13,12 @@ LevelPhase* PhaseBuilders::StudioEnd(PhaseSite& site) {
     phase->Controls = site.Scene.Hud.Controls;
     phase->ShowMessage = [](const std::string& phrase) { AutoDisposeMessage::ShowPhrase(phrase); };
     phase->DontJump = true;  // the shirt lies open where the unfold left it
-    // The shot looks at the open shirt as the reveal does, on a card's 3:4 picture; the camera stands in
+    // The shot looks at the open shirt from where the reveal does, on a card's 3:4 picture; the camera stands in
     // the room, not on the phase's object, which slides in and out.
     auto* camera = GameObject::Create("StudioTableCamera")->AddComponent<Camera>();
     camera->transform()->SetPosition(site.Zoom->ZoomData.Position);
     camera->transform()->SetEulerAngles(site.Zoom->ZoomData.Rotation);
-    camera->fieldOfView = site.Zoom->ZoomData.FieldOfView;
+    camera->fieldOfView = site.Zoom->ZoomData.FieldOfView * 0.72f;  // the wider picture needs less of the room
     camera->backgroundColor = Color::FromHex(0xffe3d3);
     camera->SetEnabled(false);  // drawn only for its picture
     auto* shot = site.Object->AddComponent<Screenshot>();
