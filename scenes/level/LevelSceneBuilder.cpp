@@ -218,9 +218,11 @@ void BuildWorkPhases(Parts& parts) {
         PhaseSite site = SiteFor(parts, kind.Name);
         LevelPhase* phase = kind.Build(site);
         phase->ShowIndicator = kind.ShowIndicator;
-        scene.Phases.push_back(phase);
-        if (!kind.VipOnly) controller->Phases.push_back(phase);
-        controller->VipPhases.push_back(phase);
+        if (kind.Studio != InStudio::Only) {
+            scene.Phases.push_back(phase);
+            if (!kind.VipOnly) controller->Phases.push_back(phase);
+            controller->VipPhases.push_back(phase);
+        }
         if (kind.Studio != InStudio::No) controller->StudioPhases.push_back(phase);
     }
     scene.SelfieTool = scene.SelfiePhase->SelfieTool;
@@ -238,8 +240,10 @@ void BuildEndPhases(Parts& parts) {
         PhaseSite site = SiteFor(parts, kind.Name);
         LevelPhase* phase = kind.Build(site);
         phase->ShowIndicator = kind.ShowIndicator;
-        scene.Phases.push_back(phase);
-        if (kind.Studio != InStudio::Only) controller->Phases.push_back(phase);
+        if (kind.Studio != InStudio::Only) {
+            scene.Phases.push_back(phase);
+            controller->Phases.push_back(phase);
+        }
         if (kind.Studio != InStudio::No) controller->StudioPhases.push_back(phase);
     }
 }

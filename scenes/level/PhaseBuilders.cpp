@@ -23,6 +23,7 @@ const std::vector<PhaseKind>& WorkPhases() {
     static const std::vector<PhaseKind> kinds{
         {"VipCustomerPhase", VipCustomer, true, true, InStudio::No},
         {"VipOutiftChoicePhase", VipOutfitChoice, true, true, InStudio::Also},
+        {"StudioBasinPhase", StudioBasin, false, true, InStudio::Only},
         {"FoldPhase", Fold, false, true, InStudio::Also},
         {"BandsPhase", Bands, false, true, InStudio::Also},
         {"PaintPhase", Paint, false, true, InStudio::Also},

@@ -47,8 +47,8 @@ struct PhaseKind {
 
 namespace PhaseBuilders {
 // Each in the order they play. The arrival phases are skipped on a restart; a normal level leaves out
-// the VIP customer's own work phases. The free studio plays the outfit choice and the work on the cloth
-// from these tables, then its own end.
+// the VIP customer's own work phases. The free studio plays the outfit choice, its own basin choice,
+// the work on the cloth and its own end from these tables.
 const std::vector<PhaseKind>& ArrivalPhases();
 const std::vector<PhaseKind>& WorkPhases();
 const std::vector<PhaseKind>& EndPhases();
@@ -58,6 +58,7 @@ LevelPhase* Customer(PhaseSite& site);
 
 LevelPhase* VipCustomer(PhaseSite& site);
 LevelPhase* VipOutfitChoice(PhaseSite& site);
+LevelPhase* StudioBasin(PhaseSite& site);
 LevelPhase* Fold(PhaseSite& site);
 LevelPhase* Bands(PhaseSite& site);
 LevelPhase* Paint(PhaseSite& site);
