@@ -6,6 +6,7 @@
 #include "catalogue/PaintToolData.h"
 #include "content/GameContent.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "album/screens/LevelsItemElement.h"
 #include "album/screens/TimelapsePlayer.h"
 #include "album/storage/StoredLevel.h"
@@ -273,10 +274,13 @@ TabPanel* ShelfTab(Transform* card, const std::string& name, bool studio, Levels
     return tab;
 }
 
-// A tab's button between the record and the shelves; the shelf not shown dims its tab.
-Button* TabButton(Transform* card, const std::string& name, const std::string& phrase, float x) {
-    Button* button = ScreenParts::PhraseButton(card, name, phrase, Palette::Coral, {0.5f, 1}, {x, -458}, {440, 144});
-    RectTransform::Of(button->gameObject())->pivot = {0.5f, 1};
+// A tab's button in the row between the record and the shelves; the shelf not shown dims its tab.
+Button* TabButton(Transform* row, const std::string& name, const std::string& phrase) {
+    const Vec2 size{440, 144};
+    Button* button = ScreenParts::PhraseButton(row, name, phrase, Palette::Coral, {0.5f, 0.5f}, {0, 0}, size);
+    auto* layout = button->gameObject()->AddComponent<LayoutElement>();
+    layout->preferredWidth = size.x;
+    layout->preferredHeight = size.y;
     button->gameObject()->AddComponent<CanvasGroup>();
     return button;
 }
@@ -304,8 +308,12 @@ AlbumScreen* AlbumScreen::Create(Transform* parent) {
     screen->StudioEmpty = ScreenParts::Label(screen->StudioTab->transform(), "Empty", {0.5f, 0.5f}, {0, 60},
                                              {760, 300}, 40, Palette::Ink, "studio_empty")
                               ->gameObject();
-    screen->AlbumTabButton = TabButton(card->transform(), "AlbumTabButton", "album", -232);
-    screen->StudioTabButton = TabButton(card->transform(), "StudioTabButton", "studio", 232);
+    // The tabs in reading order: the album's first (on the right in a right-to-left language).
+    RectTransform* tabs = MakeRect(card->transform(), "Tabs", {0.5f, 1}, {0, -458}, {928, 144});
+    tabs->pivot = {0.5f, 1};
+    ScreenParts::ReadingRow(tabs->gameObject(), 48);
+    screen->AlbumTabButton = TabButton(tabs->transform(), "AlbumTabButton", "album");
+    screen->StudioTabButton = TabButton(tabs->transform(), "StudioTabButton", "studio");
     screen->AlbumTabButton->onClick.AddListener([screen] { screen->ShowShelf(false); });
     screen->StudioTabButton->onClick.AddListener([screen] { screen->ShowShelf(true); });
 
@@ -369,8 +377,12 @@ void AlbumScreen::ShowShelf(bool studio) {
         shown->gameObject()->SetActive(true);
         shown->Show(false);
     }
+    // An empty studio shows its note alone, without a grid of empty cards behind it.
     const StudioStorage* storage = StudioStorage::Instance();
-    if (StudioEmpty) StudioEmpty->SetActive(studio && (!storage || storage->Levels.empty()));
+    const bool empty = !storage || storage->Levels.empty();
+    if (StudioEmpty) StudioEmpty->SetActive(studio && empty);
+    if (StudioCollection && StudioCollection->ScrollRect)
+        StudioCollection->ScrollRect->gameObject()->SetActive(!empty);
     for (auto [button, selected] : {std::pair{AlbumTabButton, !studio}, std::pair{StudioTabButton, studio}})
         if (button) button->GetComponent<CanvasGroup>()->alpha = selected ? 1.0f : 0.5f;
 }
