@@ -1,10 +1,13 @@
 #pragma once
 // The player's record on the album screen: her album's likes, the shirts she has dyed, the days she has
 // played and her three favourite colours as swatches with their names, worked out again each time the
-// album opens (PlayerRecord).
+// album opens (PlayerRecord). The favourites come from every shirt's time-lapse record, read and counted
+// on a worker: the figures show at once, the swatches a moment later.
 #include "album/storage/PlayerRecord.h"
+#include "platform/core/Background.h"
 #include "platform/core/Scene.h"
 
+#include <memory>
 #include <vector>
 
 class LevelSeries;
@@ -35,4 +38,12 @@ public:
     static int DaysPlayed(const ::LevelSeries* series, int lastCompletedLevelIndex);
     // Works the record out from the album, the studio and the stored progress, and shows it.
     void Refresh();
+    // Shows the favourites once the worker has counted them.
+    void Update() override;
+    // Whether the favourites are still being counted.
+    bool Counting() const { return counting_ != nullptr; }
+
+private:
+    void ShowFavourites();
+    std::shared_ptr<BackgroundTask<std::vector<PlayerRecord::Favourite>>> counting_;
 };

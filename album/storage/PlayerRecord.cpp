@@ -46,6 +46,27 @@ std::optional<std::vector<int64_t>> PlayerRecord::CountSplats(const std::string&
     return counts;
 }
 
+std::vector<PlayerRecord::Favourite> PlayerRecord::Favourites(
+    const std::vector<std::string>& shirts, const std::vector<RecordDye>& dyes,
+    const std::function<std::optional<std::string>(const std::string& shirt)>& timelapse) {
+    std::vector<int64_t> splats(dyes.size(), 0);
+    for (const std::string& shirt : shirts) {
+        const std::optional<std::string> json = timelapse ? timelapse(shirt) : std::nullopt;
+        if (!json) continue;
+        if (const auto counts = CountSplats(*json, dyes))
+            for (size_t i = 0; i < splats.size(); ++i) splats[i] += (*counts)[i];
+    }
+    std::vector<size_t> order(dyes.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return splats[a] > splats[b]; });
+    std::vector<Favourite> favourites;
+    for (size_t i : order) {
+        if (splats[i] == 0 || favourites.size() == FavouriteCount) break;
+        favourites.push_back({dyes[i], splats[i]});
+    }
+    return favourites;
+}
+
 PlayerRecord PlayerRecord::Compute(const std::vector<std::shared_ptr<StoredLevel>>& album,
                                    const std::vector<std::shared_ptr<StoredLevel>>& studio, int daysPlayed,
                                    const std::vector<RecordDye>& dyes,
@@ -53,22 +74,13 @@ PlayerRecord PlayerRecord::Compute(const std::vector<std::shared_ptr<StoredLevel
     PlayerRecord record;
     record.DaysPlayed = std::max(0, daysPlayed);
     record.ShirtsDyed = static_cast<int>(album.size() + studio.size());
-    std::vector<int64_t> splats(dyes.size(), 0);
+    std::vector<std::string> uids;
     for (const auto* shelf : {&album, &studio})
         for (const auto& level : *shelf) {
             if (!level) continue;
             record.TotalLikes += level->Likes;
-            const std::optional<std::string> json = timelapse ? timelapse(level->UID) : std::nullopt;
-            if (!json) continue;
-            if (const auto counts = CountSplats(*json, dyes))
-                for (size_t i = 0; i < splats.size(); ++i) splats[i] += (*counts)[i];
+            uids.push_back(level->UID);
         }
-    std::vector<size_t> order(dyes.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return splats[a] > splats[b]; });
-    for (size_t i : order) {
-        if (splats[i] == 0 || record.FavouriteDyes.size() == FavouriteCount) break;
-        record.FavouriteDyes.push_back({dyes[i], splats[i]});
-    }
+    if (timelapse) record.FavouriteDyes = Favourites(uids, dyes, timelapse);
     return record;
 }

@@ -39,8 +39,14 @@ struct PlayerRecord {
     // `dyes`; a colour no dye pours is not counted. Nothing for text that is no such record.
     static std::optional<std::vector<int64_t>> CountSplats(const std::string& json, const std::vector<RecordDye>& dyes);
 
+    // The favourite dyes of these shirts; `timelapse` gives a shirt's record by the name it is given
+    // (or nothing). Reads and parses every record: the album runs it on a worker, with the records' paths.
+    static std::vector<Favourite> Favourites(const std::vector<std::string>& shirts, const std::vector<RecordDye>& dyes,
+                                             const std::function<std::optional<std::string>(const std::string& shirt)>& timelapse);
+
     // The record of the album's and the studio's shirts; `timelapse` gives an entry's record by its
-    // identifier (or nothing), `daysPlayed` comes from the player's progress.
+    // identifier (or nothing; unset, no favourites are counted), `daysPlayed` comes from the player's
+    // progress.
     static PlayerRecord Compute(const std::vector<std::shared_ptr<StoredLevel>>& album,
                                 const std::vector<std::shared_ptr<StoredLevel>>& studio, int daysPlayed,
                                 const std::vector<RecordDye>& dyes,

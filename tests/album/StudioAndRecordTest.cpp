@@ -3,6 +3,10 @@
 #include "album/storage/PlayerRecord.h"
 #include "album/storage/StoredLevel.h"
 #include "album/storage/StudioStorage.h"
+#include "album/storage/TimelapseStore.h"
+#include "device/Phrases.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 #include "catalogue/LevelSeries.h"
 #include "localization/LogCapture.h"
 #include "platform/core/Files.h"
@@ -11,7 +15,9 @@
 #include "support/GlTest.h"
 
 #include <filesystem>
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -163,4 +169,41 @@ TEST(PlayerRecordTest, DaysPlayedFollowTheDisplayedDay) {
     const std::pair<int, int> cases[] = {{-1, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 2}, {4, 2}, {40, 2}};
     for (const auto& [last, days] : cases) EXPECT_EQ(PlayerRecordPanel::DaysPlayed(&series, last), days) << last;
     EXPECT_EQ(PlayerRecordPanel::DaysPlayed(nullptr, 3), 0);
+}
+
+// On the album screen: the figures at once, the favourites once the worker has read the stored
+// time-lapses (the album's and the studio's), with the dye's colour and translated name.
+TEST_F(StudioStorageTest, ThePanelShowsTheFiguresAndThenTheFavourites) {
+    const Color red(0.9f, 0.1f, 0.15f), blue(0.1f, 0.3f, 0.9f);
+    auto* album = Make<CompletedLevelStorage>("Album");
+    auto* studio = Make<StudioStorage>("Studio");
+    album->SaveNewLevel("Level_0", "tee", "spiral", *painted, *shot, *shot, 9, false);
+    studio->SaveShirt("Studio_1", "tee", "spiral", *painted, *shot);
+    ASSERT_TRUE(TimelapseStore::Save("Level_0", Record({{red, 2}, {blue, 1}})));
+    ASSERT_TRUE(TimelapseStore::Save("Studio_1", Record({{blue, 4}})));
+    Phrases::SetTranslator([](const std::string& key) { return "<" + key + ">"; });
+    auto* panel = Make<PlayerRecordPanel>("Record");
+    panel->Dyes = {{"dye_red", "item_dye_red", red}, {"dye_blue", "item_dye_blue", blue}};
+    panel->LikesText = Make<UiText>("Likes");
+    panel->ShirtsText = Make<UiText>("Shirts");
+    for (int i = 0; i < 3; ++i) {
+        PlayerRecordPanel::Swatch swatch;
+        swatch.Spot = Make<UiImage>("Spot");
+        swatch.Holder = swatch.Spot->gameObject();
+        swatch.Name = Make<UiText>("Name");
+        panel->Swatches.push_back(swatch);
+    }
+    panel->Refresh();
+    EXPECT_EQ(panel->LikesText->text, "9");
+    EXPECT_EQ(panel->ShirtsText->text, "2");
+    for (int i = 0; i < 5000 && panel->Counting(); ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    Phrases::SetTranslator({});
+    ASSERT_FALSE(panel->Counting());
+    EXPECT_EQ(panel->Swatches[0].Name->text, "<item_dye_blue>");
+    EXPECT_EQ(panel->Swatches[0].Spot->color, blue);
+    EXPECT_EQ(panel->Swatches[1].Name->text, "<item_dye_red>");
+    EXPECT_FALSE(panel->Swatches[2].Holder->activeSelf());
 }
