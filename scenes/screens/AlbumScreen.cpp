@@ -38,12 +38,12 @@
 namespace {
 using namespace UiTheme;
 
-constexpr Vec2 kCell{290, 470};
+constexpr Vec2 kAlbumCell{290, 470};
 
 using ScreenParts::Localized;
 
 // A picture over a tinted placeholder with a heart, which shows while it loads or when it cannot be read.
-UiImage* Picture(Transform* parent, const std::string& name, Color placeholder) {
+UiImage* PlaceholderPicture(Transform* parent, const std::string& name, Color placeholder) {
     RectTransform* r = MakeRect(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
     r->Stretch();
     r->SetOffsetMin({14, 14});
@@ -83,8 +83,8 @@ void TitlePill(Transform* sheet, const std::string& phrase, Color color, float w
 
 // One card: a white rounded face with the wear snapshot, a back with the selfie, a VIP badge; the
 // animator's "flip" turns it about its vertical axis and swaps the faces at the middle.
-LevelsItemElement* MakeCard(Transform* parent, bool studio) {
-    RectTransform* cell = MakeRect(parent, "Card", {0.5f, 0.5f}, {0, 0}, kCell);
+LevelsItemElement* MakeAlbumCard(Transform* parent, bool studio) {
+    RectTransform* cell = MakeRect(parent, "Card", {0.5f, 0.5f}, {0, 0}, kAlbumCell);
     GameObject* o = cell->gameObject();
     auto* card = o->AddComponent<LevelsItemElement>();
     RectTransform* turn = MakeRect(cell->transform(), "Turn", {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -104,8 +104,8 @@ LevelsItemElement* MakeCard(Transform* parent, bool studio) {
     card->BackgroundImage->sprite = UiSprites::RoundedRect(36);
     card->BackgroundImage->type = UiImage::Type::Sliced;
     card->BackgroundImage->color = Palette::Paper;
-    card->ItemImage = Picture(face->transform(), "Wear", Palette::Track);
-    card->SelfieImage = Picture(face->transform(), "Selfie", Palette::Cream);
+    card->ItemImage = PlaceholderPicture(face->transform(), "Wear", Palette::Track);
+    card->SelfieImage = PlaceholderPicture(face->transform(), "Selfie", Palette::Cream);
     // The back's Share action, over the foot of the selfie (a thumb's height); a studio shirt has no
     // selfie and no customer to share it with.
     if (!studio) {
@@ -251,7 +251,7 @@ TabPanel* ShelfTab(Transform* card, const std::string& name, bool studio, Levels
     gridRect->anchorMax = {1, 1};
     gridRect->pivot = {0.5f, 1};
     auto* grid = gridRect->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = kCell;
+    grid->cellSize = kAlbumCell;
     grid->spacing = {14, 24};
     grid->padding.top = 20;
     grid->padding.bottom = 20;
@@ -266,7 +266,7 @@ TabPanel* ShelfTab(Transform* card, const std::string& name, bool studio, Levels
     panel->Content = content;
     panel->Grid = grid;
     panel->Panel = tab;
-    panel->ItemTemplate = [studio](Transform* parent) { return MakeCard(parent, studio); };
+    panel->ItemTemplate = [studio](Transform* parent) { return MakeAlbumCard(parent, studio); };
     if (studio) panel->Shelf = [] { return static_cast<ShirtShelf*>(StudioStorage::Instance()); };
     panelObject->SetActive(true);
     *collection = panel;
@@ -275,7 +275,7 @@ TabPanel* ShelfTab(Transform* card, const std::string& name, bool studio, Levels
 }
 
 // A tab's button in the row between the record and the shelves; the shelf not shown dims its tab.
-Button* TabButton(Transform* row, const std::string& name, const std::string& phrase) {
+Button* ShelfTabButton(Transform* row, const std::string& name, const std::string& phrase) {
     const Vec2 size{440, 144};
     Button* button = ScreenParts::PhraseButton(row, name, phrase, Palette::Coral, {0.5f, 0.5f}, {0, 0}, size);
     auto* layout = button->gameObject()->AddComponent<LayoutElement>();
@@ -312,8 +312,8 @@ AlbumScreen* AlbumScreen::Create(Transform* parent) {
     RectTransform* tabs = MakeRect(card->transform(), "Tabs", {0.5f, 1}, {0, -458}, {928, 144});
     tabs->pivot = {0.5f, 1};
     ScreenParts::ReadingRow(tabs->gameObject(), 48);
-    screen->AlbumTabButton = TabButton(tabs->transform(), "AlbumTabButton", "album");
-    screen->StudioTabButton = TabButton(tabs->transform(), "StudioTabButton", "studio");
+    screen->AlbumTabButton = ShelfTabButton(tabs->transform(), "AlbumTabButton", "album");
+    screen->StudioTabButton = ShelfTabButton(tabs->transform(), "StudioTabButton", "studio");
     screen->AlbumTabButton->onClick.AddListener([screen] { screen->ShowShelf(false); });
     screen->StudioTabButton->onClick.AddListener([screen] { screen->ShowShelf(true); });
 

@@ -22,13 +22,13 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::shared_ptr<Texture2D> Solid(Color c) {
+std::shared_ptr<Texture2D> StudioSolid(Color c) {
     auto t = std::make_shared<Texture2D>(6, 6, TextureFormat::RGB24);
     t->Fill(c);
     return t;
 }
 
-int Count(const fs::path& dir, const std::string& prefix) {
+int CountStudioFiles(const fs::path& dir, const std::string& prefix) {
     int n = 0;
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().filename().string().rfind(prefix, 0) == 0) ++n;
@@ -39,7 +39,7 @@ class StudioStorageTest : public GlTest {
 protected:
     fs::path Studio() const { return DataDir() / "studio.json"; }
     fs::path Album() const { return DataDir() / "completed.json"; }
-    std::shared_ptr<Texture2D> painted = Solid(Color(1, 0, 0, 1)), shot = Solid(Color(0, 1, 0, 1));
+    std::shared_ptr<Texture2D> painted = StudioSolid(Color(1, 0, 0, 1)), shot = StudioSolid(Color(0, 1, 0, 1));
 };
 }  // namespace
 
@@ -91,7 +91,7 @@ TEST_F(StudioStorageTest, ACorruptIndexIsMovedAsideAndLosesNothingElse) {
     EXPECT_EQ(log.Count(LogType::Error, "Studio index"), 1);
     EXPECT_TRUE(log.Has("starting an empty studio"));
     EXPECT_FALSE(fs::exists(Studio()));
-    ASSERT_EQ(Count(DataDir(), "studio.json.corrupt-"), 1);
+    ASSERT_EQ(CountStudioFiles(DataDir(), "studio.json.corrupt-"), 1);
     for (const auto& e : fs::directory_iterator(DataDir())) {
         if (e.path().filename().string().rfind("studio.json.corrupt-", 0) == 0) {
             EXPECT_EQ(*Files::ReadText(e.path().string()), "[{\"uid\":\"Studio_1\",\"outf");
@@ -106,12 +106,12 @@ TEST_F(StudioStorageTest, ACorruptIndexIsMovedAsideAndLosesNothingElse) {
 }
 
 namespace {
-std::shared_ptr<StoredLevel> Entry(const std::string& uid, int likes) {
+std::shared_ptr<StoredLevel> RecordEntry(const std::string& uid, int likes) {
     return std::make_shared<StoredLevel>(uid, "tee", "spiral", "", "", "", likes, false);
 }
 
 // A time-lapse record with one step per colour, each with `n` splats of it.
-std::string Record(const std::vector<std::pair<Color, int>>& pours) {
+std::string TimelapseRecord(const std::vector<std::pair<Color, int>>& pours) {
     Json steps = Json::array();
     for (const auto& [c, n] : pours) {
         Json splats = Json::array();
@@ -132,18 +132,18 @@ TEST(PlayerRecordTest, FiguresComeFromTheStoredShirtsAndTheirRecords) {
                                       {"dye_blue", "item_dye_blue", blue},
                                       {"dye_green", "item_dye_green", green}};
     const std::map<std::string, std::string> records{
-        {"Level_0", Record({{red, 3}, {blue, 2}})},
-        {"Level_1", Record({{blue, 1}, {yellow, 3}, {Color(0.5f, 0.5f, 0.5f), 9}})},
+        {"Level_0", TimelapseRecord({{red, 3}, {blue, 2}})},
+        {"Level_1", TimelapseRecord({{blue, 1}, {yellow, 3}, {Color(0.5f, 0.5f, 0.5f), 9}})},
         {"Level_1_VIP", "{\"steps\":[{\"splats\":"},  // broken
-        {"Studio_1", Record({{red, 2}, {green, 1}})},
+        {"Studio_1", TimelapseRecord({{red, 2}, {green, 1}})},
     };
     const auto lookup = [&](const std::string& uid) -> std::optional<std::string> {
         auto it = records.find(uid);
         return it == records.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
     const PlayerRecord record = PlayerRecord::Compute(
-        {Entry("Level_0", 5), Entry("Level_1", 7), Entry("Level_1_VIP", 11), Entry("Level_2", 0)},
-        {Entry("Studio_1", 0)}, 2, dyes, lookup);
+        {RecordEntry("Level_0", 5), RecordEntry("Level_1", 7), RecordEntry("Level_1_VIP", 11), RecordEntry("Level_2", 0)},
+        {RecordEntry("Studio_1", 0)}, 2, dyes, lookup);
     EXPECT_EQ(record.TotalLikes, 23);
     EXPECT_EQ(record.ShirtsDyed, 5);
     EXPECT_EQ(record.DaysPlayed, 2);
@@ -155,7 +155,7 @@ TEST(PlayerRecordTest, FiguresComeFromTheStoredShirtsAndTheirRecords) {
     EXPECT_EQ(record.FavouriteDyes[2].Dye.NameKey, "item_dye_blue");
 
     // Nothing poured yet: no favourites rather than three empty ones.
-    const PlayerRecord empty = PlayerRecord::Compute({Entry("Level_2", 3)}, {}, 1, dyes, lookup);
+    const PlayerRecord empty = PlayerRecord::Compute({RecordEntry("Level_2", 3)}, {}, 1, dyes, lookup);
     EXPECT_EQ(empty.TotalLikes, 3);
     EXPECT_TRUE(empty.FavouriteDyes.empty());
 }
@@ -179,8 +179,8 @@ TEST_F(StudioStorageTest, ThePanelShowsTheFiguresAndThenTheFavourites) {
     auto* studio = Make<StudioStorage>("Studio");
     album->SaveNewLevel("Level_0", "tee", "spiral", *painted, *shot, *shot, 9, false);
     studio->SaveShirt("Studio_1", "tee", "spiral", *painted, *shot);
-    ASSERT_TRUE(TimelapseStore::Save("Level_0", Record({{red, 2}, {blue, 1}})));
-    ASSERT_TRUE(TimelapseStore::Save("Studio_1", Record({{blue, 4}})));
+    ASSERT_TRUE(TimelapseStore::Save("Level_0", TimelapseRecord({{red, 2}, {blue, 1}})));
+    ASSERT_TRUE(TimelapseStore::Save("Studio_1", TimelapseRecord({{blue, 4}})));
     Phrases::SetTranslator([](const std::string& key) { return "<" + key + ">"; });
     auto* panel = Make<PlayerRecordPanel>("Record");
     panel->Dyes = {{"dye_red", "item_dye_red", red}, {"dye_blue", "item_dye_blue", blue}};
