@@ -1,7 +1,10 @@
 // The album: saving a finished shirt (three JPEG pictures and the index) and loading one picture back,
 // at the game's sizes (a 512² painted texture, a 540x960 wear snapshot, a 256x455 selfie); reading the
-// index of a long album at start; and the album screen over a long album, opened and scrolled to its end.
+// index of a long album at start; the album screen over a long album, opened and scrolled to its end; and
+// the player's record worked out of a hundred shirts' time-lapse records.
 #include "album/storage/CompletedLevelStorage.h"
+#include "album/storage/PlayerRecord.h"
+#include "album/storage/StoredLevel.h"
 #include "album/screens/LevelsItemCollectionPanel.h"
 #include "album/screens/LevelsItemElement.h"
 #include "bench/BenchWindow.h"
@@ -278,3 +281,31 @@ BENCHMARK(BM_AlbumScreenScrollToEnd)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The record over a hundred shirts, each with a time-lapse of a level's size (about 90 kB: 120 steps
+// with pours of six splats, runs of idle steps between them), parsed from text as the album's opening
+// reads them; the files' reading is not counted.
+static void BM_PlayerRecordOf100Shirts(benchmark::State& state) {
+    const std::vector<RecordDye> dyes{{"dye_red", "item_dye_red", Color(0.9f, 0.1f, 0.15f)},
+                                      {"dye_yellow", "item_dye_yellow", Color(1, 0.85f, 0.1f)},
+                                      {"dye_blue", "item_dye_blue", Color(0.1f, 0.3f, 0.9f)}};
+    Json steps = Json::array();
+    for (int i = 0; i < 120; ++i) {
+        Json splats = Json::array();
+        const Color& c = dyes[static_cast<size_t>(i) % dyes.size()].Paint;
+        for (int k = 0; k < 6; ++k) splats.push_back({0.31 + 0.001 * k, 0.52, 0.05, c.r, c.g, c.b, c.a});
+        steps.push_back({{"dt", 0.0166}, {"t", 10.0 + i * 0.0166}, {"n", 1},
+                         {"impulses", Json::array({{0.31, 0.52, 0.05, 1.2}})}, {"splats", splats}});
+        steps.push_back({{"dt", 0.0166}, {"t", 10.0 + i * 0.0166}, {"n", 40}});
+    }
+    const std::string record = JsonUtil::Compact(Json{{"version", 1}, {"size", 512}, {"steps", steps}});
+    std::vector<std::shared_ptr<StoredLevel>> album;
+    for (int i = 0; i < 100; ++i)
+        album.push_back(std::make_shared<StoredLevel>("Level_" + std::to_string(i), "tee", "spiral", "", "", "", i, false));
+    for (auto _ : state) {
+        PlayerRecord r = PlayerRecord::Compute(album, {}, 7, dyes, [&](const std::string&) { return record; });
+        benchmark::DoNotOptimize(r.TotalLikes);
+    }
+    state.counters["record_kB"] = static_cast<double>(record.size()) / 1024.0;
+}
+BENCHMARK(BM_PlayerRecordOf100Shirts)->Unit(benchmark::kMillisecond);

@@ -83,3 +83,8 @@ void CustomerPhase::StartServingCustomer() {
     LevelController->ReportMissionStarted(LevelController->GetCurrentGlobalLevelIndex());
     LevelController->TriggerNextPhase(false, true);
 }
+
+void CustomerPhase::OpenStudio() {
+    if (ControlUsed || !HasEnteredPhase || !IsCurrent()) return;
+    if (LevelController->EnterStudio()) ControlUsed = true;
+}

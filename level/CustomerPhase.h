@@ -31,6 +31,8 @@ public:
 
     // Plays the haptic, reports the mission start and ends the phase (bound to the start button).
     void StartServingCustomer();
+    // Opens the free studio instead (bound to the studio button), once, while she waits to be served.
+    void OpenStudio();
 
     Routine OnExit() override;
     void OnSkip() override;

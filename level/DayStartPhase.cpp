@@ -15,7 +15,7 @@ void DayStartPhase::Reset() {
 
 bool DayStartPhase::ShouldSkip(bool isRestart) {
     const ::LevelController& c = *LevelController;
-    return LevelPhase::ShouldSkip(isRestart) || c.CurrentDay->DontShowDayUI ||
+    return LevelPhase::ShouldSkip(isRestart) || c.ResumingLevel || c.CurrentDay->DontShowDayUI ||
            !c.CurrentDay->IsLevelFirst(c.CurrentLevel) || c.GetCurrentGlobalLevelIndex() == 0;
 }
 

@@ -3,6 +3,8 @@
 #include "device/AdsSdk.h"
 #include "device/Phrases.h"
 #include "inventory/progress/TovanInventory.h"
+
+#include <algorithm>
 #include "level/GirlController.h"
 #include "level/LevelPhaseProgress.h"
 #include "level/PhaseMotion.h"
@@ -89,6 +91,10 @@ void LevelController::LoadLevel(const Level* level) {
 }
 
 void LevelController::RestartLevel() {
+    if (InStudio) {
+        RestartStudio();
+        return;
+    }
     SetupLevel(GetCurrentGlobalLevelIndex(), false, true);
 }
 
@@ -115,6 +121,11 @@ void LevelController::TriggerNextPhase(bool restart, bool checkVip) {
         Breadcrumb("ZQ::LevelController::TriggerNextPhase::End");
         return;
     }
+    // The studio's end is no level's: back to the level as it was, with nothing recorded.
+    if (InStudio) {
+        LeaveStudio();
+        return;
+    }
     // A level without any phase would complete during its own set-up and set up the next one the same way,
     // over and over: leave it unplayed (and unrecorded) instead.
     if (CurrentLevelPhases.empty() && !IsVip) {
@@ -123,6 +134,51 @@ void LevelController::TriggerNextPhase(bool restart, bool checkVip) {
     }
     Debug::Log("Reached the end, gonna start next level", this);
     LoadNextLevel(checkVip);
+}
+
+bool LevelController::CanEnterStudio() const {
+    if (!LevelSeries || LevelSeries->Days.empty()) return false;
+    const int firstDayLevels = static_cast<int>(LevelSeries->Days.front().Levels.size());
+    return Inventory::ReadLastCompletedLevelLevelIndex() >= std::max(0, firstDayLevels - 1);
+}
+
+bool LevelController::EnterStudio() {
+    if (InStudio || IsVip || StudioPhases.empty() || CurrentPhaseIndex < 0 || !CanEnterStudio()) return false;
+    LevelPhase* customer = GetCurrentPhase();
+    if (!customer->HasEnteredPhase) return false;
+    Breadcrumb("ZQ::LevelController::EnterStudio");
+    InStudio = true;
+    ClearTShirtModel();  // the studio's shirt is the one she picks
+    for (LevelPhase* phase : StudioPhases) {
+        phase->Reset(PhaseDistanceFromOutOfScreen);
+        phase->Disable();
+    }
+    // The customer phase stays in focus so that it leaves as it does for the work.
+    CurrentLevelPhases = StudioPhases;
+    CurrentLevelPhases.insert(CurrentLevelPhases.begin(), customer);
+    CurrentPhaseIndex = 0;
+    if (LevelPhaseProgress) LevelPhaseProgress->Setup(StudioPhases);
+    TriggerNextPhase(false, false);
+    return true;
+}
+
+void LevelController::RestartStudio() {
+    if (!InStudio) return;
+    Breadcrumb("ZQ::LevelController::RestartStudio");
+    ClearTShirtModel();
+    CurrentLevelPhases = StudioPhases;
+    Reset(false);
+}
+
+void LevelController::LeaveStudio() {
+    if (!InStudio) return;
+    Breadcrumb("ZQ::LevelController::LeaveStudio");
+    InStudio = false;
+    // She walks in again to the customer screen; the day banner and its shop are not shown twice.
+    ClearAllGirlModels(nullptr);
+    ResumingLevel = true;
+    SetupLevel(GetCurrentGlobalLevelIndex(), false, false);
+    ResumingLevel = false;
 }
 
 Routine LevelController::TriggerPhaseCoroutine(int phaseIndex) {
@@ -233,6 +289,9 @@ void LevelController::HandleAndroidBackButton() {
     if (phase->DoesAndroidBackQuitGame()) {
         key = "msg_quit_game";
         action = [this] { gameObject()->world().quitRequested = true; };
+    } else if (InStudio) {
+        key = "msg_quit_studio";
+        action = [this] { LeaveStudio(); };
     } else if (IsVip) {
         key = "msg_quit_vip_level";
         action = [this] { LoadNextLevel(false); };

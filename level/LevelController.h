@@ -2,6 +2,9 @@
 // The spine of the level scene: sets up a level from the catalogue, runs its phases one after another,
 // spawns and clears the shirt and the customer, makes the shirt jump between phases, records a completed
 // level and chooses the next one (or its VIP variant), and reports level analytics and breadcrumbs.
+// After the first day the customer screen also opens the free studio: the studio's own list of the same
+// work phases, played on a shirt the player picks, outside the level (nothing is completed, paid or
+// reported), and left for the customer screen of the level as it was.
 #include <deque>
 #include <functional>
 #include <memory>
@@ -53,6 +56,8 @@ public:
     std::function<void()> LandingSound;
     std::vector<LevelPhase*> Phases;
     std::vector<LevelPhase*> VipPhases;
+    // The free studio's phases, in order (the outfit choice, the work phases and the studio's end).
+    std::vector<LevelPhase*> StudioPhases;
     VoidEvent OnTShirtInstantiated;
     // A phase has come into focus (entered), and the current phase asks for the next one (before it exits).
     Event<LevelPhase*> OnPhaseEntered;
@@ -67,6 +72,10 @@ public:
     const Level* CurrentLevel = nullptr;
     const LevelDay* CurrentDay = nullptr;
     bool IsVip = false;
+    // The free studio is on: its phases run and the level waits where it was.
+    bool InStudio = false;
+    // The level is being set up again on leaving the studio: its day has begun already.
+    bool ResumingLevel = false;
     std::vector<LevelPhase*> CurrentLevelPhases;
     std::vector<LevelPhase*> AllPhases;
     int CurrentPhaseIndex = -1;
@@ -80,6 +89,16 @@ public:
     void RestartLevelOutOfGameplay();
     void LoadNextLevel(bool checkVip);
     void TriggerNextPhase(bool restart, bool checkVip);
+
+    // Whether the studio is open to the player: once the first day's levels are completed.
+    bool CanEnterStudio() const;
+    // From the customer screen (its phase in focus and entered): the customer phase exits as for the
+    // work, and the studio's phases follow. False, and nothing changes, anywhere else.
+    bool EnterStudio();
+    // The studio's first phase again, on a new shirt (the reset control in the studio).
+    void RestartStudio();
+    // Back to the customer screen of the level the studio was entered from, its day not begun again.
+    void LeaveStudio();
 
     int GetCurrentGlobalLevelIndex() const override;
     const LevelDay* GetCurrentDay() const override { return CurrentDay; }

@@ -18,7 +18,9 @@ void LevelHud::Refresh() {
     ::LevelController* controller = LevelController ? LevelController.Get() : ::LevelController::Instance();
     if (!controller || !controller->CurrentLevel) return;
     std::string day = DayLabel(controller->GetDisplayableCurrentDay());
-    std::string level = LevelLabel(controller->GetCurrentLevelInDayIndex(), controller->IsVip);
+    // The free studio names itself where the level stands.
+    std::string level = controller->InStudio ? Phrases::Get("studio_open")
+                                             : LevelLabel(controller->GetCurrentLevelInDayIndex(), controller->IsVip);
     std::string key = day + "\n" + level;
     if (key == shownKey_) return;
     shownKey_ = key;

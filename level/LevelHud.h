@@ -1,5 +1,6 @@
 #pragma once
-// The level's title on screen: the displayed day and the level within it (or the VIP customer),
+// The level's title on screen: the displayed day and the level within it (or the VIP customer, or the
+// free studio),
 // refreshed whenever the controller moves to another level or the language changes.
 #include <string>
 

@@ -50,7 +50,8 @@ Routine PaintPhase::OnEnter() {
     if (shirt && PaintTool) shirt->SetFluidTexture(PaintTool->GetFluidTexture());
     const Level* level = LevelController->CurrentLevel;
     if (level && SetupClientRequest) SetupClientRequest(*level);
-    ShowRequest(level && !level->RequiredColors.empty() && !LevelController->IsVip);
+    // The free studio has no customer asking for colours.
+    ShowRequest(level && !level->RequiredColors.empty() && !LevelController->IsVip && !LevelController->InStudio);
     ShowHint(true);
     if (ToolSelector)
         co_await ToolSelector->SetupTools();
@@ -110,7 +111,7 @@ void PaintPhase::Update() {
     if (!shirt || shirt->UsedColors.empty()) return;
     // The hint has done its job once dye is on the shirt.
     if (HintPanel && HintPanel->activeSelf()) ShowHint(false);
-    if (!CustomerReacted && AllRequestedColorsUsed()) {
+    if (!CustomerReacted && !LevelController->InStudio && AllRequestedColorsUsed()) {
         CustomerReacted = true;
         StartRoutine(CustomerWave());
     }

@@ -37,13 +37,18 @@ void LevelsItemCollectionPanel::OnDestroy() {
     if (ScrollRect) ScrollRect->onValueChanged.RemoveListener(scrollToken_);
 }
 
+ShirtShelf* LevelsItemCollectionPanel::CurrentShelf() const {
+    if (Shelf) return Shelf();
+    return CompletedLevelStorage::Instance();
+}
+
 int LevelsItemCollectionPanel::StoredCount() const {
-    CompletedLevelStorage* storage = CompletedLevelStorage::Instance();
+    ShirtShelf* storage = CurrentShelf();
     return storage ? static_cast<int>(storage->Levels.size()) : 0;
 }
 
 void LevelsItemCollectionPanel::DrawCollection() {
-    CompletedLevelStorage* storage = CompletedLevelStorage::Instance();
+    ShirtShelf* storage = CurrentShelf();
     long long likes = 0;
     if (storage)
         for (const auto& level : storage->Levels) likes += level->Likes;
@@ -77,7 +82,7 @@ void LevelsItemCollectionPanel::DrawCollection() {
 }
 
 void LevelsItemCollectionPanel::SetCellData() {
-    CompletedLevelStorage* storage = CompletedLevelStorage::Instance();
+    ShirtShelf* storage = CurrentShelf();
     std::vector<std::shared_ptr<StoredLevel>> left;
     for (size_t i = 0; i < Cells.size(); ++i) {
         const int index = FirstItemIndex + static_cast<int>(i);
@@ -120,6 +125,6 @@ void LevelsItemCollectionPanel::PositionChanged() {
 }
 
 void LevelsItemCollectionPanel::Hide() {
-    if (CompletedLevelStorage* storage = CompletedLevelStorage::Instance())
+    if (ShirtShelf* storage = CurrentShelf())
         for (const auto& level : storage->Levels) level->Unload();
 }

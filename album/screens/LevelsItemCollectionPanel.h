@@ -13,6 +13,7 @@ class GridLayoutGroup;
 class LevelsItemElement;
 class RectTransform;
 class ScrollRect;
+class ShirtShelf;
 class StoredLevel;
 class TabPanel;
 class UiText;
@@ -25,7 +26,9 @@ public:
     // Makes one card under the given parent.
     std::function<LevelsItemElement*(Transform* parent)> ItemTemplate;
     int RowsOutsideDrawArea = 2;
-    UiText* Likes = nullptr;
+    UiText* Likes = nullptr;  // the total of the shown shelf's likes (may be none)
+    // The shelf of shirts shown; unset, the album's.
+    std::function<ShirtShelf*()> Shelf;
     TabPanel* Panel = nullptr;  // the tab showing this album (none: drawn by the caller)
 
     int RowItemCount = 1;
@@ -41,6 +44,7 @@ public:
     void Hide();
 
 private:
+    ShirtShelf* CurrentShelf() const;
     int StoredCount() const;
     void MoveRow(bool firstToEnd);
     void UnloadUnshown(const std::vector<std::shared_ptr<StoredLevel>>& levels) const;

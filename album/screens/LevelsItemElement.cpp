@@ -72,6 +72,8 @@ void LevelsItemElement::Click() {
     if (!CurrentLevel) return;
     ShowSelfie = !ShowSelfie;
     if (Animator) Animator->SetBool("Flipped", ShowSelfie);
-    if (ShowSelfie && SelfieImage && !SelfieImage->sprite)
-        StartRoutine(LoadInto(CurrentLevel, &CurrentLevel->SelfieTexture, SelfieImage));
+    // A studio shirt has no selfie: its back shows the dye laid flat.
+    StoredTexture* back =
+        CurrentLevel->SelfieTexture.Path.empty() ? &CurrentLevel->PaintedTexture : &CurrentLevel->SelfieTexture;
+    if (ShowSelfie && SelfieImage && !SelfieImage->sprite) StartRoutine(LoadInto(CurrentLevel, back, SelfieImage));
 }

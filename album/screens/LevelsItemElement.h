@@ -1,5 +1,6 @@
 #pragma once
-// One album card: the wear snapshot on the front, the selfie on the back (a tap flips it), a VIP badge.
+// One album card: the wear snapshot on the front, the selfie on the back (a tap flips it; an entry without
+// a selfie, a studio shirt, shows its dye there), a VIP badge.
 // Cards are recycled by the album's grid, so a picture that arrives for a level the card no longer shows
 // is dropped.
 #include "platform/core/Scene.h"

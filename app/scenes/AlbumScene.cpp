@@ -2,6 +2,7 @@
 // existing album. album-debug: the storage's own view of the same folder, every entry with its
 // identifiers and its three pictures.
 #include "album/storage/CompletedLevelStorage.h"
+#include "album/storage/StudioStorage.h"
 #include "album/screens/CompletedLevelStorageDebug.h"
 #include "app/AppRegistry.h"
 #include "scenes/screens/AlbumScreen.h"
@@ -35,7 +36,9 @@ void MakeCamera() {
 static RegisterScene album("album", "the album of finished shirts in the data folder",
                            [](World& world, const AppOptions&) {
                                MakeCamera();
-                               GameObject::Create("Album")->AddComponent<CompletedLevelStorage>();
+                               GameObject* shelves = GameObject::Create("Album");
+                               shelves->AddComponent<CompletedLevelStorage>();
+                               shelves->AddComponent<StudioStorage>();
                                Quillwerk::Localization::GameLocalization::Build(world);
                                GameObject::Create("Opener")->AddComponent<OpenAlbum>()->Screen =
                                    AlbumScreen::Create();

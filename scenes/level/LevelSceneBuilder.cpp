@@ -7,6 +7,7 @@
 //   BuildDayProgress, BuildVipStage     the day's slots; the VIP customer's curtain and rewards
 //   WireLevelControls                   confirm, reset and back to the current phase
 //   BuildShop, BuildCollectionsAndSettings, BuildOverlays
+//   BuildStudio                         the free studio's button on the customer screen and its way out
 #include "scenes/level/LevelSceneBuilder.h"
 
 #include <optional>
@@ -20,6 +21,7 @@
 #include "scenes/screens/CustomerScreens.h"
 #include "content/GameContent.h"
 #include "album/storage/CompletedLevelStorage.h"
+#include "album/storage/StudioStorage.h"
 #include "scenes/screens/EndScreensBuilder.h"
 #include "art/sounds/GameSounds.h"
 #include "scenes/level/PaintPhaseScene.h"
@@ -27,6 +29,7 @@
 #include "scenes/screens/SettingsScreen.h"
 #include "scenes/screens/VipScreens.h"
 #include "scenes/level/PhaseBuilders.h"
+#include "scenes/parts/ScreenParts.h"
 #include "art/models/WorkshopBackdrop.h"
 #include "device/AdPlaceholder.h"
 #include "device/AdsSdk.h"
@@ -215,9 +218,12 @@ void BuildWorkPhases(Parts& parts) {
         PhaseSite site = SiteFor(parts, kind.Name);
         LevelPhase* phase = kind.Build(site);
         phase->ShowIndicator = kind.ShowIndicator;
-        scene.Phases.push_back(phase);
-        if (!kind.VipOnly) controller->Phases.push_back(phase);
-        controller->VipPhases.push_back(phase);
+        if (kind.Studio != InStudio::Only) {
+            scene.Phases.push_back(phase);
+            if (!kind.VipOnly) controller->Phases.push_back(phase);
+            controller->VipPhases.push_back(phase);
+        }
+        if (kind.Studio != InStudio::No) controller->StudioPhases.push_back(phase);
     }
     scene.SelfieTool = scene.SelfiePhase->SelfieTool;
 }
@@ -228,13 +234,17 @@ void BuildEndPhases(Parts& parts) {
     LevelSceneBuilder::Scene& scene = parts.scene;
     LevelController* controller = parts.controller;
     controller->gameObject()->AddComponent<CompletedLevelStorage>();  // the album the end of each level adds to
+    controller->gameObject()->AddComponent<StudioStorage>();          // and the free studio's shirts
     scene.Money = MoneyHolder::Create(scene.Hud.Canvas->transform(), {1, 1}, {-20, -64}, {220, 86});
     for (const PhaseKind& kind : PhaseBuilders::EndPhases()) {
         PhaseSite site = SiteFor(parts, kind.Name);
         LevelPhase* phase = kind.Build(site);
         phase->ShowIndicator = kind.ShowIndicator;
-        scene.Phases.push_back(phase);
-        controller->Phases.push_back(phase);
+        if (kind.Studio != InStudio::Only) {
+            scene.Phases.push_back(phase);
+            controller->Phases.push_back(phase);
+        }
+        if (kind.Studio != InStudio::No) controller->StudioPhases.push_back(phase);
     }
 }
 
@@ -371,6 +381,34 @@ void BuildOverlays(Parts& parts) {
     customer->StartLevelHaptic = [startHaptic] { startHaptic->Play(); };
     scene.Screens.Request->ShowSound = GameSounds::MakePlayer(scene.Screens.Request->transform(), "bubble");
 }
+// The free studio: its button on the customer screen, shown once she is waiting and the studio is open
+// to the player, and on the level screen while it is on, a way out (the back button's question).
+void BuildStudio(Parts& parts) {
+    LevelSceneBuilder::Scene& scene = parts.scene;
+    LevelController* controller = parts.controller;
+    CustomerPhase* customer = scene.Customer;
+    Button* enter = scene.Screens.StudioButton;
+    enter->onClick.RemoveAllListeners();
+    enter->onClick.AddListener([customer] { customer->OpenStudio(); });
+    GameSounds::Theme(enter);
+    enter->gameObject()->SetActive(false);
+    Button* leave = ScreenParts::PhraseButton(parts.gameplayUi->transform(), "LeaveStudio", "studio_leave",
+                                              UiTheme::Palette::Teal, {1, 1}, {-20, -390}, {340, 144});
+    if (UiText* label = leave->gameObject()->GetComponentInChildren<UiText>()) {
+        label->autoSize = true;
+        label->fontSizeMin = 24;
+    }
+    leave->onClick.AddListener([controller] { controller->HandleAndroidBackButton(); });
+    leave->gameObject()->SetActive(false);
+    controller->OnPhaseEntered.AddListener([controller, customer, enter, leave](LevelPhase* phase) {
+        enter->gameObject()->SetActive(phase == customer && !controller->InStudio && controller->CanEnterStudio());
+        leave->gameObject()->SetActive(controller->InStudio);
+    });
+    controller->OnPhaseEnding.AddListener([enter, leave](LevelPhase*) {
+        enter->gameObject()->SetActive(false);
+        leave->gameObject()->SetActive(false);
+    });
+}
 }  // namespace
 
 LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameContent* content, int fluidTextureSize) {
@@ -391,5 +429,6 @@ LevelSceneBuilder::Scene LevelSceneBuilder::Build(World& world, const GameConten
     BuildShop(parts);
     BuildCollectionsAndSettings(parts);
     BuildOverlays(parts);
+    BuildStudio(parts);
     return scene;
 }

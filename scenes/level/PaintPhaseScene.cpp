@@ -174,7 +174,8 @@ Parts Build(GameObject* phaseObject, LevelController* controller, LevelControls*
     selector->ToolsHolder = strip.Holder;
     selector->ScrollRect = strip.ScrollView;
     selector->Controls = controls;
-    selector->CurrentLevel = [controller] { return controller->CurrentLevel; };
+    // In the free studio no colour is asked for: the strip is the owned dyes alone.
+    selector->CurrentLevel = [controller] { return controller->InStudio ? nullptr : controller->CurrentLevel; };
     parts.Selector = selector;
 
     auto* phase = phaseObject->AddComponent<PaintPhase>();

@@ -13,31 +13,33 @@
 namespace PhaseBuilders {
 const std::vector<PhaseKind>& ArrivalPhases() {
     static const std::vector<PhaseKind> kinds{
-        {"DayStartPhase", DayStart, false, false},
-        {"CustomerPhase", Customer, false, true},
+        {"DayStartPhase", DayStart, false, false, InStudio::No},
+        {"CustomerPhase", Customer, false, true, InStudio::No},
     };
     return kinds;
 }
 
 const std::vector<PhaseKind>& WorkPhases() {
     static const std::vector<PhaseKind> kinds{
-        {"VipCustomerPhase", VipCustomer, true, true},
-        {"VipOutiftChoicePhase", VipOutfitChoice, true, true},
-        {"FoldPhase", Fold, false, true},
-        {"BandsPhase", Bands, false, true},
-        {"PaintPhase", Paint, false, true},
-        {"WashPhase", Wash, false, true},
-        {"UnfoldPhase", Unfold, false, true},
-        {"SelfiePhase", Selfie, false, true},
-        {"VipRewardsPhase", VipRewards, true, false},
+        {"VipCustomerPhase", VipCustomer, true, true, InStudio::No},
+        {"VipOutiftChoicePhase", VipOutfitChoice, true, true, InStudio::Also},
+        {"StudioBasinPhase", StudioBasin, false, true, InStudio::Only},
+        {"FoldPhase", Fold, false, true, InStudio::Also},
+        {"BandsPhase", Bands, false, true, InStudio::Also},
+        {"PaintPhase", Paint, false, true, InStudio::Also},
+        {"WashPhase", Wash, false, true, InStudio::Also},
+        {"UnfoldPhase", Unfold, false, true, InStudio::Also},
+        {"SelfiePhase", Selfie, false, true, InStudio::No},
+        {"VipRewardsPhase", VipRewards, true, false, InStudio::No},
     };
     return kinds;
 }
 
 const std::vector<PhaseKind>& EndPhases() {
     static const std::vector<PhaseKind> kinds{
-        {"EndPhase", End, false, false},
-        {"DayEndPhase", DayEnd, false, false},
+        {"EndPhase", End, false, false, InStudio::No},
+        {"DayEndPhase", DayEnd, false, false, InStudio::No},
+        {"StudioEndPhase", StudioEnd, false, false, InStudio::Only},
     };
     return kinds;
 }

@@ -34,16 +34,21 @@ struct PhaseSite {
     int FluidTextureSize = 512;
 };
 
+// Whether the free studio plays a phase: not at all, as a level does too, or the studio alone.
+enum class InStudio { No, Also, Only };
+
 struct PhaseKind {
     const char* Name;  // the phase object's name
     LevelPhase* (*Build)(PhaseSite& site);
     bool VipOnly;        // played on a VIP level only
     bool ShowIndicator;  // has a step in the phase progress strip
+    InStudio Studio;
 };
 
 namespace PhaseBuilders {
 // Each in the order they play. The arrival phases are skipped on a restart; a normal level leaves out
-// the VIP customer's own work phases.
+// the VIP customer's own work phases. The free studio plays the outfit choice, its own basin choice,
+// the work on the cloth and its own end from these tables.
 const std::vector<PhaseKind>& ArrivalPhases();
 const std::vector<PhaseKind>& WorkPhases();
 const std::vector<PhaseKind>& EndPhases();
@@ -53,6 +58,7 @@ LevelPhase* Customer(PhaseSite& site);
 
 LevelPhase* VipCustomer(PhaseSite& site);
 LevelPhase* VipOutfitChoice(PhaseSite& site);
+LevelPhase* StudioBasin(PhaseSite& site);
 LevelPhase* Fold(PhaseSite& site);
 LevelPhase* Bands(PhaseSite& site);
 LevelPhase* Paint(PhaseSite& site);
@@ -62,6 +68,7 @@ LevelPhase* Selfie(PhaseSite& site);
 LevelPhase* VipRewards(PhaseSite& site);
 LevelPhase* End(PhaseSite& site);
 LevelPhase* DayEnd(PhaseSite& site);
+LevelPhase* StudioEnd(PhaseSite& site);
 
 // Shared by the builders and the scene: an item's icon as the screens show it, and the customer
 // screen's framing of her at the counter, a little from the right.

@@ -1,6 +1,12 @@
 #include "scenes/screens/AlbumScreen.h"
 
 #include "album/screens/LevelsItemCollectionPanel.h"
+#include "album/screens/PlayerRecordPanel.h"
+#include "album/storage/StudioStorage.h"
+#include "catalogue/PaintToolData.h"
+#include "content/GameContent.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "album/screens/LevelsItemElement.h"
 #include "album/screens/TimelapsePlayer.h"
 #include "art/models/ShirtTemplates.h"
@@ -78,7 +84,7 @@ void TitlePill(Transform* sheet, const std::string& phrase, Color color, float w
 
 // One card: a white rounded face with the wear snapshot, a back with the selfie, a VIP badge; the
 // animator's "flip" turns it about its vertical axis and swaps the faces at the middle.
-LevelsItemElement* MakeCard(Transform* parent) {
+LevelsItemElement* MakeAlbumCard(Transform* parent, bool studio) {
     RectTransform* cell = MakeRect(parent, "Card", {0.5f, 0.5f}, {0, 0}, kAlbumCell);
     GameObject* o = cell->gameObject();
     auto* card = o->AddComponent<LevelsItemElement>();
@@ -101,15 +107,18 @@ LevelsItemElement* MakeCard(Transform* parent) {
     card->BackgroundImage->color = Palette::Paper;
     card->ItemImage = PlaceholderPicture(face->transform(), "Wear", Palette::Track);
     card->SelfieImage = PlaceholderPicture(face->transform(), "Selfie", Palette::Cream);
-    // The back's Share action, over the foot of the selfie (a thumb's height).
-    Button* share = ScreenParts::PhraseButton(card->SelfieImage->transform()->parent(), "Share", "share", Palette::Coral,
-                                 {0.5f, 0}, {0, 12}, {250, 144});
-    auto* sharing = share->gameObject()->AddComponent<ShareButton>();
-    sharing->Picture = [card](const LevelSeries* series, const std::string& dayLabel, std::string* error) {
-        return card->CurrentLevel ? SharePicture::FromStoredLevel(*card->CurrentLevel, series, dayLabel, error)
-                                  : std::nullopt;
-    };
-    share->onClick.AddListener([sharing] { sharing->Share(); });
+    // The back's Share action, over the foot of the selfie (a thumb's height); a studio shirt has no
+    // selfie and no customer to share it with.
+    if (!studio) {
+        Button* share = ScreenParts::PhraseButton(card->SelfieImage->transform()->parent(), "Share", "share",
+                                                  Palette::Coral, {0.5f, 0}, {0, 12}, {250, 144});
+        auto* sharing = share->gameObject()->AddComponent<ShareButton>();
+        sharing->Picture = [card](const LevelSeries* series, const std::string& dayLabel, std::string* error) {
+            return card->CurrentLevel ? SharePicture::FromStoredLevel(*card->CurrentLevel, series, dayLabel, error)
+                                      : std::nullopt;
+        };
+        share->onClick.AddListener([sharing] { sharing->Share(); });
+    }
     // And its time-lapse, in the back's top corner.
     Button* replay = MakeButton(card->SelfieImage->transform()->parent(), "Replay", "", Palette::Teal, {144, 144});
     RectTransform::Of(replay->gameObject())->Place({1, 1}, {-8, -8}, {144, 144});
@@ -153,39 +162,89 @@ LevelsItemElement* MakeCard(Transform* parent) {
     button->onClick.AddListener([card] { card->Click(); });
     return card;
 }
-}  // namespace
 
-AlbumScreen* AlbumScreen::Create(Transform* parent) {
-    GameObject* root = GameObject::Create("AlbumScreen", parent);
-    ::Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::Album);
-    auto* screen = root->AddComponent<AlbumScreen>();
-    screen->Canvas = canvas;
+// One figure of the record: a bold number over its caption, `x` from the panel's middle.
+UiText* RecordFigure(Transform* panel, const std::string& name, const std::string& caption, float x) {
+    RectTransform* cell = MakeRect(panel, name, {0.5f, 1}, {x, -12}, {300, 112});
+    cell->pivot = {0.5f, 1};
+    RectTransform* numberRect = MakeRect(cell->transform(), "Number", {0.5f, 1}, {0, -2}, {300, 64});
+    UiText* number = MakeLabel(numberRect->transform(), "0", 50, Palette::Ink, TextAnchor::MiddleCenter, true);
+    number->wrap = false;
+    UiText* label = ScreenParts::Label(cell->transform(), "Caption", {0.5f, 0}, {0, 4}, {290, 42}, 30,
+                                       Palette::Ink, caption);
+    label->wrap = false;
+    label->autoSize = true;
+    label->fontSizeMin = 20;
+    return number;
+}
 
-    RectTransform* backdrop = MakeRect(root->transform(), "Backdrop", {0.5f, 0.5f}, {0, 0}, {0, 0});
-    backdrop->Stretch();
-    backdrop->gameObject()->AddComponent<UiImage>()->color = Color(0.14f, 0.1f, 0.2f, 0.62f);
-
-    RectTransform* card = MakeRect(root->transform(), "Card", {0.5f, 0.5f}, {0, -20}, {1000, 1560});
-    MakePanel(card->transform(), "Panel", Palette::Cream, 56);
-    TitlePill(card->transform(), "album", Palette::Coral, 560);
-
-    // The total of likes, with a heart.
-    RectTransform* likes = MakeRect(card->transform(), "Likes", {0.5f, 1}, {0, -170}, {420, 80});
-    likes->pivot = {0.5f, 1};
-    RectTransform* heart = MakeRect(likes->transform(), "Heart", {0, 0.5f}, {40, 0}, {72, 72});
+// The player's record at the top of the album: likes (with a heart), shirts dyed, days played, and her
+// favourite colours, each a spot of the dye with its name.
+PlayerRecordPanel* BuildRecord(Transform* card) {
+    RectTransform* rect = MakeRect(card, "Record", {0.5f, 1}, {0, -166}, {928, 276});
+    rect->pivot = {0.5f, 1};
+    MakePanel(rect->transform(), "Panel", Palette::Paper, 36, false);
+    auto* record = rect->gameObject()->AddComponent<PlayerRecordPanel>();
+    record->LikesText = RecordFigure(rect->transform(), "Likes", "record_likes", -300);
+    record->ShirtsText = RecordFigure(rect->transform(), "Shirts", "record_shirts", 0);
+    record->DaysText = RecordFigure(rect->transform(), "Days", "record_days", 300);
+    // The likes' number makes room on its left for the heart.
+    RectTransform* likesNumber = RectTransform::Of(record->LikesText->transform()->parent()->gameObject());
+    likesNumber->anchoredPosition.x = 28;
+    likesNumber->sizeDelta.x = 200;
+    RectTransform* heart = MakeRect(likesNumber->transform()->parent(), "Heart", {0.5f, 1}, {-92, -10}, {48, 48});
     auto* heartImage = heart->gameObject()->AddComponent<UiImage>();
-    heartImage->sprite = HudSprites::Heart(96);
+    heartImage->sprite = HudSprites::Heart(64);
     heartImage->color = Palette::Coral;
-    RectTransform* likesText = MakeRect(likes->transform(), "Count", {0.5f, 0.5f}, {50, 0}, {300, 80});
-    UiText* likesLabel = MakeLabel(likesText->transform(), "0", 56, Palette::Ink, TextAnchor::MiddleLeft, true);
+    heartImage->raycastTarget = false;
 
-    // The album tab: a scroll view of a grid of cards.
-    RectTransform* tabRect = MakeRect(card->transform(), "AlbumTab", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    UiText* caption = ScreenParts::Label(rect->transform(), "FavouritesCaption", {0.5f, 1}, {0, -134}, {880, 40},
+                                         28, Palette::Ink, "record_favourites");
+    caption->autoSize = true;
+    caption->fontSizeMin = 20;
+    RectTransform* row = MakeRect(rect->transform(), "Favourites", {0.5f, 0}, {0, 10}, {900, 92});
+    row->pivot = {0.5f, 0};
+    for (int i = 0; i < static_cast<int>(PlayerRecord::FavouriteCount); ++i) {
+        RectTransform* holder = MakeRect(row->transform(), "Swatch" + std::to_string(i), {0.5f, 0.5f},
+                                         {300.0f * static_cast<float>(i - 1), 0}, {296, 92});
+        PlayerRecordPanel::Swatch swatch;
+        swatch.Holder = holder->gameObject();
+        RectTransform* spot = MakeRect(holder->transform(), "Spot", {0, 0.5f}, {32, 0}, {56, 56});
+        swatch.Spot = spot->gameObject()->AddComponent<UiImage>();
+        swatch.Spot->sprite = UiSprites::Circle(64);
+        swatch.Spot->raycastTarget = false;
+        swatch.Name = ScreenParts::Label(holder->transform(), "Name", {0, 0.5f}, {96, 0}, {198, 88}, 28,
+                                         Palette::Ink);
+        swatch.Name->alignment = TextAnchor::MiddleLeft;
+        swatch.Name->wrap = true;
+        swatch.Name->autoSize = true;
+        swatch.Name->fontSizeMin = 18;
+        record->Swatches.push_back(swatch);
+        holder->gameObject()->SetActive(false);
+    }
+    UiText* none = ScreenParts::Label(row->transform(), "None", {0.5f, 0.5f}, {0, 0}, {860, 80}, 28, Palette::Ink,
+                                      "record_no_favourites");
+    none->autoSize = true;
+    none->fontSizeMin = 20;
+    record->NoFavourites = none->gameObject();
+    if (const GameContent* content = GameContent::Current()) {
+        record->LevelSeries = &content->Levels;
+        for (const PaintToolData* paint : content->PaintsCollection.Paints)
+            if (paint && paint->InventoryItem)
+                record->Dyes.push_back({paint->InventoryItem->GetUniqueId(), paint->InventoryItem->Name,
+                                        paint->ColorToPaint});
+    }
+    return record;
+}
+
+// One shelf's page: a scroll view of a grid of cards, below the record and the tabs.
+TabPanel* ShelfTab(Transform* card, const std::string& name, bool studio, LevelsItemCollectionPanel** collection) {
+    RectTransform* tabRect = MakeRect(card, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
     tabRect->Stretch();
     tabRect->SetOffsetMin({36, 200});
-    tabRect->SetOffsetMax({-36, -270});
+    tabRect->SetOffsetMax({-36, -612});
     auto* tab = tabRect->gameObject()->AddComponent<TabPanel>();
-    ScrollRect* scroll = MakeScrollView(tabRect->transform(), "Scroll", {0.5f, 0.5f}, {0, 0}, {928, 1090});
+    ScrollRect* scroll = MakeScrollView(tabRect->transform(), "Scroll", {0.5f, 0.5f}, {0, 0}, {928, 748});
     scroll->GetComponent<RectTransform>()->Stretch();
     RectTransform* content = scroll->content.Get();
     RectTransform* gridRect = MakeRect(content->transform(), "Grid", {0.5f, 1}, {0, 0}, {0, 0});
@@ -207,12 +266,57 @@ AlbumScreen* AlbumScreen::Create(Transform* parent) {
     panel->ScrollRect = scroll;
     panel->Content = content;
     panel->Grid = grid;
-    panel->Likes = likesLabel;
     panel->Panel = tab;
-    panel->ItemTemplate = MakeCard;
+    panel->ItemTemplate = [studio](Transform* parent) { return MakeAlbumCard(parent, studio); };
+    if (studio) panel->Shelf = [] { return static_cast<ShirtShelf*>(StudioStorage::Instance()); };
     panelObject->SetActive(true);
-    screen->AlbumTab = tab;
-    screen->Collection = panel;
+    *collection = panel;
+    tabRect->gameObject()->SetActive(!studio);
+    return tab;
+}
+
+// A tab's button in the row between the record and the shelves; the shelf not shown dims its tab.
+Button* ShelfTabButton(Transform* row, const std::string& name, const std::string& phrase) {
+    const Vec2 size{440, 144};
+    Button* button = ScreenParts::PhraseButton(row, name, phrase, Palette::Coral, {0.5f, 0.5f}, {0, 0}, size);
+    auto* layout = button->gameObject()->AddComponent<LayoutElement>();
+    layout->preferredWidth = size.x;
+    layout->preferredHeight = size.y;
+    button->gameObject()->AddComponent<CanvasGroup>();
+    return button;
+}
+}  // namespace
+
+AlbumScreen* AlbumScreen::Create(Transform* parent) {
+    GameObject* root = GameObject::Create("AlbumScreen", parent);
+    ::Canvas* canvas = OwnCanvas::Add(root, CanvasOrder::Album);
+    auto* screen = root->AddComponent<AlbumScreen>();
+    screen->Canvas = canvas;
+
+    RectTransform* backdrop = MakeRect(root->transform(), "Backdrop", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    backdrop->Stretch();
+    backdrop->gameObject()->AddComponent<UiImage>()->color = Color(0.14f, 0.1f, 0.2f, 0.62f);
+
+    RectTransform* card = MakeRect(root->transform(), "Card", {0.5f, 0.5f}, {0, -20}, {1000, 1560});
+    MakePanel(card->transform(), "Panel", Palette::Cream, 56);
+    TitlePill(card->transform(), "album", Palette::Coral, 560);
+
+    screen->Record = BuildRecord(card->transform());
+
+    // The album's and the studio's shirts, each a scroll view of a grid of cards, under their two tabs.
+    screen->AlbumTab = ShelfTab(card->transform(), "AlbumTab", false, &screen->Collection);
+    screen->StudioTab = ShelfTab(card->transform(), "StudioTab", true, &screen->StudioCollection);
+    screen->StudioEmpty = ScreenParts::Label(screen->StudioTab->transform(), "Empty", {0.5f, 0.5f}, {0, 60},
+                                             {760, 300}, 40, Palette::Ink, "studio_empty")
+                              ->gameObject();
+    // The tabs in reading order: the album's first (on the right in a right-to-left language).
+    RectTransform* tabs = MakeRect(card->transform(), "Tabs", {0.5f, 1}, {0, -458}, {928, 144});
+    tabs->pivot = {0.5f, 1};
+    ScreenParts::ReadingRow(tabs->gameObject(), 48);
+    screen->AlbumTabButton = ShelfTabButton(tabs->transform(), "AlbumTabButton", "album");
+    screen->StudioTabButton = ShelfTabButton(tabs->transform(), "StudioTabButton", "studio");
+    screen->AlbumTabButton->onClick.AddListener([screen] { screen->ShowShelf(false); });
+    screen->StudioTabButton->onClick.AddListener([screen] { screen->ShowShelf(true); });
 
     Button* close = MakeButton(card->transform(), "Close", "", Palette::Teal, {520, 150});
     Localized(close->gameObject()->GetComponentInChildren<UiText>(), "continue");
@@ -258,7 +362,30 @@ void AlbumScreen::Show() {
     Shown = true;
     Canvas->SetEnabled(true);
     AndroidBackButtonHandler->SetEnabled(true);
-    AlbumTab->Show(false);
+    if (Record) Record->Refresh();
+    ShowShelf(ShowingStudio);
+}
+
+void AlbumScreen::ShowShelf(bool studio) {
+    ShowingStudio = studio;
+    TabPanel* shown = studio ? StudioTab : AlbumTab;
+    TabPanel* hidden = studio ? AlbumTab : StudioTab;
+    if (hidden) {
+        hidden->Hide();
+        hidden->gameObject()->SetActive(false);
+    }
+    if (shown) {
+        shown->gameObject()->SetActive(true);
+        shown->Show(false);
+    }
+    // An empty studio shows its note alone, without a grid of empty cards behind it.
+    const StudioStorage* storage = StudioStorage::Instance();
+    const bool empty = !storage || storage->Levels.empty();
+    if (StudioEmpty) StudioEmpty->SetActive(studio && empty);
+    if (StudioCollection && StudioCollection->ScrollRect)
+        StudioCollection->ScrollRect->gameObject()->SetActive(!empty);
+    for (auto [button, selected] : {std::pair{AlbumTabButton, !studio}, std::pair{StudioTabButton, studio}})
+        if (button) button->GetComponent<CanvasGroup>()->alpha = selected ? 1.0f : 0.5f;
 }
 
 void AlbumScreen::Hide() {
@@ -266,6 +393,7 @@ void AlbumScreen::Hide() {
     Shown = false;
     if (Timelapse) Timelapse->Stop();
     AlbumTab->Hide();
+    if (StudioTab) StudioTab->Hide();
     Canvas->SetEnabled(false);
     AndroidBackButtonHandler->SetEnabled(false);
 }

@@ -23,6 +23,7 @@
 #include "localization/localizers/TextLocalizer.h"
 #include "ui/AutoDisposeMessage.h"
 #include "ui/CanvasScaleController.h"
+#include "ui/ItemIcons.h"
 #include "ui/UiTheme.h"
 #include "ui/OwnCanvas.h"
 #include "common/CanvasOrder.h"
@@ -105,7 +106,9 @@ GameObject* BuildShopRow(Transform* root, CustomerScreens::Screens& s) {
     RectTransform* upper = MakeRect(row->transform(), "AlbumRow", {0.5f, 1}, {0, 220}, {1000, 200});
     upper->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;
     ScreenParts::ReadingRow(upper->gameObject(), 0);
-    Fixed(MakeRect(upper->transform(), "Gap", {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject(), {780, 200});
+    // The free studio over the shop, at the other end (shown once it is open to the player).
+    s.StudioButton = SideButton(upper->transform(), "Studio", "studio_open", Palette::Teal, ItemIcons::Get("dye_drop", 128));
+    Fixed(MakeRect(upper->transform(), "Gap", {0.5f, 0.5f}, {0, 0}, {0, 0})->gameObject(), {560, 200});
     s.AlbumButton = SideButton(upper->transform(), "Album", "album", Palette::Coral, HudSprites::Heart(128));
     return row->gameObject();
 }

@@ -2,7 +2,8 @@
 // The screens of a level's arrival, on a canvas of their own above the level screen: the day banner
 // with its start button, the customer screen (day label, request bubble, tap-to-start hint and start
 // button), the money pill, the shop and tools buttons on either side of the start button and the album
-// button over the tools (the rows and the bubble run from the right in right-to-left languages).
+// button over the tools, the free studio's over the shop (the rows and the bubble run from the right in
+// right-to-left languages).
 #include "platform/core/Scene.h"
 
 class Button;
@@ -26,7 +27,8 @@ public:
         Button* StartButton = nullptr;
         Button* ShopButton = nullptr;
         Button* ToolsButton = nullptr;
-        Button* AlbumButton = nullptr;  // over the tools button
+        Button* AlbumButton = nullptr;   // over the tools button
+        Button* StudioButton = nullptr;  // over the shop button
     };
 
     static constexpr int MaxRequestedColors = 4;
