@@ -111,7 +111,7 @@ std::shared_ptr<StoredLevel> RecordEntry(const std::string& uid, int likes) {
 }
 
 // A time-lapse record with one step per colour, each with `n` splats of it.
-std::string TimelapseRecord(const std::vector<std::pair<Color, int>>& pours) {
+std::string RecordOfPours(const std::vector<std::pair<Color, int>>& pours) {
     Json steps = Json::array();
     for (const auto& [c, n] : pours) {
         Json splats = Json::array();
@@ -132,10 +132,10 @@ TEST(PlayerRecordTest, FiguresComeFromTheStoredShirtsAndTheirRecords) {
                                       {"dye_blue", "item_dye_blue", blue},
                                       {"dye_green", "item_dye_green", green}};
     const std::map<std::string, std::string> records{
-        {"Level_0", TimelapseRecord({{red, 3}, {blue, 2}})},
-        {"Level_1", TimelapseRecord({{blue, 1}, {yellow, 3}, {Color(0.5f, 0.5f, 0.5f), 9}})},
+        {"Level_0", RecordOfPours({{red, 3}, {blue, 2}})},
+        {"Level_1", RecordOfPours({{blue, 1}, {yellow, 3}, {Color(0.5f, 0.5f, 0.5f), 9}})},
         {"Level_1_VIP", "{\"steps\":[{\"splats\":"},  // broken
-        {"Studio_1", TimelapseRecord({{red, 2}, {green, 1}})},
+        {"Studio_1", RecordOfPours({{red, 2}, {green, 1}})},
     };
     const auto lookup = [&](const std::string& uid) -> std::optional<std::string> {
         auto it = records.find(uid);
@@ -179,8 +179,8 @@ TEST_F(StudioStorageTest, ThePanelShowsTheFiguresAndThenTheFavourites) {
     auto* studio = Make<StudioStorage>("Studio");
     album->SaveNewLevel("Level_0", "tee", "spiral", *painted, *shot, *shot, 9, false);
     studio->SaveShirt("Studio_1", "tee", "spiral", *painted, *shot);
-    ASSERT_TRUE(TimelapseStore::Save("Level_0", TimelapseRecord({{red, 2}, {blue, 1}})));
-    ASSERT_TRUE(TimelapseStore::Save("Studio_1", TimelapseRecord({{blue, 4}})));
+    ASSERT_TRUE(TimelapseStore::Save("Level_0", RecordOfPours({{red, 2}, {blue, 1}})));
+    ASSERT_TRUE(TimelapseStore::Save("Studio_1", RecordOfPours({{blue, 4}})));
     Phrases::SetTranslator([](const std::string& key) { return "<" + key + ">"; });
     auto* panel = Make<PlayerRecordPanel>("Record");
     panel->Dyes = {{"dye_red", "item_dye_red", red}, {"dye_blue", "item_dye_blue", blue}};
