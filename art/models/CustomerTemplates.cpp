@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "art/models/TemplateRegistry.h"
 #include "level/GirlController.h"
@@ -287,9 +288,46 @@ struct Rig {
     Transform* mouth = nullptr;
 };
 
+// A ball of cloth round a joint, on the joint's bone: centred on the joint, it keeps its shape however
+// far the joint turns, so it closes the seam between the two pieces that meet there at any angle.
+void AddJointBall(Vec3 centre, float radius, int bone, float u0, float u1, float v, std::vector<Vec3>& verts,
+                  std::vector<Vec2>& uvs, std::vector<uint32_t>& tris,
+                  std::vector<SkinnedMeshRenderer::BoneWeight>& weights) {
+    std::vector<Ring> rings;
+    const int bands = 10;
+    for (int i = 0; i <= bands; ++i) {
+        const float a = kPi * static_cast<float>(i) / bands;
+        const float r = radius * std::sin(a);
+        rings.push_back({centre + Vec3(0, radius * std::cos(a), 0), r, r, bone, v + 0.1f * static_cast<float>(i) / bands});
+    }
+    AddTube(rings, u0, u1, false, verts, uvs, tris, weights);
+}
+
+// The vertices that share a place get one normal between them (the seams where a tube closes on
+// itself and the poles of a ball), so a smooth-shaded garment shows no line down its side.
+void WeldNormals(Mesh& mesh) {
+    const std::vector<Vec3>& v = mesh.vertices();
+    std::vector<Vec3> n = mesh.normals();
+    std::map<std::tuple<int, int, int>, Vec3> sums;
+    auto key = [](Vec3 p) {
+        return std::tuple<int, int, int>{static_cast<int>(std::lround(p.x * 1e4f)),
+                                         static_cast<int>(std::lround(p.y * 1e4f)),
+                                         static_cast<int>(std::lround(p.z * 1e4f))};
+    };
+    for (size_t i = 0; i < v.size(); ++i) sums[key(v[i])] += n[i];
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Vec3 sum = sums[key(v[i])];
+        if (glm::length(sum) > 1e-6f) n[i] = glm::normalize(sum);
+    }
+    mesh.SetNormals(std::move(n));
+}
+
 // A top that bends with her spine and arms: the torso from `bottom` (height above the hips) up to the
-// shoulders and sleeves of `sleeve` (0 none, up to 1 for the whole arm) in the rig's rest pose, as a
-// skinned renderer under the body. Bones: 0 spine, 1 and 2 the upper arms, 3 and 4 the forearms.
+// shoulders and sleeves of `sleeve` (0 none, up to 1 for the whole arm), as a skinned renderer under
+// the body. It is made in the pose the rig is built in (arms straight down, every joint at zero), which
+// is the pose it is bound to, so each sleeve lies along its arm in every pose the animator gives her.
+// A ball of cloth closes each shoulder and, on a long sleeve, each elbow. Bones: 0 spine, 1 and 2 the
+// upper arms, 3 and 4 the forearms.
 SkinnedMeshRenderer* Garment(const Rig& rig, const char* name, float bottom, float sleeve, float flare,
                              float inflate) {
     std::vector<Vec3> verts;
@@ -302,8 +340,9 @@ SkinnedMeshRenderer* Garment(const Rig& rig, const char* name, float bottom, flo
         return Ring{
             {0, y0 + h, 0}, w + inflate, d + inflate, 0, (h - bottom) / (kTorsoHeight + 0.02f - bottom)};
     };
+    // The waist stays outside the top of her skirt or trousers, which a top is tucked over.
     std::vector<Ring> torso{torsoRing(bottom, 0.3f + flare, 0.23f + flare * 0.7f),
-                            torsoRing(0.12f, 0.27f, 0.2f), torsoRing(0.42f, 0.31f, 0.23f),
+                            torsoRing(0.12f, 0.28f, 0.22f), torsoRing(0.42f, 0.31f, 0.23f),
                             torsoRing(0.66f, 0.36f, 0.24f), torsoRing(kTorsoHeight, 0.3f, 0.2f)};
     if (bottom > 0.1f) torso.erase(torso.begin() + 1);
     AddTube(torso, 0, 1, true, verts, uvs, tris, weights);
@@ -311,22 +350,23 @@ SkinnedMeshRenderer* Garment(const Rig& rig, const char* name, float bottom, flo
         for (int side = 0; side < 2; ++side) {
             const float sx = side == 0 ? -1.0f : 1.0f;
             const Vec3 shoulder(sx * kShoulderX, y0 + 0.72f, 0);
-            // The arm at rest hangs 6 degrees out from the body.
-            const Vec3 down(sx * std::sin(6 * kPi / 180), -std::cos(6 * kPi / 180), 0);
-            const Vec3 across(std::cos(6 * kPi / 180), sx * std::sin(6 * kPi / 180), 0);
+            const Vec3 down(0, -1, 0);
+            const float u0 = side == 0 ? 0.0f : 0.5f, u1 = side == 0 ? 0.5f : 1.0f;
             std::vector<Ring> rings;
             const float upper = std::min(sleeve, 0.5f) * 2 * kUpperArm;
             rings.push_back({shoulder - down * 0.04f, 0.13f + inflate, 0.13f + inflate, 1 + side, 0});
             rings.push_back({shoulder + down * upper, 0.11f + inflate, 0.11f + inflate, 1 + side, 0.5f});
+            AddJointBall(shoulder, 0.135f + inflate, 1 + side, u0, u1, 0.05f, verts, uvs, tris, weights);
             if (sleeve > 0.5f) {
                 const float lower = (sleeve - 0.5f) * 2 * kForearm;
                 rings.push_back(
                     {shoulder + down * (kUpperArm + 0.02f), 0.1f + inflate, 0.1f + inflate, 3 + side, 0.6f});
                 rings.push_back(
                     {shoulder + down * (kUpperArm + lower), 0.1f + inflate, 0.1f + inflate, 3 + side, 1});
+                AddJointBall(shoulder + down * kUpperArm, 0.112f + inflate, 3 + side, u0, u1, 0.5f, verts, uvs,
+                             tris, weights);
             }
-            AddTube(rings, side == 0 ? 0.0f : 0.5f, side == 0 ? 0.5f : 1.0f, false, verts, uvs, tris, weights,
-                    across, Vec3(0, 0, 1));
+            AddTube(rings, u0, u1, false, verts, uvs, tris, weights);
         }
     auto mesh = std::make_shared<Mesh>();
     mesh->name = name;
@@ -334,6 +374,7 @@ SkinnedMeshRenderer* Garment(const Rig& rig, const char* name, float bottom, flo
     mesh->SetUVs(std::move(uvs));
     mesh->SetTriangles(std::move(tris));
     mesh->RecalculateNormals();
+    WeldNormals(*mesh);
     mesh->RecalculateBounds();
     auto* skin = GameObject::Create(name, rig.body)->AddComponent<SkinnedMeshRenderer>();
     skin->sharedMesh = mesh;
@@ -539,6 +580,8 @@ Rig BuildRig(const Look& look, Transform* root) {
     for (int side = 0; side < 2; ++side) {
         const float sx = side ? 1.0f : -1.0f;
         rig.arm[side] = Joint(rig.spine, side ? "ArmR" : "ArmL", Vec3(sx * kShoulderX, 0.72f, 0));
+        // A round shoulder, like the elbow, so a raised bare arm stays joined to her.
+        Part(rig.arm[side], "Shoulder", Ball(0.09f), look.Skin, Vec3(0), Vec3(1), Vec3(0), false);
         Part(rig.arm[side], "UpperArm", Rod(0.085f, kUpperArm, 0.09f), look.Skin, Vec3(0, -kUpperArm / 2, 0),
              Vec3(1), Vec3(0), false);
         rig.fore[side] = Joint(rig.arm[side], side ? "ForeR" : "ForeL", Vec3(0, -kUpperArm, 0));
@@ -623,7 +666,7 @@ void BindJoints(Animator& animator, const Rig& rig) {
     animator.Bind("mouth.sx", [mouth](float v) { mouth->localScale.x = v; });
 }
 
-// A worn shirt: the dye texture with the pattern overlay, flat lit.
+// A worn shirt: the dye texture with the pattern overlay, shaded smooth.
 std::shared_ptr<Material> WornShirtMaterial() {
     auto m = std::make_shared<Material>(Shader::Find("customer_shirt"));
     m->SetTexture("_OverlayMap", ClearTexture());
@@ -653,6 +696,8 @@ GirlController* BuildGirl(const Look& look, const OutfitFinder& outfits, Transfo
     Rig rig = BuildRig(look, root->transform());
     float bottom = 0, sleeve = 0, flare = 0;
     OwnTop(look, bottom, sleeve, flare);
+    // Her skin under every top, a little inside it, for what a crop top leaves bare.
+    Garment(rig, "Torso", -0.06f, 0, 0, -0.015f)->SetSharedMaterial(MeshRenderer::LitMaterial(look.Skin, false));
     SkinnedMeshRenderer* top = Garment(rig, "OwnTop", bottom, sleeve, flare, 0);
     top->SetSharedMaterial(MeshRenderer::LitMaterial(look.TopColor, false));
     // Her own top with everything on it goes when she wears a shirt, so no hood or lapel shows through.
