@@ -352,6 +352,25 @@ TEST_F(CustomerTest, AWornShirtBendsWithHerArmsAndLeavesNoHole) {
     const Color middle = Graphics::ReadColors(*target)[16 * 32 + 16];
     EXPECT_LT(middle.b, 0.85f) << "her skin, not the white behind her";
     EXPECT_GT(middle.r, middle.b + 0.1f) << "skin, not the blue shirt";
+
+    // The dye lies on her as it lay on the table: the left of the cloth on her right, on the left of
+    // the picture.
+    g->gameObject()->SetActive(false);
+    GirlController* tee = Spawn(CustomerTemplates::Looks()[0]);
+    tee->SetPose(GirlPose::IdleBreathing);
+    auto halves = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) halves->SetPixel(x, y, x < 4 ? Color(0.1f, 0.3f, 1, 1) : Color(1, 0.2f, 0.1f, 1));
+    halves->Apply();
+    tee->WearShirt(item("tee"), halves, nullptr);
+    Frames(30);
+    camera->transform()->localPosition = Vec3(0, Find(tee->transform(), "Hips")->position().y + 0.45f, -3);
+    camera->fieldOfView = 6;
+    camera->Render();
+    const std::vector<Color> picture = Graphics::ReadColors(*target);
+    const Color left = picture[16 * 32 + 9], right = picture[16 * 32 + 22];
+    EXPECT_GT(left.b, left.r + 0.2f) << "the cloth's left half";
+    EXPECT_GT(right.r, right.b + 0.2f) << "the cloth's right half";
 }
 
 TEST_F(CustomerTest, TheRequestBubbleShowsTheOutfitAndOneSwatchPerColour) {
