@@ -1,7 +1,8 @@
 #pragma once
 // The payoff of a level: the customer puts on the finished shirt and steps into the photo booth, the
 // level-end banner plays (and, on the configured level, the rate-us prompt shows); one tap takes the
-// wear snapshot and the selfie together behind a white flash, and the level end follows.
+// wear snapshot and the selfie together behind a white flash, and the level end follows. The tapping
+// hand shows over her while the phase waits for the tap (at once the first time, later after a pause).
 #include <functional>
 
 #include "level/LevelPhase.h"
@@ -13,6 +14,8 @@ class ISoundPlay;
 class InputBlocker;
 class Screenshot;
 class SelfieTool;
+class Transform;
+class Tutorial;
 
 class SelfiePhase : public LevelPhase {
 public:
@@ -27,6 +30,7 @@ public:
     ::HapticPlay* HapticPlay = nullptr;
     ::HapticPlay* BeforeAwesomeHaptic = nullptr;
     ISoundPlay* SoundPlay = nullptr;
+    ::Tutorial* Tutorial = nullptr;
     // The player's tap; unset: a release inside the safe area, not over the interface.
     std::function<bool()> TapReleased;
 
@@ -42,6 +46,12 @@ protected:
 
 private:
     void SetBannerActive(bool active);
+    void ShowHint();
+    void HideHint();
     Routine TakePictures();
     Routine Wear();
+
+    // Where the hints stood before the selfie moved them off the shirt, which she now wears.
+    Transform* hintTarget_ = nullptr;
+    bool hinting_ = false;
 };
