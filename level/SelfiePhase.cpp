@@ -15,18 +15,20 @@
 #include "shirt/camera/Screenshot.h"
 #include "ui/GameplayBackground.h"
 #include "ui/InputBlocker.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/Tutorial.h"
 
 void SelfiePhase::SetBannerActive(bool active) {
     if (LevelEndAnimator) LevelEndAnimator->gameObject()->SetActive(active);
 }
 
-// The hand that taps, held where the shirt was last seen (the middle of the table, over her in the
-// booth's picture): the shirt on the table is gone, so the hints stop following it until the phase ends.
+// The hand that taps, over her middle in the booth's picture: the shirt the hints follow has left the
+// table, so they hold still there until the phase ends.
 void SelfiePhase::ShowHint() {
     if (!Tutorial) return;
     if (!hinting_) hintTarget_ = std::exchange(Tutorial->Target, nullptr);
     hinting_ = true;
+    if (Tutorial->HintsRoot) Tutorial->HintsRoot->anchoredPosition = HintPosition;
     Tutorial->ShowTutorial(this, Tutorial->RubberBandsAnimator);
 }
 

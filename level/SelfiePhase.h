@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "level/LevelPhase.h"
+#include "platform/core/Math.h"
 
 class Animator;
 class GameplayBackground;
@@ -31,6 +32,8 @@ public:
     ::HapticPlay* BeforeAwesomeHaptic = nullptr;
     ISoundPlay* SoundPlay = nullptr;
     ::Tutorial* Tutorial = nullptr;
+    // Where the tapping hand stands, from the middle of the hint layer (reference canvas units): on her.
+    Vec2 HintPosition{0, -240};
     // The player's tap; unset: a release inside the safe area, not over the interface.
     std::function<bool()> TapReleased;
 
