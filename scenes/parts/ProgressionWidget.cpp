@@ -6,6 +6,7 @@
 #include "device/HapticPlay.h"
 #include "inventory/screens/ProgressionController.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/parts/ScreenParts.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "ui/AnimatedCounter.h"
@@ -13,7 +14,6 @@
 #include "ui/ItemIcons.h"
 #include "ui/ProgressBar.h"
 #include "ui/UiTheme.h"
-#include "platform/ui/Shadow.h"
 #include "platform/ui/UiSprites.h"
 
 ProgressionController* ProgressionWidget::Create(Transform* parent, Vec2 anchor, Vec2 position) {
@@ -50,20 +50,9 @@ ProgressionController* ProgressionWidget::Create(Transform* parent, Vec2 anchor,
     }
     sparkles->gameObject()->SetActive(false);
     widget->SparclesEffect = sparkles->gameObject();
-    // A pale plate inside the disc and an edge round the icon, so that a white reward (an outfit) shows
-    // on the white disc, faded while it is still to come.
-    RectTransform* plate = MakeRect(disc->transform(), "Plate", {0.5f, 0.5f}, {0, 0}, {108, 108});
-    auto* plateImage = plate->gameObject()->AddComponent<UiImage>();
-    plateImage->sprite = UiSprites::Circle(128);
-    plateImage->color = Palette::Track;
-    plateImage->raycastTarget = false;
-    RectTransform* icon = MakeRect(disc->transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {90, 90});
-    widget->ItemImage = icon->gameObject()->AddComponent<UiImage>();
-    widget->ItemImage->raycastTarget = false;
-    auto* edge = widget->ItemImage->gameObject()->AddComponent<Shadow>();
-    edge->effectColor = Color(0.42f, 0.36f, 0.55f, 0.55f);
-    edge->effectDistance = {0, -3};
-    edge->outline = true;
+    // The reward on a pale plate, edged, so that a white one (an outfit) shows on the white disc, faded
+    // while it is still to come.
+    widget->ItemImage = ScreenParts::ItemOnPlate(disc->transform(), 108, 90);
     widget->IconSprite = [](const ItemIcon& i) { return ItemIcons::Get(i.Sprite, 128); };
 
     widget->ProgressFillSound = GameSounds::MakePlayer(root->transform(), "progress_fill");
