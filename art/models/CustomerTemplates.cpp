@@ -234,7 +234,7 @@ std::shared_ptr<Mesh> Rod(float radius, float length, float top = -1) {
 
 // A tube of rings along a bone-weighted path, for clothes that bend with her: each ring has its
 // centre (in the skinned object's space), its half width and depth, its bone and its texture v.
-struct Ring {
+struct GarmentRing {
     Vec3 center;
     float halfWidth, halfDepth;
     int bone;
@@ -243,16 +243,16 @@ struct Ring {
 
 // Where a point of a ring takes the dye from: its ring and the cosine of its angle round the ring (1 at
 // the +x side, -1 at the -x side, front and back alike).
-using UvMap = std::function<Vec2(const Ring&, float)>;
+using UvMap = std::function<Vec2(const GarmentRing&, float)>;
 
 // Without a map, u runs round each ring from u0 to u1 and v is the ring's.
-void AddTube(const std::vector<Ring>& rings, float u0, float u1, bool capEnds, std::vector<Vec3>& verts,
+void AddTube(const std::vector<GarmentRing>& rings, float u0, float u1, bool capEnds, std::vector<Vec3>& verts,
              std::vector<Vec2>& uvs, std::vector<uint32_t>& tris,
              std::vector<SkinnedMeshRenderer::BoneWeight>& weights, const UvMap& map = {}) {
     const Vec3 axisA(1, 0, 0), axisB(0, 0, 1);
     const int segments = 24;
     const uint32_t base = static_cast<uint32_t>(verts.size());
-    for (const Ring& r : rings)
+    for (const GarmentRing& r : rings)
         for (int s = 0; s <= segments; ++s) {
             const float a = 2 * kPi * s / segments;
             verts.push_back(r.center + axisA * (std::cos(a) * r.halfWidth) +
@@ -301,7 +301,7 @@ struct Rig {
 void AddJointBall(Vec3 centre, float radius, int bone, float u0, float u1, float v, std::vector<Vec3>& verts,
                   std::vector<Vec2>& uvs, std::vector<uint32_t>& tris,
                   std::vector<SkinnedMeshRenderer::BoneWeight>& weights, const UvMap& map) {
-    std::vector<Ring> rings;
+    std::vector<GarmentRing> rings;
     const int bands = 10;
     for (int i = 0; i <= bands; ++i) {
         const float a = kPi * static_cast<float>(i) / bands;
@@ -347,16 +347,16 @@ SkinnedMeshRenderer* Garment(const Rig& rig, const char* name, float bottom, flo
     // In the body's space at rest: the spine starts at the hips.
     const float y0 = kHipY + 0.05f;
     auto torsoRing = [&](float h, float w, float d) {
-        return Ring{
+        return GarmentRing{
             {0, y0 + h, 0}, w + inflate, d + inflate, 0, (h - bottom) / (kTorsoHeight + 0.02f - bottom)};
     };
     UvMap body;
     if (layout)
-        body = [l = *layout](const Ring& r, float c) {
+        body = [l = *layout](const GarmentRing& r, float c) {
             return Vec2(0.5f + c * l.BodyHalfWidth, l.HemV + (l.ShoulderV - l.HemV) * r.v);
         };
     // The waist stays outside the top of her skirt or trousers, which a top is tucked over.
-    std::vector<Ring> torso{torsoRing(bottom, 0.3f + flare, 0.23f + flare * 0.7f),
+    std::vector<GarmentRing> torso{torsoRing(bottom, 0.3f + flare, 0.23f + flare * 0.7f),
                             torsoRing(0.12f, 0.28f, 0.22f), torsoRing(0.42f, 0.31f, 0.23f),
                             torsoRing(0.66f, 0.36f, 0.24f), torsoRing(kTorsoHeight, 0.3f, 0.2f)};
     if (bottom > 0.1f) torso.erase(torso.begin() + 1);
@@ -373,7 +373,7 @@ SkinnedMeshRenderer* Garment(const Rig& rig, const char* name, float bottom, flo
             const float length = sleeve > 0.5f ? kUpperArm + lower : upper;
             UvMap arm;
             if (layout && layout->HasSleeves)
-                arm = [l = *layout, sx](const Ring& r, float c) {
+                arm = [l = *layout, sx](const GarmentRing& r, float c) {
                     const float t = std::clamp(r.v, 0.0f, 1.0f);
                     const Vec2 along = l.SleeveCuff - l.SleeveRoot;
                     // Across the sleeve towards its top edge, which the outside of her arm wears.
@@ -384,7 +384,7 @@ SkinnedMeshRenderer* Garment(const Rig& rig, const char* name, float bottom, flo
                     if (sx < 0) uv.x = 1 - uv.x;  // her right sleeve lay on the left
                     return uv;
                 };
-            std::vector<Ring> rings;
+            std::vector<GarmentRing> rings;
             rings.push_back({shoulder - down * 0.04f, 0.13f + inflate, 0.13f + inflate, 1 + side, 0});
             rings.push_back({shoulder + down * upper, 0.11f + inflate, 0.11f + inflate, 1 + side, upper / length});
             AddJointBall(shoulder, 0.135f + inflate, 1 + side, u0, u1, 0, verts, uvs, tris, weights, arm);
