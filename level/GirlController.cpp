@@ -65,6 +65,9 @@ void GirlController::WearShirt(const OutfitInventoryItem* outfit, std::shared_pt
         for (Renderer* r : hide->second) r->gameObject()->SetActive(false);
     auto show = RendersForOutfit.find(outfit);
     if (show == RendersForOutfit.end()) return;
+    // One shirt at a time: one she wore before comes off, so none shows through this one.
+    for (auto& [other, renderer] : RendersForOutfit)
+        if (other != outfit && renderer) renderer->gameObject()->SetActive(false);
     Renderer* shirt = show->second;
     shirt->gameObject()->SetActive(true);
     Material* material = shirt->material();

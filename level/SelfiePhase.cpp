@@ -1,5 +1,7 @@
 #include "level/SelfiePhase.h"
 
+#include <utility>
+
 #include "shirt/model/TShirtController.h"
 
 #include "common/AnimatorExtensions.h"
@@ -13,12 +15,32 @@
 #include "shirt/camera/Screenshot.h"
 #include "ui/GameplayBackground.h"
 #include "ui/InputBlocker.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/Tutorial.h"
 
 void SelfiePhase::SetBannerActive(bool active) {
     if (LevelEndAnimator) LevelEndAnimator->gameObject()->SetActive(active);
 }
 
+// The hand that taps, over her middle in the booth's picture: the shirt the hints follow has left the
+// table, so they hold still there until the phase ends.
+void SelfiePhase::ShowHint() {
+    if (!Tutorial) return;
+    if (!hinting_) hintTarget_ = std::exchange(Tutorial->Target, nullptr);
+    hinting_ = true;
+    if (Tutorial->HintsRoot) Tutorial->HintsRoot->anchoredPosition = HintPosition;
+    Tutorial->ShowTutorial(this, Tutorial->RubberBandsAnimator);
+}
+
+void SelfiePhase::HideHint() {
+    if (!Tutorial || !hinting_) return;
+    Tutorial->HideRubberBands();
+    Tutorial->Target = hintTarget_;
+    hinting_ = false;
+}
+
 void SelfiePhase::Reset() {
+    HideHint();
     SetBannerActive(false);
     if (SelfieTool) SelfieTool->gameObject()->SetActive(false);
     HasTriggeredEnd = false;
@@ -39,10 +61,12 @@ Routine SelfiePhase::OnEnter() {
         co_await AnimatorExtensions::WaitForCompletion(LevelEndAnimator, 1.0f);
     }
     LevelController->ShowRateUsPopupIfApplicable();
+    ShowHint();
 }
 
 void SelfiePhase::Update() {
     if (!PhaseTap::First(HasEnteredPhase, HasTriggeredEnd, TapReleased)) return;
+    HideHint();
     if (HapticPlay) HapticPlay->Play();
     if (SoundPlay) SoundPlay->Play();
     StartRoutine(TakePictures());
@@ -70,6 +94,7 @@ Routine SelfiePhase::Wear() {
 }
 
 Routine SelfiePhase::OnExit() {
+    HideHint();
     if (SelfieTool) SelfieTool->gameObject()->SetActive(false);
     if (GirlController* girl = LevelController->GirlController.Get()) girl->transform()->localPosition = Vec3(0.0f);
     if (LevelEndAnimator && LevelEndAnimator->gameObject()->activeInHierarchy()) {

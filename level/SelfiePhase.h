@@ -1,10 +1,12 @@
 #pragma once
 // The payoff of a level: the customer puts on the finished shirt and steps into the photo booth, the
 // level-end banner plays (and, on the configured level, the rate-us prompt shows); one tap takes the
-// wear snapshot and the selfie together behind a white flash, and the level end follows.
+// wear snapshot and the selfie together behind a white flash, and the level end follows. The tapping
+// hand shows over her while the phase waits for the tap (at once the first time, later after a pause).
 #include <functional>
 
 #include "level/LevelPhase.h"
+#include "platform/core/Math.h"
 
 class Animator;
 class GameplayBackground;
@@ -13,6 +15,8 @@ class ISoundPlay;
 class InputBlocker;
 class Screenshot;
 class SelfieTool;
+class Transform;
+class Tutorial;
 
 class SelfiePhase : public LevelPhase {
 public:
@@ -27,6 +31,9 @@ public:
     ::HapticPlay* HapticPlay = nullptr;
     ::HapticPlay* BeforeAwesomeHaptic = nullptr;
     ISoundPlay* SoundPlay = nullptr;
+    ::Tutorial* Tutorial = nullptr;
+    // Where the tapping hand stands, from the middle of the hint layer (reference canvas units): on her.
+    Vec2 HintPosition{0, -240};
     // The player's tap; unset: a release inside the safe area, not over the interface.
     std::function<bool()> TapReleased;
 
@@ -42,6 +49,12 @@ protected:
 
 private:
     void SetBannerActive(bool active);
+    void ShowHint();
+    void HideHint();
     Routine TakePictures();
     Routine Wear();
+
+    // Where the hints stood before the selfie moved them off the shirt, which she now wears.
+    Transform* hintTarget_ = nullptr;
+    bool hinting_ = false;
 };

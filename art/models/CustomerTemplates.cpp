@@ -8,8 +8,11 @@
 //   clothes she is given       the worn shirts and what each hides of her own clothes
 //   the templates              BuildGirl, and Build for a look
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <tuple>
 
 #include "art/models/TemplateRegistry.h"
 #include "level/GirlController.h"
@@ -19,6 +22,7 @@
 #include "platform/render/Shader.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/Texture2D.h"
+#include "shirt/model/ShirtFold.h"
 #include "platform/core/Math.h"
 
 namespace CustomerTemplates {
@@ -230,25 +234,30 @@ std::shared_ptr<Mesh> Rod(float radius, float length, float top = -1) {
 
 // A tube of rings along a bone-weighted path, for clothes that bend with her: each ring has its
 // centre (in the skinned object's space), its half width and depth, its bone and its texture v.
-struct Ring {
+struct GarmentRing {
     Vec3 center;
     float halfWidth, halfDepth;
     int bone;
     float v;
 };
 
-void AddTube(const std::vector<Ring>& rings, float u0, float u1, bool capEnds, std::vector<Vec3>& verts,
+// Where a point of a ring takes the dye from: its ring and the cosine of its angle round the ring (1 at
+// the +x side, -1 at the -x side, front and back alike).
+using UvMap = std::function<Vec2(const GarmentRing&, float)>;
+
+// Without a map, u runs round each ring from u0 to u1 and v is the ring's.
+void AddTube(const std::vector<GarmentRing>& rings, float u0, float u1, bool capEnds, std::vector<Vec3>& verts,
              std::vector<Vec2>& uvs, std::vector<uint32_t>& tris,
-             std::vector<SkinnedMeshRenderer::BoneWeight>& weights, Vec3 axisA = Vec3(1, 0, 0),
-             Vec3 axisB = Vec3(0, 0, 1)) {
+             std::vector<SkinnedMeshRenderer::BoneWeight>& weights, const UvMap& map = {}) {
+    const Vec3 axisA(1, 0, 0), axisB(0, 0, 1);
     const int segments = 24;
     const uint32_t base = static_cast<uint32_t>(verts.size());
-    for (const Ring& r : rings)
+    for (const GarmentRing& r : rings)
         for (int s = 0; s <= segments; ++s) {
             const float a = 2 * kPi * s / segments;
             verts.push_back(r.center + axisA * (std::cos(a) * r.halfWidth) +
                             axisB * (std::sin(a) * r.halfDepth));
-            uvs.push_back({u0 + (u1 - u0) * s / segments, r.v});
+            uvs.push_back(map ? map(r, std::cos(a)) : Vec2(u0 + (u1 - u0) * s / segments, r.v));
             SkinnedMeshRenderer::BoneWeight w;
             w.bone = {r.bone, 0, 0, 0};
             weights.push_back(w);
@@ -263,7 +272,7 @@ void AddTube(const std::vector<Ring>& rings, float u0, float u1, bool capEnds, s
     for (size_t end : {size_t{0}, rings.size() - 1}) {
         const uint32_t centre = static_cast<uint32_t>(verts.size());
         verts.push_back(rings[end].center);
-        uvs.push_back({(u0 + u1) / 2, rings[end].v});
+        uvs.push_back(map ? map(rings[end], 0) : Vec2((u0 + u1) / 2, rings[end].v));
         SkinnedMeshRenderer::BoneWeight w;
         w.bone = {rings[end].bone, 0, 0, 0};
         weights.push_back(w);
@@ -287,11 +296,50 @@ struct Rig {
     Transform* mouth = nullptr;
 };
 
+// A ball of cloth round a joint, on the joint's bone: centred on the joint, it keeps its shape however
+// far the joint turns, so it closes the seam between the two pieces that meet there at any angle.
+void AddJointBall(Vec3 centre, float radius, int bone, float u0, float u1, float v, std::vector<Vec3>& verts,
+                  std::vector<Vec2>& uvs, std::vector<uint32_t>& tris,
+                  std::vector<SkinnedMeshRenderer::BoneWeight>& weights, const UvMap& map) {
+    std::vector<GarmentRing> rings;
+    const int bands = 10;
+    for (int i = 0; i <= bands; ++i) {
+        const float a = kPi * static_cast<float>(i) / bands;
+        const float r = radius * std::sin(a);
+        rings.push_back({centre + Vec3(0, radius * std::cos(a), 0), r, r, bone, v + 0.1f * static_cast<float>(i) / bands});
+    }
+    AddTube(rings, u0, u1, false, verts, uvs, tris, weights, map);
+}
+
+// The vertices that share a place get one normal between them (the seams where a tube closes on
+// itself and the poles of a ball), so a smooth-shaded garment shows no line down its side.
+void WeldNormals(Mesh& mesh) {
+    const std::vector<Vec3>& v = mesh.vertices();
+    std::vector<Vec3> n = mesh.normals();
+    std::map<std::tuple<int, int, int>, Vec3> sums;
+    auto key = [](Vec3 p) {
+        return std::tuple<int, int, int>{static_cast<int>(std::lround(p.x * 1e4f)),
+                                         static_cast<int>(std::lround(p.y * 1e4f)),
+                                         static_cast<int>(std::lround(p.z * 1e4f))};
+    };
+    for (size_t i = 0; i < v.size(); ++i) sums[key(v[i])] += n[i];
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Vec3 sum = sums[key(v[i])];
+        if (glm::length(sum) > 1e-6f) n[i] = glm::normalize(sum);
+    }
+    mesh.SetNormals(std::move(n));
+}
+
 // A top that bends with her spine and arms: the torso from `bottom` (height above the hips) up to the
-// shoulders and sleeves of `sleeve` (0 none, up to 1 for the whole arm) in the rig's rest pose, as a
-// skinned renderer under the body. Bones: 0 spine, 1 and 2 the upper arms, 3 and 4 the forearms.
+// shoulders and sleeves of `sleeve` (0 none, up to 1 for the whole arm), as a skinned renderer under
+// the body. It is made in the pose the rig is built in (arms straight down, every joint at zero), which
+// is the pose it is bound to, so each sleeve lies along its arm in every pose the animator gives her.
+// A ball of cloth closes each shoulder and, on a long sleeve, each elbow. With a `layout` the dye is
+// taken from where each part lay on the flat cloth: her right on the left of it, as the player saw
+// the shirt on the table, front and back alike. Bones: 0 spine, 1 and 2 the upper arms, 3 and 4 the
+// forearms.
 SkinnedMeshRenderer* Garment(const Rig& rig, const char* name, float bottom, float sleeve, float flare,
-                             float inflate) {
+                             float inflate, const ShirtLayout* layout = nullptr) {
     std::vector<Vec3> verts;
     std::vector<Vec2> uvs;
     std::vector<uint32_t> tris;
@@ -299,34 +347,55 @@ SkinnedMeshRenderer* Garment(const Rig& rig, const char* name, float bottom, flo
     // In the body's space at rest: the spine starts at the hips.
     const float y0 = kHipY + 0.05f;
     auto torsoRing = [&](float h, float w, float d) {
-        return Ring{
+        return GarmentRing{
             {0, y0 + h, 0}, w + inflate, d + inflate, 0, (h - bottom) / (kTorsoHeight + 0.02f - bottom)};
     };
-    std::vector<Ring> torso{torsoRing(bottom, 0.3f + flare, 0.23f + flare * 0.7f),
-                            torsoRing(0.12f, 0.27f, 0.2f), torsoRing(0.42f, 0.31f, 0.23f),
+    UvMap body;
+    if (layout)
+        body = [l = *layout](const GarmentRing& r, float c) {
+            return Vec2(0.5f + c * l.BodyHalfWidth, l.HemV + (l.ShoulderV - l.HemV) * r.v);
+        };
+    // The waist stays outside the top of her skirt or trousers, which a top is tucked over.
+    std::vector<GarmentRing> torso{torsoRing(bottom, 0.3f + flare, 0.23f + flare * 0.7f),
+                            torsoRing(0.12f, 0.28f, 0.22f), torsoRing(0.42f, 0.31f, 0.23f),
                             torsoRing(0.66f, 0.36f, 0.24f), torsoRing(kTorsoHeight, 0.3f, 0.2f)};
     if (bottom > 0.1f) torso.erase(torso.begin() + 1);
-    AddTube(torso, 0, 1, true, verts, uvs, tris, weights);
+    AddTube(torso, 0, 1, true, verts, uvs, tris, weights, body);
     if (sleeve > 0)
         for (int side = 0; side < 2; ++side) {
             const float sx = side == 0 ? -1.0f : 1.0f;
             const Vec3 shoulder(sx * kShoulderX, y0 + 0.72f, 0);
-            // The arm at rest hangs 6 degrees out from the body.
-            const Vec3 down(sx * std::sin(6 * kPi / 180), -std::cos(6 * kPi / 180), 0);
-            const Vec3 across(std::cos(6 * kPi / 180), sx * std::sin(6 * kPi / 180), 0);
-            std::vector<Ring> rings;
+            const Vec3 down(0, -1, 0);
+            const float u0 = side == 0 ? 0.0f : 0.5f, u1 = side == 0 ? 0.5f : 1.0f;
+            // Each ring's v is how far along the sleeve it lies (0 at the shoulder, 1 at the cuff).
             const float upper = std::min(sleeve, 0.5f) * 2 * kUpperArm;
+            const float lower = sleeve > 0.5f ? (sleeve - 0.5f) * 2 * kForearm : 0.0f;
+            const float length = sleeve > 0.5f ? kUpperArm + lower : upper;
+            UvMap arm;
+            if (layout && layout->HasSleeves)
+                arm = [l = *layout, sx](const GarmentRing& r, float c) {
+                    const float t = std::clamp(r.v, 0.0f, 1.0f);
+                    const Vec2 along = l.SleeveCuff - l.SleeveRoot;
+                    // Across the sleeve towards its top edge, which the outside of her arm wears.
+                    Vec2 across = glm::normalize(Vec2(-along.y, along.x));
+                    if (across.y < 0) across = -across;
+                    const float half = l.SleeveRootHalfWidth + (l.SleeveCuffHalfWidth - l.SleeveRootHalfWidth) * t;
+                    Vec2 uv = l.SleeveRoot + along * t + across * (half * c * sx);
+                    if (sx < 0) uv.x = 1 - uv.x;  // her right sleeve lay on the left
+                    return uv;
+                };
+            std::vector<GarmentRing> rings;
             rings.push_back({shoulder - down * 0.04f, 0.13f + inflate, 0.13f + inflate, 1 + side, 0});
-            rings.push_back({shoulder + down * upper, 0.11f + inflate, 0.11f + inflate, 1 + side, 0.5f});
+            rings.push_back({shoulder + down * upper, 0.11f + inflate, 0.11f + inflate, 1 + side, upper / length});
+            AddJointBall(shoulder, 0.135f + inflate, 1 + side, u0, u1, 0, verts, uvs, tris, weights, arm);
             if (sleeve > 0.5f) {
-                const float lower = (sleeve - 0.5f) * 2 * kForearm;
-                rings.push_back(
-                    {shoulder + down * (kUpperArm + 0.02f), 0.1f + inflate, 0.1f + inflate, 3 + side, 0.6f});
-                rings.push_back(
-                    {shoulder + down * (kUpperArm + lower), 0.1f + inflate, 0.1f + inflate, 3 + side, 1});
+                rings.push_back({shoulder + down * (kUpperArm + 0.02f), 0.1f + inflate, 0.1f + inflate, 3 + side,
+                                 (kUpperArm + 0.02f) / length});
+                rings.push_back({shoulder + down * (kUpperArm + lower), 0.1f + inflate, 0.1f + inflate, 3 + side, 1});
+                AddJointBall(shoulder + down * kUpperArm, 0.112f + inflate, 3 + side, u0, u1, kUpperArm / length,
+                             verts, uvs, tris, weights, arm);
             }
-            AddTube(rings, side == 0 ? 0.0f : 0.5f, side == 0 ? 0.5f : 1.0f, false, verts, uvs, tris, weights,
-                    across, Vec3(0, 0, 1));
+            AddTube(rings, u0, u1, false, verts, uvs, tris, weights, arm);
         }
     auto mesh = std::make_shared<Mesh>();
     mesh->name = name;
@@ -334,6 +403,7 @@ SkinnedMeshRenderer* Garment(const Rig& rig, const char* name, float bottom, flo
     mesh->SetUVs(std::move(uvs));
     mesh->SetTriangles(std::move(tris));
     mesh->RecalculateNormals();
+    WeldNormals(*mesh);
     mesh->RecalculateBounds();
     auto* skin = GameObject::Create(name, rig.body)->AddComponent<SkinnedMeshRenderer>();
     skin->sharedMesh = mesh;
@@ -539,6 +609,8 @@ Rig BuildRig(const Look& look, Transform* root) {
     for (int side = 0; side < 2; ++side) {
         const float sx = side ? 1.0f : -1.0f;
         rig.arm[side] = Joint(rig.spine, side ? "ArmR" : "ArmL", Vec3(sx * kShoulderX, 0.72f, 0));
+        // A round shoulder, like the elbow, so a raised bare arm stays joined to her.
+        Part(rig.arm[side], "Shoulder", Ball(0.09f), look.Skin, Vec3(0), Vec3(1), Vec3(0), false);
         Part(rig.arm[side], "UpperArm", Rod(0.085f, kUpperArm, 0.09f), look.Skin, Vec3(0, -kUpperArm / 2, 0),
              Vec3(1), Vec3(0), false);
         rig.fore[side] = Joint(rig.arm[side], side ? "ForeR" : "ForeL", Vec3(0, -kUpperArm, 0));
@@ -623,7 +695,7 @@ void BindJoints(Animator& animator, const Rig& rig) {
     animator.Bind("mouth.sx", [mouth](float v) { mouth->localScale.x = v; });
 }
 
-// A worn shirt: the dye texture with the pattern overlay, flat lit.
+// A worn shirt: the dye texture with the pattern overlay, shaded smooth.
 std::shared_ptr<Material> WornShirtMaterial() {
     auto m = std::make_shared<Material>(Shader::Find("customer_shirt"));
     m->SetTexture("_OverlayMap", ClearTexture());
@@ -653,6 +725,8 @@ GirlController* BuildGirl(const Look& look, const OutfitFinder& outfits, Transfo
     Rig rig = BuildRig(look, root->transform());
     float bottom = 0, sleeve = 0, flare = 0;
     OwnTop(look, bottom, sleeve, flare);
+    // Her skin under every top, a little inside it, for what a crop top leaves bare.
+    Garment(rig, "Torso", -0.06f, 0, 0, -0.015f)->SetSharedMaterial(MeshRenderer::LitMaterial(look.Skin, false));
     SkinnedMeshRenderer* top = Garment(rig, "OwnTop", bottom, sleeve, flare, 0);
     top->SetSharedMaterial(MeshRenderer::LitMaterial(look.TopColor, false));
     // Her own top with everything on it goes when she wears a shirt, so no hood or lapel shows through.
@@ -669,8 +743,9 @@ GirlController* BuildGirl(const Look& look, const OutfitFinder& outfits, Transfo
     for (const Cut& cut : Cuts()) {
         const OutfitInventoryItem* outfit = outfits ? outfits(cut.Id) : nullptr;
         if (!outfit) continue;
+        const ShirtLayout layout = ShirtLayout::Of(ShirtKinds::OutfitFromId(cut.Id).value_or(ShirtOutfit::Tee));
         SkinnedMeshRenderer* shirt =
-            Garment(rig, ("Wears_" + cut.Id).c_str(), cut.Bottom, cut.Sleeve, cut.Flare, 0.018f);
+            Garment(rig, ("Wears_" + cut.Id).c_str(), cut.Bottom, cut.Sleeve, cut.Flare, 0.018f, &layout);
         shirt->SetSharedMaterial(WornShirtMaterial());
         shirt->gameObject()->SetActive(false);
         girl->RendersForOutfit[outfit] = shirt;

@@ -1,6 +1,6 @@
 #pragma once
 // The customers, made in code: a jointed figure (hips, legs, spine, arms with elbows, neck, head) of
-// flat-shaded shapes, with a face, a hair style, clothes and accessories per customer, an animator
+// smooth-shaded shapes, with a face, a hair style, clothes and accessories per customer, an animator
 // that plays every GirlPose as a clip of eased joint tracks, and one worn-shirt renderer per outfit cut
 // (skinned to her spine and arms) that GirlController::WearShirt switches on in place of her own top.
 #include <functional>

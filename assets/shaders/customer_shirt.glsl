@@ -1,5 +1,5 @@
 // A finished shirt worn by a customer: the dye texture "_MainTex" with the washed pattern overlay
-// "_OverlayMap" laid over it by its alpha at "_OverlayOpacity", lit flat like the rest of the set.
+// "_OverlayMap" laid over it by its alpha at "_OverlayOpacity", shaded smooth like the rest of her.
 #pragma cull off
 #pragma default _Color 1 1 1 1
 #pragma default _OverlayOpacity 0
@@ -13,6 +13,7 @@ uniform sampler2D _OverlayMap;
 uniform float _OverlayOpacity;
 uniform vec4 _Color;
 in vec3 vWorld;
+in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
@@ -21,7 +22,7 @@ out vec4 fragColor;
 
 void main() {
     vec3 toCamera = ToCamera(vWorld);
-    vec3 n = FacingNormal(FlatNormal(vWorld), toCamera);
+    vec3 n = FacingNormal(vNormal, toCamera);
     vec3 dye = texture(_MainTex, vUv).rgb;
     vec4 overlay = texture(_OverlayMap, vUv);
     vec3 albedo = mix(dye, overlay.rgb, clamp(overlay.a * _OverlayOpacity, 0.0, 1.0)) * vColor.rgb * _Color.rgb;

@@ -325,6 +325,10 @@ void NewFrame() {
             s.position = p.position;
             if (down) s.previous = p.position;
         } else if (p.kind == Kind::PointerMove) {
+            // A press or release this frame keeps its own place: the pointer moving on (to the next
+            // tap of a quick finger, queued during a slow frame) waits for the next frame, so the
+            // release lands on the button that was pressed.
+            if (pointerChanged) break;
             s.position = p.position;
         } else {
             int k = Index(p.key);

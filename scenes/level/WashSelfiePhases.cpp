@@ -209,6 +209,7 @@ UnfoldPhase* MakeUnfold(GameObject* phaseObject, LevelController* controller, Le
 SelfiePhase* MakeSelfie(GameObject* phaseObject, LevelController* controller, LevelSceneBuilder::Scene& scene) {
     auto* phase = phaseObject->AddComponent<SelfiePhase>();
     phase->EndLevelConfetti = scene.EndLevelConfetti;
+    phase->Tutorial = scene.Tutorial;
     const Vec3 girl = controller->GirlHolder->transform()->position();
     const Vec3 booth(BoothX, girl.y, girl.z);
     GameObject* boothObject = GameObject::Create("PhotoBooth", controller->transform());

@@ -6,6 +6,7 @@
 #include "device/HapticPlay.h"
 #include "inventory/screens/ProgressionController.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/parts/ScreenParts.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiText.h"
 #include "ui/AnimatedCounter.h"
@@ -49,9 +50,9 @@ ProgressionController* ProgressionWidget::Create(Transform* parent, Vec2 anchor,
     }
     sparkles->gameObject()->SetActive(false);
     widget->SparclesEffect = sparkles->gameObject();
-    RectTransform* icon = MakeRect(disc->transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {90, 90});
-    widget->ItemImage = icon->gameObject()->AddComponent<UiImage>();
-    widget->ItemImage->raycastTarget = false;
+    // The reward on a pale plate, edged, so that a white one (an outfit) shows on the white disc, faded
+    // while it is still to come.
+    widget->ItemImage = ScreenParts::ItemOnPlate(disc->transform(), 108, 90);
     widget->IconSprite = [](const ItemIcon& i) { return ItemIcons::Get(i.Sprite, 128); };
 
     widget->ProgressFillSound = GameSounds::MakePlayer(root->transform(), "progress_fill");

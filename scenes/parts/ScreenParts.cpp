@@ -42,6 +42,16 @@ UiImage* Picture(Transform* parent, const std::string& name, Vec2 anchor, Vec2 p
     return image;
 }
 
+UiImage* ItemOnPlate(Transform* parent, float plate, float size) {
+    Picture(parent, "Plate", {0.5f, 0.5f}, {0, 0}, {plate, plate}, UiSprites::Circle(128), Palette::Track);
+    UiImage* item = Picture(parent, "Item", {0.5f, 0.5f}, {0, 0}, {size, size}, nullptr, Color::White());
+    auto* edge = item->gameObject()->AddComponent<Shadow>();
+    edge->effectColor = Color(0.42f, 0.36f, 0.55f, 0.55f);
+    edge->effectDistance = {0, -size / 30};
+    edge->outline = true;
+    return item;
+}
+
 UiText* Label(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
               Color color, const std::string& phrase) {
     RectTransform* r = MakeRect(parent, name, anchor, position, size);

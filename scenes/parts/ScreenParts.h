@@ -31,6 +31,9 @@ constexpr float kAboveBanner = 200;
 void Localized(UiText* label, const std::string& phrase);
 UiImage* Picture(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
                  std::shared_ptr<Sprite> sprite, Color color);
+// An item's picture of `size` on a pale round plate `plate` across, centred in `parent`, its picture
+// edged: a white item (an outfit) reads on the white and cream discs rewards sit on.
+UiImage* ItemOnPlate(Transform* parent, float plate, float size);
 UiText* Label(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
               Color color, const std::string& phrase = "");
 // A looping state that holds `track` at `value`.

@@ -74,8 +74,7 @@ RewardScreenAnimation* RewardBody(GameObject* root, const std::string& title, Ui
                           Color(1.0f, 0.86f, 0.45f, 0.35f));
     DOScale(glow->transform(), 1.12f, 0.9f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     Picture(burst->transform(), "Disc", {0.5f, 0.5f}, {0, 0}, {460, 460}, UiSprites::Circle(256), Palette::Cream);
-    *icon = Picture(burst->transform(), "Item", {0.5f, 0.5f}, {0, 0}, {300, 300}, UiSprites::Circle(128),
-                  Color::White());
+    *icon = ScreenParts::ItemOnPlate(burst->transform(), 380, 300);
     // The item's name on a pill under the disc.
     RectTransform* plate = MakeRect(burst->transform(), "Name", {0.5f, 0.5f}, {0, -300}, {720, 110});
     MakePanel(plate->transform(), "Pill", Palette::Paper, 55, false);

@@ -183,16 +183,17 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     Label(tabRect->transform(), {0.5f, 0.5f}, {0, 0}, {kCard.x - 24, 70}, 34, TextOn(color),
           data.NamePhrase);
 
-    UiImage* disc = ScreenParts::Picture(o->transform(), "IconDisc", {0.5f, 1}, {0, -100},
-                            {136, 136}, UiSprites::Circle(160), Color::Lerp(color, Color::White(), 0.78f));
+    // Icon, level and button stacked without touching: the price plate never covers the level.
+    UiImage* disc = ScreenParts::Picture(o->transform(), "IconDisc", {0.5f, 1}, {0, -98},
+                            {124, 124}, UiSprites::Circle(160), Color::Lerp(color, Color::White(), 0.78f));
     ScreenParts::Picture(disc->transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {96, 96}, Icon(IconOf(data.Category.Name), 128),
             color);
     auto* iconGrey = disc->gameObject()->AddComponent<GreyOutEffect>();
 
-    UiText* level = Label(o->transform(), {0.5f, 1}, {0, -244}, {kCard.x - 20, 56}, 38, Palette::Ink);
+    UiText* level = Label(o->transform(), {0.5f, 1}, {0, -226}, {kCard.x - 20, 56}, 38, Palette::Ink);
 
     // The action button: a hit area holding the price plate and the advert face.
-    RectTransform* buttonRect = MakeRect(o->transform(), "BuyButton", {0.5f, 0}, {0, 26}, {226, 144});
+    RectTransform* buttonRect = MakeRect(o->transform(), "BuyButton", {0.5f, 0}, {0, 12}, {226, 144});
     auto* hit = buttonRect->gameObject()->AddComponent<UiImage>();
     hit->color = Color(1, 1, 1, 0);
     auto* button = buttonRect->gameObject()->AddComponent<Button>();

@@ -155,6 +155,26 @@ std::string TemplateId(ShirtOutfit outfit, ShirtTie tie) {
 }
 }  // namespace ShirtKinds
 
+// Read off the outlines above: the body between its hem and its shoulders, each sleeve between the
+// middle of the line from the armpit to the top of the sleeve and the middle of its cuff.
+ShirtLayout ShirtLayout::Of(ShirtOutfit outfit) {
+    switch (outfit) {
+        case ShirtOutfit::Tank:
+            return {0.13f, 0.86f, 0.2f, false, {}, {}, 0, 0};
+        case ShirtOutfit::Dress:
+            return {0.03f, 0.86f, 0.2f, false, {}, {}, 0, 0};
+        case ShirtOutfit::LongSleeve:
+            return {0.13f, 0.84f, 0.215f, true, {0.7575f, 0.6625f}, {0.94f, 0.2275f}, 0.084f, 0.042f};
+        case ShirtOutfit::Crop:
+            return {0.26f, 0.73f, 0.21f, true, {0.7175f, 0.605f}, {0.93f, 0.5075f}, 0.115f, 0.08f};
+        case ShirtOutfit::Hoodie:
+            return {0.1f, 0.82f, 0.24f, true, {0.771f, 0.655f}, {0.95f, 0.2125f}, 0.086f, 0.042f};
+        case ShirtOutfit::Tee:
+        default:
+            return {0.13f, 0.84f, 0.215f, true, {0.72f, 0.71f}, {0.945f, 0.6f}, 0.125f, 0.094f};
+    }
+}
+
 ShirtOutline::ShirtOutline(ShirtOutfit outfit) {
     const std::vector<Vec2> half = HalfOutline(outfit);
     polygon_ = half;

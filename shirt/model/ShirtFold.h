@@ -64,6 +64,20 @@ struct ShirtBand {
     std::vector<float> Profile;
 };
 
+// Where the parts of a garment lie on its flat cloth, in texture space (the right half; the left
+// mirrors it about u = 0.5): the body from the hem up to the shoulders, and each sleeve from the middle
+// of its root at the body to the middle of its cuff. A garment worn by a customer maps the dye by it,
+// so that the pattern sits on her where it was dyed on the table.
+struct ShirtLayout {
+    float HemV = 0.13f, ShoulderV = 0.84f;
+    float BodyHalfWidth = 0.21f;  // the body spans 0.5 - this .. 0.5 + this
+    bool HasSleeves = false;
+    Vec2 SleeveRoot{0.72f, 0.71f}, SleeveCuff{0.94f, 0.6f};
+    float SleeveRootHalfWidth = 0.12f, SleeveCuffHalfWidth = 0.09f;
+
+    static ShirtLayout Of(ShirtOutfit outfit);
+};
+
 class ShirtOutline {
 public:
     explicit ShirtOutline(ShirtOutfit outfit);

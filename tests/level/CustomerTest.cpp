@@ -285,6 +285,96 @@ TEST_F(CustomerTest, WearingAShirtShowsItsTextureInPlaceOfHerOwnTop) {
     }
 }
 
+// A sleeve lies along its arm in every pose, raised or bent, and a crop top leaves her skin, not a hole.
+TEST_F(CustomerTest, AWornShirtBendsWithHerArmsAndLeavesNoHole) {
+    std::vector<std::unique_ptr<OutfitInventoryItem>> items;
+    for (const CustomerTemplates::Cut& cut : CustomerTemplates::Cuts())
+        items.push_back(std::make_unique<OutfitInventoryItem>("outfit_" + cut.Id, ItemIcon{"outfit_" + cut.Id}));
+    auto item = [&](const std::string& cut) -> OutfitInventoryItem* {
+        for (auto& i : items)
+            if (i->UniqueId == "outfit_" + cut) return i.get();
+        return nullptr;
+    };
+    outfits = [&](const std::string& cut) { return item(cut); };
+    auto dye = std::make_shared<Texture2D>(4, 4);
+    dye->Fill(Color(0.1f, 0.3f, 1.0f, 1));
+    dye->Apply();
+
+    // How far the centre of the sleeve's cloth on one bone lies from the line of that bone.
+    auto offAxis = [](SkinnedMeshRenderer* shirt, int bone, Vec3 from, Vec3 to) {
+        const Mat4 toWorld = shirt->transform()->localToWorldMatrix();
+        Vec3 sum(0);
+        int n = 0;
+        for (size_t i = 0; i < shirt->boneWeights.size(); ++i)
+            if (shirt->boneWeights[i].bone[0] == bone) {
+                sum += Vec3(toWorld * Vec4(shirt->mesh->vertices()[i], 1));
+                ++n;
+            }
+        EXPECT_GT(n, 0);
+        const Vec3 c = sum / static_cast<float>(std::max(n, 1)), axis = glm::normalize(to - from);
+        return glm::length((c - from) - axis * glm::dot(c - from, axis));
+    };
+    for (const char* cut : {"longsleeve", "hoodie"})
+        for (GirlPose pose : {GirlPose::IdleBreathing, GirlPose::Selfie, GirlPose::IdleWave, GirlPose::Vip_HandsUp}) {
+            SCOPED_TRACE(std::string(cut) + " " + GirlPoseName(pose));
+            GirlController* g = Spawn(CustomerTemplates::Looks()[0]);
+            g->WearShirt(item(cut), dye, nullptr);
+            g->SnapToPose(pose);
+            Frames(45);
+            auto* shirt = dynamic_cast<SkinnedMeshRenderer*>(g->RendersForOutfit.at(item(cut)));
+            ASSERT_TRUE(shirt);
+            for (int side = 0; side < 2; ++side) {
+                Transform* arm = Find(g->transform(), side ? "ArmR" : "ArmL");
+                Transform* fore = Find(g->transform(), side ? "ForeR" : "ForeL");
+                const Vec3 hand = Find(fore, "Hand")->position();
+                EXPECT_LT(offAxis(shirt, 1 + side, arm->position(), fore->position()), 0.02f) << "upper arm " << side;
+                EXPECT_LT(offAxis(shirt, 3 + side, fore->position(), hand), 0.02f) << "forearm " << side;
+            }
+            g->gameObject()->SetActive(false);
+        }
+
+    GirlController* g = Spawn(CustomerTemplates::Looks()[0]);
+    g->SetPose(GirlPose::IdleBreathing);
+    g->WearShirt(item("tee"), dye, nullptr);
+    g->WearShirt(item("crop"), dye, nullptr);
+    EXPECT_FALSE(g->RendersForOutfit.at(item("tee"))->gameObject()->activeSelf()) << "one shirt at a time";
+    Frames(30);
+    auto target = std::make_unique<RenderTexture>(32, 32, 0, RenderTextureFormat::RGBA8);
+    Camera* camera = nullptr;
+    {
+        ConstructionScope scope(world());
+        camera = Make<Camera>("camera");
+    }
+    // Her middle, between the hem of the crop top and the top of her skirt.
+    camera->transform()->localPosition = Vec3(0, Find(g->transform(), "Hips")->position().y + 0.2f, -3);
+    camera->fieldOfView = 2;
+    camera->targetTexture = target.get();
+    camera->backgroundColor = Color::White();
+    camera->Render();
+    const Color middle = Graphics::ReadColors(*target)[16 * 32 + 16];
+    EXPECT_LT(middle.b, 0.85f) << "her skin, not the white behind her";
+    EXPECT_GT(middle.r, middle.b + 0.1f) << "skin, not the blue shirt";
+
+    // The dye lies on her as it lay on the table: the left of the cloth on her right, on the left of
+    // the picture.
+    g->gameObject()->SetActive(false);
+    GirlController* tee = Spawn(CustomerTemplates::Looks()[0]);
+    tee->SetPose(GirlPose::IdleBreathing);
+    auto halves = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) halves->SetPixel(x, y, x < 4 ? Color(0.1f, 0.3f, 1, 1) : Color(1, 0.2f, 0.1f, 1));
+    halves->Apply();
+    tee->WearShirt(item("tee"), halves, nullptr);
+    Frames(30);
+    camera->transform()->localPosition = Vec3(0, Find(tee->transform(), "Hips")->position().y + 0.45f, -3);
+    camera->fieldOfView = 6;
+    camera->Render();
+    const std::vector<Color> picture = Graphics::ReadColors(*target);
+    const Color left = picture[16 * 32 + 9], right = picture[16 * 32 + 22];
+    EXPECT_GT(left.b, left.r + 0.2f) << "the cloth's left half";
+    EXPECT_GT(right.r, right.b + 0.2f) << "the cloth's right half";
+}
+
 TEST_F(CustomerTest, TheRequestBubbleShowsTheOutfitAndOneSwatchPerColour) {
     ClientRequest* bubble = nullptr;
     CountingSound sound;

@@ -258,6 +258,7 @@ protected:
         configure = [this] {
             ConstructionScope scope(world());
             tutorial = Tutorial::Create();
+            tutorial->Target = controller->TShirtHolder->transform();
             bar = ProgressBar::Create(tutorial->transform(), "Bar", {0.5f, 0}, {0, 100}, {400, 60}, Color::White());
             Transform* root = controller->transform();
             wash = world().CreateObject("WashPhase", root)->AddComponent<WashPhase>();
@@ -299,6 +300,7 @@ protected:
             selfie->PhotoBoothGirlHolder = world().CreateObject("Booth", nullptr);
             selfie->PhotoBoothGirlHolder->transform()->SetPosition({4, 0, 2});
             selfie->SoundPlay = &shutter;
+            selfie->Tutorial = tutorial;
             tool = world().CreateObject("SelfieTool", selfie->transform())->AddComponent<SelfieTool>();
             tool->LevelController = controller;
             selfie->SelfieTool = tool;
@@ -522,9 +524,14 @@ TEST_F(FinishPhasesTest, TheSelfieWaitsForTheBannerTakesOneTapAndSendsHerBack) {
     bool rated = false;
     for (const Json& j : ReadLines(LocalAdsSdk::AdsFile)) rated = rated || j["call"] == "rate_us";
     EXPECT_TRUE(rated);
+    // The tapping hand shows, held still (no shirt on the table to follow), until the tap.
+    EXPECT_TRUE(tutorial->RubberBandsAnimator->gameObject()->activeSelf());
+    EXPECT_EQ(tutorial->Target, nullptr);
     tap = true;
     Frames(1);
     EXPECT_TRUE(selfie->HasTriggeredEnd);
+    EXPECT_FALSE(tutorial->RubberBandsAnimator->gameObject()->activeSelf());
+    EXPECT_EQ(tutorial->Target, controller->TShirtHolder->transform()) << "the next level's hints follow the shirt again";
     EXPECT_EQ(girl->Pose, GirlPose::Selfie);
     tap = true;
     Frames(1);

@@ -95,6 +95,22 @@ TEST_F(EventSystemTest, ClickNeedsTheReleaseOverTheSameButton) {
     EXPECT_EQ(a + b, 0);
 }
 
+TEST_F(EventSystemTest, QuickTapsQueuedInOneFrameEachClickTheirOwnButton) {
+    // Two taps on neighbouring swatches that arrive during one slow frame, the pointer moving from
+    // the first to the second in between.
+    int a = 0, b = 0;
+    CountingButton("A", {0, 0}, {200, 200}, &a);
+    CountingButton("B", {300, 0}, {200, 200}, &b);
+    for (Vec2 p : {Vec2(100, 100), Vec2(400, 100)}) {
+        Input::ScriptPointerMove(p);
+        Input::ScriptPointerDown(p);
+        Input::ScriptPointerUp(p);
+    }
+    Frames(6);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+}
+
 TEST_F(EventSystemTest, PointerOverInterfaceFollowsThePointer) {
     int n = 0;
     CountingButton("B", {0, 0}, {200, 200}, &n)->targetGraphic->raycastTarget = true;
