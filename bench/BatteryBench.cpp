@@ -1,8 +1,10 @@
 // What a waiting screen costs the battery against playing, in one run: the processor time (every thread
 // of the process, the software renderer's included) of the level's first screen waiting for a tap over
 // 10 s of real time, against the paint phase while the dye is poured, both through the game's own frame
-// loop (FramePacer) at 60 frames a second. The waiting screen should take at most a fifth
-// (`wait_vs_pour` <= 0.2).
+// loop (events pumped, FramePacer) at 60 frames a second. The waiting screen should take at most a
+// fifth (`wait_vs_pour` <= 0.2). Each is measured once it has settled: the first screen after its
+// entrance (`settle_s` of frames first, which also compile the shaders the screen draws with), the
+// pour after its first second.
 #include "bench/BenchWindow.h"
 #include "bench/CirclingFinger.h"
 #include "content/GameContent.h"
@@ -42,12 +44,16 @@ double CpuPerSecond(World& world, FramePacer& pacer, double seconds, int* drawn 
         const auto now = Clock::now();
         const float dt = std::chrono::duration<float>(now - last).count();
         last = now;
+        Window::PumpEvents();
         pacer.Frame(world, dt > 0 ? dt : 1.0f / 60.0f, false, 1.0 / 60.0);
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
     if (drawn) *drawn = pacer.framesDrawn() - drawn0;
     return (ProcessCpuSeconds() - cpu0) / wall;
 }
+
+// The first screen's entrance: the day's banner, the interface coming in.
+constexpr double kSettleSeconds = 2.0;
 
 void BM_BatteryWaitingVsPouring(benchmark::State& state) {
     if (!BenchWindow(state, 540, 960, 0)) return;
@@ -63,6 +69,7 @@ void BM_BatteryWaitingVsPouring(benchmark::State& state) {
         LevelController* controller = scene.LevelController;
         PaintPhase* paint = scene.Paint.Phase;
         FramePacer pacer;
+        CpuPerSecond(world, pacer, kSettleSeconds);
         int waitingFrames = 0;
         const double waiting = CpuPerSecond(world, pacer, 10.0, &waitingFrames);
         if (controller->CurrentPhaseIndex < 0 || controller->GetCurrentPhase() == paint) {
@@ -88,6 +95,7 @@ void BM_BatteryWaitingVsPouring(benchmark::State& state) {
             finger.angle += 0.05f;
             return position();
         };
+        CpuPerSecond(world, pacer, 1.0);
         int pouringFrames = 0;
         const double pouring = CpuPerSecond(world, pacer, 5.0, &pouringFrames);
         state.counters["waiting_cpu_per_s"] = waiting;
@@ -95,6 +103,7 @@ void BM_BatteryWaitingVsPouring(benchmark::State& state) {
         state.counters["wait_vs_pour"] = waiting / pouring;
         state.counters["waiting_frames_drawn"] = waitingFrames;
         state.counters["pouring_frames_drawn"] = pouringFrames;
+        state.counters["settle_s"] = kSettleSeconds;
         state.counters["dye_colours"] = static_cast<double>(controller->TShirtController->UsedColors.size());
     }
     Prefs::Close();

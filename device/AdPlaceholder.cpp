@@ -79,12 +79,14 @@ void AdPlaceholder::OnDestroy() {
 
 void AdPlaceholder::Refresh() {
     if (!Countdown) return;
+    const std::string before = Countdown->text;
     int seconds = static_cast<int>(std::ceil(remaining_));
     if (request_.kind == "rewarded")
         Countdown->text = remaining_ > 0 ? "Reward in " + std::to_string(seconds) + " s"
                                          : "Reward earned - close to collect";
     else
         Countdown->text = remaining_ > 0 ? "Close in " + std::to_string(seconds) + " s" : std::string();
+    if (Countdown->text != before) gameObject()->world().MarkChanged();  // the countdown ticks
 }
 
 void AdPlaceholder::Close(bool watched) {

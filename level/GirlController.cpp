@@ -28,6 +28,8 @@ void GirlController::ApplyPose(GirlPose pose) {
 
 void GirlController::SetPose(GirlPose pose) {
     StopAllRoutines();
+    // A pose the game asks for is drawn at the full rate; only her idle loop waits.
+    if (Animator) Animator->idleLoop = false;
     ApplyPose(pose);
 }
 
@@ -43,6 +45,9 @@ void GirlController::StartIdleAnimSequence(bool isVip) {
 
 Routine GirlController::IdleLoop(bool isVip) {
     const std::vector<GirlPose>& steps = IdleSequence(isVip);
+    // Her breathing, blinks and waves while she waits are an idle loop: a waiting screen shows them at
+    // a reduced rate.
+    if (Animator) Animator->idleLoop = true;
     for (size_t i = 0;; i = (i + 1) % steps.size()) {
         ApplyPose(steps[i]);
         co_await AnimatorExtensions::WaitForCompletion(Animator.Get(), 1.0f);

@@ -74,6 +74,7 @@ public:
         float t = Time::time();
         if (progress) progress->fillAmount = 0.5f + 0.45f * std::sin(t * 0.8f);
         if (timer) timer->fillAmount = 1.0f - std::fmod(t / 6.0f, 1.0f) * 0.999f;
+        gameObject()->world().MarkChanged();  // the bars fill and empty all the time
     }
 };
 

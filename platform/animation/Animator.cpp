@@ -137,6 +137,7 @@ void Animator::Play(const std::string& state, float normalizedTime) {
 
 void Animator::Rebind() {
     ready_ = nullptr;
+    appliedState_ = nullptr;
     EnsureReady();
     lastValues_.clear();
     Apply();
@@ -185,6 +186,18 @@ void Animator::Apply() {
     if (clip.loop && nt > 0 && clipTime == 0 && !s->timeParameter.empty()) clipTime = 1;
     const float seconds = clipTime * Length(*s);
     const float blend = blendDuration_ > 0 ? std::clamp(blendElapsed_ / blendDuration_, 0.0f, 1.0f) : 1.0f;
+    // A pose held still (a clip played to its end) changes nothing on screen; a looping clip without a
+    // cross-fade is an idle loop (breathing), shown at a reduced rate while the player does nothing.
+    if (s != appliedState_ || seconds != appliedSeconds_ || blend != appliedBlend_) {
+        appliedState_ = s;
+        appliedSeconds_ = seconds;
+        appliedBlend_ = blend;
+        World& world = gameObject()->world();
+        if (idleLoop || (clip.loop && blend >= 1))
+            world.MarkIdleLoopChanged();
+        else
+            world.MarkChanged();
+    }
     for (const AnimationClip::Track& track : clip.tracks()) {
         float value = AnimationClip::Evaluate(track, seconds);
         if (blend < 1) {

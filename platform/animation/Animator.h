@@ -31,6 +31,10 @@ public:
     // activation starts over from the default state with default parameters (a banner animates in
     // every time it is shown). On: it carries on where it stopped.
     bool keepAnimatorStateOnDisable = false;
+    // Everything it plays is an idle loop (a customer breathing, blinking and waving while she waits):
+    // a screen that waits for the player shows it at a reduced rate. A looping clip counts as one
+    // anyway, except while it fades in.
+    bool idleLoop = false;
 
     // Connects a clip track's property name to what it moves.
     void Bind(const std::string& property, std::function<void(float)> setter);
@@ -83,4 +87,7 @@ private:
     std::map<std::string, float> blendFrom_;
     std::map<std::string, float> lastValues_;
     float blendDuration_ = 0, blendElapsed_ = 0;
+    // What the last Apply showed, to tell a frame that moves from one that holds still.
+    const AnimatorStateInfo* appliedState_ = nullptr;
+    float appliedSeconds_ = -1, appliedBlend_ = -1;
 };

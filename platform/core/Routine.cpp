@@ -167,6 +167,8 @@ void RoutineScheduler::Add(const std::shared_ptr<RoutineState>& s, PolledWait&& 
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     if (!s->handle || s->Finished() || s->running) return;
+    // A routine's code may change anything it likes on screen.
+    if (World* world = World::Current()) world->MarkChanged();
     s->running = true;
     try {
         s->handle.resume();

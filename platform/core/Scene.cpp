@@ -45,6 +45,7 @@ void Transform::SetSiblingIndex(int index) {
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
     list.erase(it);
+    gameObject_->world().MarkChanged();
     if (index < 0 || index > static_cast<int>(list.size())) index = static_cast<int>(list.size());
     list.insert(list.begin() + index, this);
 }
@@ -89,6 +90,7 @@ Vec3 Transform::lossyScale() const {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (parent && parent->IsChildOf(this)) throw std::invalid_argument("SetParent would make a cycle");
+    gameObject_->world().MarkChanged();
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = lossyScale();
@@ -137,6 +139,7 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    world_->MarkChanged();
     world_->RefreshHierarchy(this, true);
 }
 
@@ -152,6 +155,7 @@ void GameObject::RegisterComponent(std::unique_ptr<Behaviour> c) {
 void Behaviour::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
+    gameObject_->world().MarkChanged();
     gameObject_->world().Refresh(this);
 }
 
@@ -228,6 +232,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto obj = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
     GameObject* raw = obj.get();
     objects_.push_back(std::move(obj));
+    MarkChanged();
     if (parent) {
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
@@ -254,6 +259,7 @@ void World::EndConstruction() {
 
 void World::OnComponentAdded(Behaviour* b) {
     behaviours_.push_back(b);
+    MarkChanged();
     if (IsConstructing()) {
         constructedComponents_.push_back(b);
         return;
@@ -302,6 +308,7 @@ void World::RefreshHierarchy(GameObject* obj, bool stopRoutinesIfInactive) {
 
 void World::Destroy(GameObject* obj) {
     if (!obj || obj->destroyRequested_) return;
+    MarkChanged();
     MarkDestroyed(obj);
 }
 
@@ -322,10 +329,12 @@ void World::Destroy(Behaviour* component) {
     if (!component || component->destroyRequested_) return;
     component->destroyRequested_ = true;
     destroyComponents_.push_back(component);
+    MarkChanged();
 }
 
 void World::DestroyImmediate(GameObject* obj) {
     if (!obj) return;
+    MarkChanged();
     MarkDestroyed(obj);
     ProcessDestroyQueue();
 }
@@ -480,3 +489,4 @@ void Destroy(Behaviour* component) {
 bool GameObject::IsLive(const Behaviour* b) {
     return b && !b->IsDestroyRequested();
 }
+

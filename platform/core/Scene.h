@@ -366,8 +366,34 @@ public:
     // Whether this step's render phase draws (the frame loop decides; see FramePacer). A step that does
     // not draw still updates everything.
     bool drawFrame = true;
-    // Something on screen changes every frame and wants every frame drawn (the dye flowing); asked for
-    // during a step, it holds for the next one.
+    // What the scene changed on screen, as it reports it; the frame loop draws a waiting screen only
+    // when something did. The engine reports what it moves itself (tweens, animators, particles,
+    // routines resuming, objects made, destroyed, shown, hidden, enabled or moved in the tree);
+    // a component that changes the picture by its own code says so with MarkChanged.
+    enum class ScreenChange { None, IdleLoop, Changed };
+    // Something visible changed in this step: the next frame draws.
+    void MarkChanged() { Raise(idleLoopDepth_ > 0 ? ScreenChange::IdleLoop : ScreenChange::Changed); }
+    // An idle loop moved (the customer breathing, a pulsing button): drawn at a reduced rate.
+    void MarkIdleLoopChanged() { Raise(ScreenChange::IdleLoop); }
+    // What was reported since the last call.
+    ScreenChange TakeScreenChange() { return std::exchange(screenChange_, ScreenChange::None); }
+    // While one is open, every MarkChanged counts as an idle loop's (the code of an idle loop runs).
+    class IdleLoopScope {
+    public:
+        explicit IdleLoopScope(World* w, bool open = true) : w_(open ? w : nullptr) {
+            if (w_) ++w_->idleLoopDepth_;
+        }
+        ~IdleLoopScope() {
+            if (w_) --w_->idleLoopDepth_;
+        }
+        IdleLoopScope(const IdleLoopScope&) = delete;
+        IdleLoopScope& operator=(const IdleLoopScope&) = delete;
+
+    private:
+        World* w_;
+    };
+    // Something on screen changes every frame and wants every frame drawn at the full rate (the dye
+    // flowing), also while the player does nothing; asked for during a step, it holds for the next one.
     void DrawEveryFrame() { everyFrameAsked_ = true; }
     bool TakeEveryFrameRequest() { return std::exchange(everyFrameAsked_, false); }
     // The process's exit status once the frame loop ends (a failed scripted run sets it non-zero).
@@ -379,7 +405,12 @@ public:
     void Refresh(Behaviour* b);
 
 private:
+    void Raise(ScreenChange c) {
+        if (c > screenChange_) screenChange_ = c;
+    }
     bool everyFrameAsked_ = false;
+    ScreenChange screenChange_ = ScreenChange::Changed;  // the first frame is always drawn
+    int idleLoopDepth_ = 0;
     struct SystemBase {
         virtual ~SystemBase() = default;
     };

@@ -259,6 +259,7 @@ void TweenManager::Add(std::shared_ptr<TweenCore> t) {
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
+    World* world = World::Current();
     size_t n = tweens_.size();
     bool dead = false;
     for (size_t i = 0; i < n; ++i) {
@@ -273,7 +274,13 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
             continue;
         }
         if (c->paused) continue;
-        c->GoTo(c->elapsed + (c->realtime ? unscaledDeltaTime : deltaTime));
+        {
+            // A tween that loops forever is an idle loop (a pulsing button): the screen shows it at a
+            // reduced rate while the player does nothing. One still in its delay shows nothing yet.
+            World::IdleLoopScope idle(world, c->loops < 0);
+            c->GoTo(c->elapsed + (c->realtime ? unscaledDeltaTime : deltaTime));
+            if (c->started && world) world->MarkChanged();
+        }
         if (c->completed && !c->killed) c->Kill(false);
         if (c->killed) dead = true;
     }

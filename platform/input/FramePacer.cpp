@@ -1,6 +1,9 @@
 #include "platform/input/FramePacer.h"
 
+#include <chrono>
+#include <cmath>
 #include <thread>
+#include <utility>
 
 #include "platform/core/Scene.h"
 #include "platform/render/Window.h"
@@ -18,8 +21,6 @@ bool IsPlayerInput(const SDL_Event& e) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
         case SDL_TEXTINPUT: return true;
-        // A window shown again, resized or uncovered needs its picture now.
-        case SDL_WINDOWEVENT: return true;
         default: return false;
     }
 }
@@ -27,28 +28,43 @@ bool IsPlayerInput(const SDL_Event& e) {
 
 FramePacer::FramePacer() {
     token_ = Window::AddEventListener([this](const SDL_Event& e) {
-        if (IsPlayerInput(e)) NoteInput(Clock::now());
+        if (IsPlayerInput(e)) NoteInput();
+        // A window shown again, resized or uncovered needs its picture drawn again.
+        if (e.type == SDL_WINDOWEVENT) redrawAsked_ = true;
     });
 }
 
 FramePacer::~FramePacer() { Window::RemoveEventListener(token_); }
 
-bool FramePacer::ShouldDraw(World& world, Clock::time_point now) {
+bool FramePacer::ShouldDraw(World& world) {
     const bool busy = world.TakeEveryFrameRequest();
-    const bool playing = std::chrono::duration<double>(now - lastInput_).count() < kIdleAfterSeconds;
-    const bool draw = busy || playing || sinceDrawn_ + 1 >= kIdleDivisor;
-    sinceDrawn_ = draw ? 0 : sinceDrawn_ + 1;
+    const World::ScreenChange change = world.TakeScreenChange();
+    idleLoopWaiting_ = idleLoopWaiting_ || change == World::ScreenChange::IdleLoop;
+    ++sinceDrawn_;
+    const bool draw = busy || std::exchange(redrawAsked_, false) || sinceInput_ < kAnswerSeconds ||
+                      change == World::ScreenChange::Changed ||
+                      (idleLoopWaiting_ && sinceDrawn_ >= kIdleLoopDivisor);
+    if (draw) {
+        sinceDrawn_ = 0;
+        idleLoopWaiting_ = false;
+    }
     return draw;
 }
 
 bool FramePacer::Frame(World& world, float dt, bool drawAll, double frameSeconds,
                        const std::function<void()>& beforePresent) {
+    using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    const bool draw = ShouldDraw(world, start) || drawAll;
-    if (drawAll) sinceDrawn_ = 0;
+    bool draw = ShouldDraw(world);
+    if (drawAll && !draw) {
+        draw = true;
+        sinceDrawn_ = 0;
+        idleLoopWaiting_ = false;
+    }
     world.drawFrame = draw;
     world.Step(dt);
     world.drawFrame = true;
+    Advance(dt);
     if (draw) {
         if (beforePresent) beforePresent();
         Window::Present();
@@ -56,8 +72,15 @@ bool FramePacer::Frame(World& world, float dt, bool drawAll, double frameSeconds
     } else {
         ++skipped_;
     }
-    if (frameSeconds > 0 && !(draw && vsyncPacesDrawnFrames))
-        std::this_thread::sleep_until(start +
-                                      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds)));
+    if (frameSeconds <= 0) return draw;
+    const Clock::time_point end =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(frameSeconds));
+    if (!draw) {
+        // Nothing to show: sleep, but let an event (a tap) end the frame at once.
+        const double left = std::chrono::duration<double, std::milli>(end - Clock::now()).count();
+        if (left >= 1) Window::WaitForEvent(static_cast<int>(std::floor(left)));
+    } else if (!vsyncPacesDrawnFrames) {
+        std::this_thread::sleep_until(end);
+    }
     return draw;
 }

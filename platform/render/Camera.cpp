@@ -25,19 +25,39 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1.0f;
 }
 
-Camera* Camera::main() {
+namespace {
+// Every camera alive, in the order they were made: the look-ups below run every frame (the hints follow
+// their targets through the main camera), and walking the few cameras beats walking every component.
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+// The current world's cameras that are live and active in the hierarchy, in the order they were made.
+std::vector<Camera*> ActiveCameras() {
+    std::vector<Camera*> out;
     World* w = World::Current();
-    if (!w) return nullptr;
-    for (Camera* c : w->FindObjectsOfType<Camera>())
+    if (!w) return out;
+    for (Camera* c : Cameras())
+        if (c->gameObject() && &c->gameObject()->world() == w && GameObject::IsLive(c) &&
+            c->gameObject()->activeInHierarchy())
+            out.push_back(c);
+    return out;
+}
+}  // namespace
+
+Camera::Camera() { Cameras().push_back(this); }
+Camera::~Camera() { std::erase(Cameras(), this); }
+
+Camera* Camera::main() {
+    for (Camera* c : ActiveCameras())
         if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    World* w = World::Current();
-    if (!w) return out;
-    for (Camera* c : w->FindObjectsOfType<Camera>())
+    for (Camera* c : ActiveCameras())
         if (c->isActiveAndEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;

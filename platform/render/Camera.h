@@ -57,6 +57,8 @@ public:
     void RenderPart(RenderTexture& target, int fullWidth, int fullHeight, int x, int y);
 
     void Awake() override;
+    Camera();
+    ~Camera() override;
 
     // Screen size the aspect falls back to; set by the window (pixels).
     static void SetScreenSize(int width, int height);

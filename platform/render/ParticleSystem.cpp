@@ -186,7 +186,9 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Update() {
+    const bool had = !particles_.empty();
     Simulate(Time::deltaTime());
+    if (had || !particles_.empty()) gameObject()->world().MarkChanged();
 }
 
 Bounds ParticleSystem::worldBounds() const {

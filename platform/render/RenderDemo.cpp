@@ -71,6 +71,7 @@ struct RippleCloth : Behaviour {
         }
         mesh->SetVertices(std::move(v));
         mesh->RecalculateNormals();
+        gameObject()->world().MarkChanged();  // the cloth waves all the time
     }
 };
 

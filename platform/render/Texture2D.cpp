@@ -1,6 +1,7 @@
 #include "platform/render/Texture2D.h"
 
 #include "platform/core/Files.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MipChain.h"
 #include "platform/render/RenderTexture.h"
@@ -224,6 +225,8 @@ GLint Texture2D::MinFilter(bool linear) const {
 }
 
 void Texture2D::Upload() {
+    // New pixels (a picture loaded off the frame, a painted icon) show on the next frame drawn.
+    if (World* world = World::Current()) world->MarkChanged();
     // Without a context the pixels wait (still marked changed) for the first bind.
     if (width_ <= 0 || height_ <= 0 || !Gl::IsContextAlive(Gl::ContextGeneration())) return;
     CreateName();

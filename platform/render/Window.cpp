@@ -222,6 +222,10 @@ bool Window::PumpEvents(int waitMilliseconds) {
     return keepGoing;
 }
 
+void Window::WaitForEvent(int milliseconds) {
+    if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 int Window::AddEventListener(std::function<void(const SDL_Event&)> listener) {
     WindowState& s = Win();
     s.listeners.push_back({s.nextToken, std::move(listener)});

@@ -53,6 +53,9 @@ public:
     // false once the user asked to quit (window closed, Android back at the root is the game's call).
     // With a wait, sleeps until the first event or the wait's end (for a paused game).
     static bool PumpEvents(int waitMilliseconds = 0);
+    // Sleeps until an event is waiting or `milliseconds` have passed, and leaves the event for the
+    // next PumpEvents: a frame loop with nothing to draw waits this way and answers a tap at once.
+    static void WaitForEvent(int milliseconds);
     static int AddEventListener(std::function<void(const SDL_Event&)> listener);
     static void RemoveEventListener(int token);
 

@@ -107,6 +107,7 @@ void ScrollRect::SetContentPosition(Vec2 p) {
     if (!vertical) p.y = content->anchoredPosition.y;
     if (p != content->anchoredPosition) {
         content->anchoredPosition = p;
+        gameObject()->world().MarkChanged();  // also while it glides on after a fling
         onValueChanged.Invoke(normalizedPosition());
     }
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/Selectable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Time.h"
@@ -47,10 +48,18 @@ void Selectable::ApplyTransition(bool instant) {
     Color target = !usable ? colors.disabledColor : (pressed_ ? colors.pressedColor : colors.normalColor);
     float dt = Time::unscaledDeltaTime();
     float k = (instant || colors.fadeDuration <= 0) ? 1.0f : MathUtil::Clamp01(dt / colors.fadeDuration);
+    const Color before = currentTint_;
     currentTint_ = Color::Lerp(currentTint_, target, k);
     g->tint = currentTint_;
     // Scale towards the pressed size and back.
     float wanted = (pressed_ && usable) ? pressedScale : 1.0f;
     RectTransform* r = RectTransform::Of(gameObject());
+    const float scaleBefore = r->pressScale;
     r->pressScale = MathUtil::Lerp(r->pressScale, wanted, k);
+    // A fade still under way (to a disabled look, say) changes the picture; the last steps of the
+    // easing, too small to see, do not.
+    constexpr float kVisible = 1.0f / 512;
+    const Vec4 moved = glm::abs(currentTint_.ToVec4() - before.ToVec4());
+    if (std::max({moved.x, moved.y, moved.z, moved.w, std::abs(r->pressScale - scaleBefore)}) > kVisible)
+        gameObject()->world().MarkChanged();
 }

@@ -27,6 +27,8 @@ void Wobbble::Update() {
     if (rend) {
         rend->material()->SetFloat("_WobbleX", wobbleAmountX);
         rend->material()->SetFloat("_WobbleZ", wobbleAmountZ);
+        // The water sloshes on after the basin stops, until it settles.
+        if (std::max(std::abs(wobbleAmountX), std::abs(wobbleAmountZ)) > 1e-4f) gameObject()->world().MarkChanged();
     }
 
     const Vec3 position = transform()->position();

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/Tween.h"
 #include "platform/core/Prefs.h"
 #include "platform/input/FramePacer.h"
 #include "platform/input/Lifecycle.h"
 #include "platform/render/RenderPipeline.h"
+#include "platform/render/Window.h"
 #include "support/GlTest.h"
 #include "support/TestWorld.h"
 
@@ -91,27 +93,67 @@ TEST_F(LifecycleTest, OnlyGoingAwayPausesAndTheSettingsSurviveIt) {
     Prefs::Close();
 }
 
-// A waiting screen draws one frame in four once the player has been idle for a second; input, or
-// something that changes every frame (the dye), brings back every frame. Times are given, not waited.
-TEST_F(LifecycleTest, IdleScreensDrawAtAReducedRate) {
-    FramePacer pacer;
-    using Clock = FramePacer::Clock;
-    const Clock::time_point t0 = Clock::now();
-    pacer.NoteInput(t0);
-    auto drawnOf = [&](Clock::time_point at, int frames, bool busy) {
-        int drawn = 0;
-        for (int i = 0; i < frames; ++i) {
-            if (busy) world().DrawEveryFrame();
-            drawn += pacer.ShouldDraw(world(), at) ? 1 : 0;
-        }
-        return drawn;
+// The frame loop on a waiting screen: once the player has been still for a while, a frame is drawn only
+// for what the scene reports (what changed, at once; an idle loop, at the reduced rate), and a tap
+// brings every frame back. Every frame still steps the world.
+using FramePacingTest = GlTest;
+struct Pacing {
+    const char* what;
+    std::function<void(World&, Transform*)> start;  // run once the screen waits
+    std::function<void(World&)> everyFrame;         // run before each of the waiting frames
+    int drawnOf48;                                  // frames drawn of the 48 that follow
+};
+
+TEST_F(FramePacingTest, AWaitingScreenDrawsOnlyWhatChanges) {
+    constexpr int kWaiting = 48;
+    const Pacing cases[] = {
+        {"nothing changes", {}, {}, 0},
+        // Its 30 steps, each drawn one step later (the last shows where it ended).
+        {"a tween plays for half a second", [](World&, Transform* t) { DOScale(t, 2.0f, 0.5f); }, {}, 30},
+        {"a pulse that loops forever", [](World&, Transform* t) { DOScale(t, 1.1f, 0.5f).SetLoops(-1); }, {},
+         kWaiting / FramePacer::kIdleLoopDivisor},
+        {"an object hidden once", [](World&, Transform* t) { t->gameObject()->SetActive(false); }, {}, 1},
+        {"the dye flows", {}, [](World& w) { w.DrawEveryFrame(); }, kWaiting},
     };
-    EXPECT_EQ(drawnOf(t0 + std::chrono::milliseconds(500), 12, false), 12) << "the player is acting";
-    const Clock::time_point idle = t0 + std::chrono::seconds(3);
-    EXPECT_EQ(drawnOf(idle, 12, false), 12 / FramePacer::kIdleDivisor) << "waiting";
-    EXPECT_EQ(drawnOf(idle, 12, true), 12) << "the dye flows";
-    pacer.NoteInput(idle);
-    EXPECT_EQ(drawnOf(idle, 4, false), 4) << "a tap";
+    for (const Pacing& c : cases) {
+        SCOPED_TRACE(c.what);
+        World& w = world();
+        GameObject* shown = w.CreateObject("Shown", nullptr);
+        auto* counter = Make<Counter>("Counter");
+        auto& pipeline = w.System<RenderPipeline>();
+        FramePacer pacer;
+        const float step = w.FixedStep();
+        // The start is drawn; then the player does nothing.
+        while (pacer.framesDrawn() == 0 || pacer.framesSkipped() == 0) pacer.Frame(w, step, false, 0);
+        const int rendered = pipeline.framesRendered(), updates = counter->updates;
+        if (c.start) c.start(w, shown->transform());
+        int drawn = 0;
+        for (int i = 0; i < kWaiting; ++i) {
+            if (c.everyFrame) c.everyFrame(w);
+            drawn += pacer.Frame(w, step, false, 0) ? 1 : 0;
+        }
+        EXPECT_EQ(drawn, c.drawnOf48);
+        EXPECT_EQ(pipeline.framesRendered(), rendered + drawn);
+        EXPECT_EQ(counter->updates, updates + kWaiting) << "every frame steps the world";
+
+        // A tap draws its frame at once, and every frame while the player acts.
+        SDL_Event tap{};
+        tap.type = SDL_MOUSEBUTTONDOWN;
+        tap.button.button = SDL_BUTTON_LEFT;
+        SDL_PushEvent(&tap);
+        Window::PumpEvents();
+        EXPECT_TRUE(pacer.Frame(w, step, false, 0)) << "the tap";
+        for (int i = 0; i < 10; ++i) EXPECT_TRUE(pacer.Frame(w, step, false, 0));
+        Destroy(shown);
+        Destroy(counter->gameObject());
+        w.Step();
+    }
+}
+
+// A scripted run draws every frame, whatever the scene reports.
+TEST_F(FramePacingTest, ScriptedRunsDrawEveryFrame) {
+    FramePacer pacer;
+    for (int i = 0; i < 120; ++i) EXPECT_TRUE(pacer.Frame(world(), world().FixedStep(), true, 0));
 }
 
 // A frame that is not drawn still steps the world, and the render pipeline draws nothing in it.
