@@ -103,6 +103,65 @@ float ValueNoise(Vec2 p) {
 
 constexpr float kBandReach = 0.09f;  // how far along the bundle a band's squeeze is felt
 constexpr float kBandSlab = 0.06f;   // the slice of cloth a band is measured around
+// Height between the levels of a gathered pleat: the gathered cloth stands loose and springy, as a
+// twisted disc does, rather than pressed flat.
+constexpr float kPleatGap = ShirtFoldProgram::LayerGap * 2.5f;
+// The middle of the body on the table (texture 0.5, 0.47): where the spiral is pinched, the bullseye
+// drawn up and the heart drawn round.
+Vec2 BodyMiddle() {
+    return {0.0f, (0.47f - 0.5f) * ShirtFoldProgram::ClothSize};
+}
+
+// The heart tie's outline, drawn on the shirt folded in half: the classic heart curve, its middle at
+// the body's middle, its half width kHeartHalfWidth. HeartReach is how far the outline lies from the
+// middle at `angle` from straight up towards either side (0..pi); every ray from the middle meets it
+// once.
+constexpr float kHeartHalfWidth = 0.46f;
+float HeartReach(float angle) {
+    constexpr int kSteps = 128;
+    static const std::array<float, kSteps + 1> reach = [] {
+        std::vector<Vec2> outline;
+        const float scale = kHeartHalfWidth / 16.0f;
+        for (int i = 0; i < 256; ++i) {
+            const float t = 2 * kPi * static_cast<float>(i) / 256.0f;
+            const float s = std::sin(t);
+            outline.push_back(Vec2(16 * s * s * s, 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) -
+                                                       std::cos(4 * t) + 2.5f) *
+                              scale);
+        }
+        std::array<float, kSteps + 1> r{};
+        for (int k = 0; k <= kSteps; ++k) {
+            const float a = kPi * static_cast<float>(k) / kSteps;
+            const Vec2 d(std::sin(a), std::cos(a));
+            float nearest = kHeartHalfWidth;
+            for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+                const Vec2 e = outline[i] - outline[j];
+                const float den = d.x * e.y - d.y * e.x;
+                if (std::abs(den) < 1e-9f) continue;
+                const float t = (outline[j].x * e.y - outline[j].y * e.x) / den;
+                const float u = (outline[j].x * d.y - outline[j].y * d.x) / den;
+                if (t > 0 && u >= 0 && u <= 1) nearest = std::min(nearest, t);
+            }
+            r[static_cast<size_t>(k)] = nearest;
+        }
+        return r;
+    }();
+    const float f = Clamp01(angle / kPi) * kSteps;
+    const int i = std::min(static_cast<int>(f), kSteps - 1);
+    const float w = f - static_cast<float>(i);
+    return reach[static_cast<size_t>(i)] * (1 - w) + reach[static_cast<size_t>(i + 1)] * w;
+}
+// Where a point on the table lies about the heart's middle: the share of the outline's reach (1 on it)
+// and the angle from straight up (0..pi, alike on both sides of the middle fold).
+struct HeartPlace {
+    float Share, Angle;
+};
+HeartPlace HeartOf(Vec2 rel) {
+    const float r = glm::length(rel);
+    if (r < 1e-6f) return {0, 0};
+    const float angle = std::acos(std::clamp(rel.y / r, -1.0f, 1.0f));
+    return {r / HeartReach(angle), angle};
+}
 }  // namespace
 
 namespace ShirtKinds {
@@ -135,6 +194,12 @@ const char* Id(ShirtTie tie) {
             return "crumple";
         case ShirtTie::Chevron:
             return "chevron";
+        case ShirtTie::Heart:
+            return "heart";
+        case ShirtTie::Sunburst:
+            return "sunburst";
+        case ShirtTie::Itajime:
+            return "itajime";
     }
     return "spiral";
 }
@@ -372,6 +437,183 @@ struct TieRecipes {
             f.bands_.push_back(f.BandAcross(folded, mean + along * (lo + (hi - lo) * static_cast<float>(i) / 5.0f), along));
     }
 
+    // Heart: folded in half down the middle, the half heart drawn from the neck side of the fold round to
+    // its point, and the cloth gathered in pleats along the drawn line until the line lies straight
+    // across the bundle; a band goes on it and one to each side. Opened, each band's line is a heart
+    // about the middle, the drawn one and a smaller and a larger.
+    static constexpr float kHeartWidth = 0.5f;  // the bundle across
+    static constexpr float kHeartTop = 0.62f;   // the heart's middle, from the bundle's middle
+    static constexpr float kHeartStart = 0.25f;
+    static float HeartAlong(float share) {
+        // Up to the drawn line as drawn; the cloth beyond it (the hem's corners, the sleeves) crowded in.
+        constexpr float inner = 0.55f, outer = 0.75f;
+        return share <= 1 ? inner * share : inner + outer * (1 - std::exp(-(share - 1) * inner / outer));
+    }
+    static void HeartFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float, float) {
+        f.AddHinge(points, {0, 0}, {1, 0}, 0.0f, 0.22f);
+    }
+    static Vec3 HeartBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
+        const float amount = SmoothStep(kHeartStart, 1.0f, t);
+        if (amount <= 0) return p;
+        const HeartPlace h = HeartOf(Vec2(p.x, p.z) - f.centre_);
+        // Round the half heart from the neck side to the point in pleats, deep and shallow by turns.
+        constexpr int pleats = 7;
+        const float phase = h.Angle / kPi * pleats;
+        const float within = phase - std::floor(phase);
+        const ShirtFoldProgram::PleatPoint pleat = ShirtFoldProgram::Pleat(phase);
+        const float depth = amount * SmoothStep(0.15f, 0.5f, h.Share) *
+                            (0.5f + 0.5f * ValueNoise(Vec2(std::floor(phase) * 1.7f, f.seed_)));
+        const float across = (std::floor(phase) + within + depth * (pleat.Place - within)) / pleats;
+        // Near the middle the cloth fans in to a point rather than spreading across the bundle.
+        const float fan = SmoothStep(0.0f, 0.6f, h.Share);
+        const Vec2 tied(kHeartWidth * (across - 0.5f) * fan, f.centre_.y + kHeartTop - HeartAlong(h.Share));
+        const Vec2 xz = Vec2(p.x, p.z) + (tied - Vec2(p.x, p.z)) * amount;
+        return On(xz, p.y + depth * pleat.Level * kPleatGap);
+    }
+    static void HeartBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
+        for (float share : {0.5f, 1.0f, 1.5f})
+            f.bands_.push_back(f.BandAcross(folded, {0, f.centre_.y + kHeartTop - HeartAlong(share)}, {0, 1}));
+    }
+
+    // Sunburst: five points of the body pinched up, each twisted into a small rosette and banded across,
+    // scattered as on a die. Opened, each is a small spiral burst of its own.
+    static void SunburstFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float, float) {
+        // The body's height down the middle and its half width at the middle.
+        float hem = 1e9f, neck = -1e9f, half = 0.1f;
+        for (const Vec3& p : points) {
+            if (std::abs(p.x) < 0.05f) {
+                hem = std::min(hem, p.z);
+                neck = std::max(neck, p.z);
+            }
+            if (std::abs(p.z - f.centre_.y) < 0.05f) half = std::max(half, std::abs(p.x));
+        }
+        half = std::min(half, 0.75f);
+        const Vec2 layout[] = {{-0.52f, 0.77f}, {0.5f, 0.74f}, {0.02f, 0.5f}, {-0.49f, 0.23f}, {0.5f, 0.21f}};
+        std::vector<Vec2> at;
+        for (Vec2 l : layout) at.push_back({l.x * half, hem + l.y * (neck - hem)});
+        float spacing = 1e9f;
+        for (size_t i = 0; i < at.size(); ++i)
+            for (size_t j = i + 1; j < at.size(); ++j) spacing = std::min(spacing, glm::distance(at[i], at[j]));
+        for (Vec2 a : at) f.pinches_.push_back({a.x, a.y, 0.5f / kPinchPull * spacing});
+    }
+    static constexpr float kPinchPull = 1.35f;   // the cloth drawn in, out to this many gathered radii
+    static constexpr float kPinchDisc = 0.45f;  // a rosette's radius, of the cloth gathered into it
+    static constexpr int kPinchPleats = 6;
+    static Vec3 SunburstBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
+        const float amount = SmoothStep(0.05f, 1.0f, t);
+        if (amount <= 0) return p;
+        for (size_t k = 0; k < f.pinches_.size(); ++k) {
+            const Vec3& pinch = f.pinches_[k];
+            const Vec2 q = Vec2(p.x, p.z) - Vec2(pinch.x, pinch.y);
+            const float r = glm::length(q), gathered = pinch.z;
+            if (r >= gathered * kPinchPull || r < 1e-6f) continue;
+            const float share = r / gathered;
+            // Inside the gathered radius the cloth shrinks into the rosette; beyond it, the cloth drawn
+            // after it eases back to lying where it was.
+            const float ease = SmoothStep(1.0f, kPinchPull, share);
+            const float tight = (1 - ease) * kPinchDisc * r + ease * r;
+            const float angle = std::atan2(q.y, q.x);
+            const float period = 2 * kPi / kPinchPleats;
+            const float phase = angle / period - 0.55f * std::min(share, 1.0f) + static_cast<float>(k) * 0.37f;
+            const float within = phase - std::floor(phase);
+            const ShirtFoldProgram::PleatPoint pleat = ShirtFoldProgram::Pleat(phase);
+            const float depth = amount * SmoothStep(0.3f, 0.7f, share) * (1 - ease) *
+                                (0.5f + 0.5f * ValueNoise(Vec2(std::cos(angle), std::sin(angle)) * 3.0f + f.seed_));
+            const float turned = angle + amount * (1 - ease) * -1.6f * kPi * std::min(share, 1.0f) +
+                                 depth * period * (pleat.Place - within);
+            const float radius = r + (tight - r) * amount;
+            const float near = std::max(0.0f, 1 - share);
+            return On(Vec2(pinch.x, pinch.y) + radius * Vec2(std::cos(turned), std::sin(turned)),
+                      p.y + depth * pleat.Level * kPleatGap + amount * 0.05f * near * near);
+        }
+        return p;
+    }
+    static void SunburstBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
+        for (size_t k = 0; k < f.pinches_.size(); ++k) {
+            const Vec3& pinch = f.pinches_[k];
+            f.bands_.push_back(f.BandAcross(folded, {pinch.x, pinch.y}, Dir(30.0f + 47.0f * static_cast<float>(k)),
+                                            pinch.z * (kPinchDisc + 0.15f)));
+        }
+    }
+    // The folds of each rosette's pleats, curving with its twist: the rays of the burst.
+    static float SunburstVeins(const ShirtFoldProgram& f, Vec2 uv) {
+        const Vec3 rest = ShirtFoldProgram::RestPoint(uv);
+        for (size_t k = 0; k < f.pinches_.size(); ++k) {
+            const Vec3& pinch = f.pinches_[k];
+            const Vec2 q = Vec2(rest.x, rest.z) - Vec2(pinch.x, pinch.y);
+            const float share = glm::length(q) / pinch.z;
+            if (share >= 1.2f) continue;
+            const float phase = std::atan2(q.y, q.x) / (2 * kPi / kPinchPleats) - 0.55f * std::min(share, 1.0f) +
+                                static_cast<float>(k) * 0.37f;
+            const float fold = std::abs(phase - std::round(phase)) * 2 * kPi / kPinchPleats * glm::length(q);
+            return Clamp01(1 - fold / 0.02f) * SmoothStep(0.2f, 0.45f, share) * (1 - SmoothStep(0.9f, 1.2f, share));
+        }
+        return 0;
+    }
+
+    // Itajime: folded in half and rolled into a strip down the shirt's length, then the strip folded over
+    // and over into equilateral triangles, and the stack clamped near each side. Every triangle of the
+    // opened shirt is the mirror of its neighbours, so the colours and the white fold lines repeat as a
+    // kaleidoscope of triangles, meeting in hexagons.
+    static constexpr float kItajimePanel = 0.5f;  // about the strip's width
+    static Vec2 ItajimeCorner(float x0, float x1, float z0, float side, int line, bool first) {
+        // Line k runs from a corner on the strip's one edge to one on the other, half a side further on.
+        const int left = (line + 1) / 2, right = line / 2;
+        const Vec2 l(x0, z0 + static_cast<float>(left) * side), r(x1, z0 + (static_cast<float>(right) + 0.5f) * side);
+        return (line % 2 == 0) == first ? l : r;
+    }
+    static void ItajimeFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float xmin, float) {
+        f.AddHinge(points, {0, 0}, {1, 0}, 0.0f, 0.1f, true);
+        const int panels = std::max(1, static_cast<int>(std::lround(-xmin / kItajimePanel)));
+        const float panel = -xmin / static_cast<float>(panels);
+        float zmin = 1e9f, zmax = -1e9f;
+        for (const Vec3& p : points) {
+            zmin = std::min(zmin, p.z);
+            zmax = std::max(zmax, p.z);
+        }
+        const float side = 2 * panel / std::sqrt(3.0f);
+        const int lines = std::max(1, static_cast<int>(std::ceil((zmax - zmin) / (side * 0.5f))) - 1);
+        const float step = (kItajimeSlide - 0.1f) / static_cast<float>(panels - 1 + lines);
+        float start = 0.1f;
+        // Rolled in from the sleeve to the middle fold over the panel lines, then over each triangle's
+        // slanted side in turn from the hem up.
+        for (int k = panels - 1; k >= 1; --k, start += step)
+            f.AddHinge(points, {-static_cast<float>(k) * panel, 0}, {-1, 0}, start, start + step, true);
+        const float x0 = -panel, x1 = 0;
+        for (int k = 0; k < lines; ++k, start += step) {
+            const Vec2 a = ItajimeCorner(x0, x1, zmin, side, k, true), b = ItajimeCorner(x0, x1, zmin, side, k, false);
+            Vec2 normal = Perp(glm::normalize(b - a));
+            if (normal.y > 0) normal = -normal;
+            f.AddHinge(points, (a + b) * 0.5f, normal, start, start + step, true);
+        }
+        // The triangle the stack came to rest on: the last line's and the next one's ends.
+        const Vec2 c[] = {ItajimeCorner(x0, x1, zmin, side, lines - 1, true), ItajimeCorner(x0, x1, zmin, side, lines - 1, false),
+                          ItajimeCorner(x0, x1, zmin, side, lines, true), ItajimeCorner(x0, x1, zmin, side, lines, false)};
+        for (Vec2 corner : c) {
+            bool seen = false;
+            for (Vec2 v : f.stack_) seen = seen || glm::distance(v, corner) < 1e-4f;
+            if (!seen) f.stack_.push_back(corner);
+        }
+    }
+    // Last, the stack is slid onto the middle of the table to be clamped.
+    static constexpr float kItajimeSlide = 0.9f;
+    static Vec3 ItajimeBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
+        if (f.stack_.size() != 3 || t <= kItajimeSlide) return p;
+        const float slide = SmoothStep(kItajimeSlide, 1.0f, t);
+        const Vec2 shift = (f.centre_ - (f.stack_[0] + f.stack_[1] + f.stack_[2]) / 3.0f) * slide;
+        // The boards pressed on, the tall stack squashed.
+        return On(Vec2(p.x, p.z) + shift, p.y * (1 - 0.5f * slide));
+    }
+    static void ItajimeBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
+        // A clamp near each side of the triangle, parallel to it.
+        if (f.stack_.size() != 3) return;
+        const Vec2 mid = (f.stack_[0] + f.stack_[1] + f.stack_[2]) / 3.0f, shift = f.centre_ - mid;
+        for (size_t k = 0; k < 3; ++k) {
+            const Vec2 foot = (f.stack_[k] + f.stack_[(k + 1) % 3]) * 0.5f;
+            f.bands_.push_back(f.BandAcross(folded, mid + shift + (foot - mid) * 0.5f, foot - mid));
+        }
+    }
+
     static Vec3 Still(const ShirtFoldProgram&, Vec3 p, float, float*) { return p; }
     static float NoVeins(const ShirtFoldProgram&, Vec2) { return 0; }
 };
@@ -383,6 +625,9 @@ const TieRecipes::Recipe& TieRecipes::Of(ShirtTie tie) {
         {ShirtTie::Bullseye, BullseyeFolds, BullseyeBundle, BullseyeBands, NoVeins, 0.45f},
         {ShirtTie::Crumple, CrumpleFolds, CrumpleBundle, CrumpleBands, CrumpleVeins, 0.22f},
         {ShirtTie::Chevron, ChevronFolds, Still, ChevronBands, NoVeins, 0.3f},
+        {ShirtTie::Heart, HeartFolds, HeartBundle, HeartBands, NoVeins, 0.25f},
+        {ShirtTie::Sunburst, SunburstFolds, SunburstBundle, SunburstBands, SunburstVeins, 0.3f},
+        {ShirtTie::Itajime, ItajimeFolds, ItajimeBundle, ItajimeBands, NoVeins, 0.75f},
     };
     for (const Recipe& r : recipes)
         if (r.Tie == tie) return r;
@@ -392,7 +637,7 @@ const TieRecipes::Recipe& TieRecipes::Of(ShirtTie tie) {
 ShirtFoldProgram::ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh& rest)
     : outfit_(outfit), tie_(tie) {
     std::vector<Vec3> points = rest.vertices();
-    centre_ = Vec2(0.0f, (0.47f - 0.5f) * ClothSize);
+    centre_ = BodyMiddle();
     float xmin = 1e9f, xmax = -1e9f;
     reach_ = 0.1f;
     for (const Vec3& p : points) {
@@ -409,9 +654,6 @@ ShirtFoldProgram::ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh&
 
 namespace {
 constexpr int kCoreSteps = 180;
-// Height between the levels of a gathered pleat: the gathered cloth stands loose and springy, as a
-// twisted disc does, rather than pressed flat.
-constexpr float kPleatGap = ShirtFoldProgram::LayerGap * 2.5f;
 }
 
 void ShirtFoldProgram::MeasureCore() {
@@ -447,6 +689,11 @@ float ShirtFoldProgram::CoreReach(float angle) const {
     const int i = static_cast<int>(f) % kCoreSteps;
     const float w = f - std::floor(f);
     return core_[static_cast<size_t>(i)] * (1 - w) + core_[static_cast<size_t>((i + 1) % kCoreSteps)] * w;
+}
+
+float ShirtFoldProgram::HeartShare(Vec2 uv) {
+    const Vec3 p = RestPoint(uv);
+    return HeartOf(Vec2(p.x, p.z) - BodyMiddle()).Share;
 }
 
 ShirtFoldProgram::PleatPoint ShirtFoldProgram::Pleat(float phase) {
@@ -503,7 +750,7 @@ Vec3 ShirtFoldProgram::Gather(Vec3 p, float amount, float disc, int pleats, floa
     // enough that the pleats keep their order).
     const float wander = 0.1f * (ValueNoise(round * 2.5f + Vec2(rho * 1.5f, seed_)) - 0.5f);
     const float phase = angle / period - 0.55f * rho / period + wander * 2.0f;
-    const PleatPoint pleat = Pleat(phase);
+    const ShirtFoldProgram::PleatPoint pleat = ShirtFoldProgram::Pleat(phase);
     const float folded = angle + amount * twist * std::min(rho, 1.2f) + depth * period * (pleat.Place - (phase - std::floor(phase)));
     const float radius = r + (out - r) * amount;
     p.x = centre_.x + radius * std::cos(folded);
@@ -515,8 +762,10 @@ Vec3 ShirtFoldProgram::Gather(Vec3 p, float amount, float disc, int pleats, floa
     return p;
 }
 
-void ShirtFoldProgram::AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end) {
+void ShirtFoldProgram::AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end,
+                                bool rigid) {
     Hinge h;
+    h.Rigid = rigid;
     h.Point = point;
     h.Normal = glm::normalize(normal);
     h.Start = start;
@@ -549,6 +798,16 @@ Vec3 ShirtFoldProgram::Turn(const Hinge& h, Vec3 p, const Angle& a, float* creas
     const float d = (p.x - h.Point.x) * h.Normal.x + (p.z - h.Point.y) * h.Normal.y;
     if (d <= 0) {
         if (crease && d > -0.03f) *crease = std::max(*crease, (1 + d / 0.03f) * theta / kPi);
+        return p;
+    }
+    if (h.Rigid) {
+        // Up and over about the axis: (d, y) goes to (-d, 2 Axis - y) at a half turn.
+        const float dy = p.y - h.Axis;
+        const float x = d * a.Cos - dy * a.Sin;
+        if (crease) *crease = std::max(*crease, Clamp01(1 - d / 0.05f) * theta / kPi);
+        p.x += h.Normal.x * (x - d);
+        p.z += h.Normal.y * (x - d);
+        p.y = h.Axis + d * a.Sin + dy * a.Cos;
         return p;
     }
     const float rho = std::max(h.Axis - p.y, BendRadius);
@@ -641,15 +900,16 @@ void ShirtFoldProgram::Deform(const std::vector<Vec3>& rest, const ShirtPose& po
     for (size_t i = 0; i < rest.size(); ++i) out[i] = Apply(rest[i], pose, angles, turned, nullptr);
 }
 
-ShirtBand ShirtFoldProgram::BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along) const {
+ShirtBand ShirtFoldProgram::BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along, float reach) const {
     along = glm::normalize(along);
     const Vec2 across = Perp(along);
+    auto inSlab = [&](Vec2 rel) { return std::abs(glm::dot(rel, along)) <= kBandSlab && glm::dot(rel, rel) <= reach * reach; };
     // The loop spans the slice's cloth, leaving out stray wisps at its ends.
     std::vector<float> spread;
     float top = LayerGap;
     for (const Vec3& p : folded) {
         const Vec2 rel = Vec2(p.x, p.z) - centre;
-        if (std::abs(glm::dot(rel, along)) > kBandSlab) continue;
+        if (!inSlab(rel)) continue;
         spread.push_back(glm::dot(rel, across));
         top = std::max(top, p.y);
     }
@@ -671,7 +931,7 @@ ShirtBand ShirtFoldProgram::BandAcross(const std::vector<Vec3>& folded, Vec2 cen
     const float mid = (lo + hi) * 0.5f;
     for (const Vec3& p : folded) {
         const Vec2 rel = Vec2(p.x, p.z) - centre;
-        if (std::abs(glm::dot(rel, along)) > kBandSlab) continue;
+        if (!inSlab(rel)) continue;
         const float f = (glm::dot(rel, across) - mid + b.HalfWidth) / (2 * b.HalfWidth);
         const int i = std::clamp(static_cast<int>(f * kBins), 0, kBins - 1);
         bins[static_cast<size_t>(i)] = std::max(bins[static_cast<size_t>(i)], p.y);
