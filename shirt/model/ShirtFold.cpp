@@ -198,8 +198,6 @@ const char* Id(ShirtTie tie) {
             return "heart";
         case ShirtTie::Sunburst:
             return "sunburst";
-        case ShirtTie::Itajime:
-            return "itajime";
     }
     return "spiral";
 }
@@ -442,7 +440,7 @@ struct TieRecipes {
     // across the bundle; a band goes on it and one to each side. Opened, each band's line is a heart
     // about the middle, the drawn one and a smaller and a larger.
     static constexpr float kHeartWidth = 0.5f;  // the bundle across
-    static constexpr float kHeartTop = 0.62f;   // the heart's middle, from the bundle's middle
+    static constexpr float kHeartInside = 0.3f;  // the bundle's end at the heart's middle, right of the middle
     static constexpr float kHeartStart = 0.25f;
     static float HeartAlong(float share) {
         // Up to the drawn line as drawn; the cloth beyond it (the hem's corners, the sleeves) crowded in.
@@ -452,27 +450,36 @@ struct TieRecipes {
     static void HeartFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float, float) {
         f.AddHinge(points, {0, 0}, {1, 0}, 0.0f, 0.22f);
     }
+    static constexpr int kHeartPleats = 6;
     static Vec3 HeartBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
         const float amount = SmoothStep(kHeartStart, 1.0f, t);
         if (amount <= 0) return p;
         const HeartPlace h = HeartOf(Vec2(p.x, p.z) - f.centre_);
-        // Round the half heart from the neck side to the point in pleats, deep and shallow by turns.
-        constexpr int pleats = 7;
-        const float phase = h.Angle / kPi * pleats;
-        const float within = phase - std::floor(phase);
-        const ShirtFoldProgram::PleatPoint pleat = ShirtFoldProgram::Pleat(phase);
-        const float depth = amount * SmoothStep(0.15f, 0.5f, h.Share) *
-                            (0.5f + 0.5f * ValueNoise(Vec2(std::floor(phase) * 1.7f, f.seed_)));
-        const float across = (std::floor(phase) + within + depth * (pleat.Place - within)) / pleats;
-        // Near the middle the cloth fans in to a point rather than spreading across the bundle.
-        const float fan = SmoothStep(0.0f, 0.6f, h.Share);
-        const Vec2 tied(kHeartWidth * (across - 0.5f) * fan, f.centre_.y + kHeartTop - HeartAlong(h.Share));
+        // Round the half heart from the neck side to the point, gathered straight across the bundle;
+        // near the middle the cloth fans in to a point, and beyond the drawn line it flares out under the
+        // band like a skirt.
+        const float fan = SmoothStep(0.0f, 0.6f, h.Share) * (1 + 0.8f * std::max(0.0f, h.Share - 1));
+        // The bundle lies across the table, the heart's middle at its one end, the neck side of the line
+        // above and the point below: the cloth at the sides keeps its way round, the neck side and the
+        // point each turn a quarter.
+        const Vec2 tied(kHeartInside - HeartAlong(h.Share), f.centre_.y + kHeartWidth * (0.5f - h.Angle / kPi) * fan);
         const Vec2 xz = Vec2(p.x, p.z) + (tied - Vec2(p.x, p.z)) * amount;
-        return On(xz, p.y + depth * pleat.Level * kPleatGap);
+        // The gathers stand up as ridges running out from the middle.
+        const float ridge = amount * SmoothStep(0.3f, 0.8f, h.Share) * (0.5f - 0.5f * std::cos(2 * kPi * h.Angle / kPi * kHeartPleats));
+        return On(xz, p.y + ridge * 0.04f);
+    }
+    // The gathers' folds: lines running out from the heart's middle.
+    static float HeartVeins(const ShirtFoldProgram& f, Vec2 uv) {
+        const Vec3 rest = ShirtFoldProgram::RestPoint(uv);
+        const Vec2 q = Vec2(rest.x, rest.z) - f.centre_;
+        const HeartPlace h = HeartOf(q);
+        const float phase = h.Angle / kPi * kHeartPleats;
+        const float fold = std::abs(phase - std::round(phase)) * kPi / kHeartPleats * glm::length(q);
+        return Clamp01(1 - fold / 0.015f) * SmoothStep(0.35f, 0.7f, h.Share) * (1 - SmoothStep(2.0f, 3.0f, h.Share));
     }
     static void HeartBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
         for (float share : {0.5f, 1.0f, 1.5f})
-            f.bands_.push_back(f.BandAcross(folded, {0, f.centre_.y + kHeartTop - HeartAlong(share)}, {0, 1}));
+            f.bands_.push_back(f.BandAcross(folded, {kHeartInside - HeartAlong(share), f.centre_.y}, {1, 0}));
     }
 
     // Sunburst: five points of the body pinched up, each twisted into a small rosette and banded across,
@@ -496,9 +503,9 @@ struct TieRecipes {
             for (size_t j = i + 1; j < at.size(); ++j) spacing = std::min(spacing, glm::distance(at[i], at[j]));
         for (Vec2 a : at) f.pinches_.push_back({a.x, a.y, 0.5f / kPinchPull * spacing});
     }
-    static constexpr float kPinchPull = 1.35f;   // the cloth drawn in, out to this many gathered radii
+    static constexpr float kPinchPull = 1.6f;   // the cloth drawn in, out to this many gathered radii
     static constexpr float kPinchDisc = 0.45f;  // a rosette's radius, of the cloth gathered into it
-    static constexpr int kPinchPleats = 6;
+    static constexpr int kPinchPleats = 7;
     static Vec3 SunburstBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
         const float amount = SmoothStep(0.05f, 1.0f, t);
         if (amount <= 0) return p;
@@ -513,18 +520,15 @@ struct TieRecipes {
             const float ease = SmoothStep(1.0f, kPinchPull, share);
             const float tight = (1 - ease) * kPinchDisc * r + ease * r;
             const float angle = std::atan2(q.y, q.x);
-            const float period = 2 * kPi / kPinchPleats;
-            const float phase = angle / period - 0.55f * std::min(share, 1.0f) + static_cast<float>(k) * 0.37f;
-            const float within = phase - std::floor(phase);
-            const ShirtFoldProgram::PleatPoint pleat = ShirtFoldProgram::Pleat(phase);
-            const float depth = amount * SmoothStep(0.3f, 0.7f, share) * (1 - ease) *
-                                (0.5f + 0.5f * ValueNoise(Vec2(std::cos(angle), std::sin(angle)) * 3.0f + f.seed_));
-            const float turned = angle + amount * (1 - ease) * -1.6f * kPi * std::min(share, 1.0f) +
-                                 depth * period * (pleat.Place - within);
+            // The rosette's folds stand up as ridges leaning with the twist.
+            const float phase = angle / (2 * kPi / kPinchPleats) - 0.55f * std::min(share, 1.0f) + static_cast<float>(k) * 0.37f;
+            const float ridge = amount * SmoothStep(0.3f, 0.7f, share) * (1 - ease) * (0.5f + 0.5f * std::cos(2 * kPi * phase));
+            // The pinch is turned half round, the cloth drawn after it less the further out it lies.
+            const float turned = angle - amount * kPi * (1 - share / kPinchPull);
             const float radius = r + (tight - r) * amount;
             const float near = std::max(0.0f, 1 - share);
             return On(Vec2(pinch.x, pinch.y) + radius * Vec2(std::cos(turned), std::sin(turned)),
-                      p.y + depth * pleat.Level * kPleatGap + amount * 0.05f * near * near);
+                      p.y + ridge * 0.03f + amount * 0.12f * near * near);
         }
         return p;
     }
@@ -551,69 +555,6 @@ struct TieRecipes {
         return 0;
     }
 
-    // Itajime: folded in half and rolled into a strip down the shirt's length, then the strip folded over
-    // and over into equilateral triangles, and the stack clamped near each side. Every triangle of the
-    // opened shirt is the mirror of its neighbours, so the colours and the white fold lines repeat as a
-    // kaleidoscope of triangles, meeting in hexagons.
-    static constexpr float kItajimePanel = 0.5f;  // about the strip's width
-    static Vec2 ItajimeCorner(float x0, float x1, float z0, float side, int line, bool first) {
-        // Line k runs from a corner on the strip's one edge to one on the other, half a side further on.
-        const int left = (line + 1) / 2, right = line / 2;
-        const Vec2 l(x0, z0 + static_cast<float>(left) * side), r(x1, z0 + (static_cast<float>(right) + 0.5f) * side);
-        return (line % 2 == 0) == first ? l : r;
-    }
-    static void ItajimeFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float xmin, float) {
-        f.AddHinge(points, {0, 0}, {1, 0}, 0.0f, 0.1f, true);
-        const int panels = std::max(1, static_cast<int>(std::lround(-xmin / kItajimePanel)));
-        const float panel = -xmin / static_cast<float>(panels);
-        float zmin = 1e9f, zmax = -1e9f;
-        for (const Vec3& p : points) {
-            zmin = std::min(zmin, p.z);
-            zmax = std::max(zmax, p.z);
-        }
-        const float side = 2 * panel / std::sqrt(3.0f);
-        const int lines = std::max(1, static_cast<int>(std::ceil((zmax - zmin) / (side * 0.5f))) - 1);
-        const float step = (kItajimeSlide - 0.1f) / static_cast<float>(panels - 1 + lines);
-        float start = 0.1f;
-        // Rolled in from the sleeve to the middle fold over the panel lines, then over each triangle's
-        // slanted side in turn from the hem up.
-        for (int k = panels - 1; k >= 1; --k, start += step)
-            f.AddHinge(points, {-static_cast<float>(k) * panel, 0}, {-1, 0}, start, start + step, true);
-        const float x0 = -panel, x1 = 0;
-        for (int k = 0; k < lines; ++k, start += step) {
-            const Vec2 a = ItajimeCorner(x0, x1, zmin, side, k, true), b = ItajimeCorner(x0, x1, zmin, side, k, false);
-            Vec2 normal = Perp(glm::normalize(b - a));
-            if (normal.y > 0) normal = -normal;
-            f.AddHinge(points, (a + b) * 0.5f, normal, start, start + step, true);
-        }
-        // The triangle the stack came to rest on: the last line's and the next one's ends.
-        const Vec2 c[] = {ItajimeCorner(x0, x1, zmin, side, lines - 1, true), ItajimeCorner(x0, x1, zmin, side, lines - 1, false),
-                          ItajimeCorner(x0, x1, zmin, side, lines, true), ItajimeCorner(x0, x1, zmin, side, lines, false)};
-        for (Vec2 corner : c) {
-            bool seen = false;
-            for (Vec2 v : f.stack_) seen = seen || glm::distance(v, corner) < 1e-4f;
-            if (!seen) f.stack_.push_back(corner);
-        }
-    }
-    // Last, the stack is slid onto the middle of the table to be clamped.
-    static constexpr float kItajimeSlide = 0.9f;
-    static Vec3 ItajimeBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
-        if (f.stack_.size() != 3 || t <= kItajimeSlide) return p;
-        const float slide = SmoothStep(kItajimeSlide, 1.0f, t);
-        const Vec2 shift = (f.centre_ - (f.stack_[0] + f.stack_[1] + f.stack_[2]) / 3.0f) * slide;
-        // The boards pressed on, the tall stack squashed.
-        return On(Vec2(p.x, p.z) + shift, p.y * (1 - 0.5f * slide));
-    }
-    static void ItajimeBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
-        // A clamp near each side of the triangle, parallel to it.
-        if (f.stack_.size() != 3) return;
-        const Vec2 mid = (f.stack_[0] + f.stack_[1] + f.stack_[2]) / 3.0f, shift = f.centre_ - mid;
-        for (size_t k = 0; k < 3; ++k) {
-            const Vec2 foot = (f.stack_[k] + f.stack_[(k + 1) % 3]) * 0.5f;
-            f.bands_.push_back(f.BandAcross(folded, mid + shift + (foot - mid) * 0.5f, foot - mid));
-        }
-    }
-
     static Vec3 Still(const ShirtFoldProgram&, Vec3 p, float, float*) { return p; }
     static float NoVeins(const ShirtFoldProgram&, Vec2) { return 0; }
 };
@@ -625,9 +566,8 @@ const TieRecipes::Recipe& TieRecipes::Of(ShirtTie tie) {
         {ShirtTie::Bullseye, BullseyeFolds, BullseyeBundle, BullseyeBands, NoVeins, 0.45f},
         {ShirtTie::Crumple, CrumpleFolds, CrumpleBundle, CrumpleBands, CrumpleVeins, 0.22f},
         {ShirtTie::Chevron, ChevronFolds, Still, ChevronBands, NoVeins, 0.3f},
-        {ShirtTie::Heart, HeartFolds, HeartBundle, HeartBands, NoVeins, 0.25f},
+        {ShirtTie::Heart, HeartFolds, HeartBundle, HeartBands, HeartVeins, 0.25f},
         {ShirtTie::Sunburst, SunburstFolds, SunburstBundle, SunburstBands, SunburstVeins, 0.3f},
-        {ShirtTie::Itajime, ItajimeFolds, ItajimeBundle, ItajimeBands, NoVeins, 0.75f},
     };
     for (const Recipe& r : recipes)
         if (r.Tie == tie) return r;
@@ -762,10 +702,8 @@ Vec3 ShirtFoldProgram::Gather(Vec3 p, float amount, float disc, int pleats, floa
     return p;
 }
 
-void ShirtFoldProgram::AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end,
-                                bool rigid) {
+void ShirtFoldProgram::AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end) {
     Hinge h;
-    h.Rigid = rigid;
     h.Point = point;
     h.Normal = glm::normalize(normal);
     h.Start = start;
@@ -798,16 +736,6 @@ Vec3 ShirtFoldProgram::Turn(const Hinge& h, Vec3 p, const Angle& a, float* creas
     const float d = (p.x - h.Point.x) * h.Normal.x + (p.z - h.Point.y) * h.Normal.y;
     if (d <= 0) {
         if (crease && d > -0.03f) *crease = std::max(*crease, (1 + d / 0.03f) * theta / kPi);
-        return p;
-    }
-    if (h.Rigid) {
-        // Up and over about the axis: (d, y) goes to (-d, 2 Axis - y) at a half turn.
-        const float dy = p.y - h.Axis;
-        const float x = d * a.Cos - dy * a.Sin;
-        if (crease) *crease = std::max(*crease, Clamp01(1 - d / 0.05f) * theta / kPi);
-        p.x += h.Normal.x * (x - d);
-        p.z += h.Normal.y * (x - d);
-        p.y = h.Axis + d * a.Sin + dy * a.Cos;
         return p;
     }
     const float rho = std::max(h.Axis - p.y, BendRadius);

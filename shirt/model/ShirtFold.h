@@ -27,16 +27,16 @@
 #include <vector>
 
 enum class ShirtOutfit { Tee, Tank, LongSleeve, Crop, Hoodie, Dress };
-enum class ShirtTie { Spiral, Stripes, Bullseye, Crumple, Chevron, Heart, Sunburst, Itajime };
+enum class ShirtTie { Spiral, Stripes, Bullseye, Crumple, Chevron, Heart, Sunburst };
 
 namespace ShirtKinds {
 inline constexpr ShirtOutfit Outfits[] = {ShirtOutfit::Tee,  ShirtOutfit::Tank,   ShirtOutfit::LongSleeve,
                                            ShirtOutfit::Crop, ShirtOutfit::Hoodie, ShirtOutfit::Dress};
 inline constexpr ShirtTie Ties[] = {ShirtTie::Spiral,  ShirtTie::Stripes, ShirtTie::Bullseye,
                                     ShirtTie::Crumple, ShirtTie::Chevron, ShirtTie::Heart,
-                                    ShirtTie::Sunburst, ShirtTie::Itajime};
+                                    ShirtTie::Sunburst};
 // "tee", "tank", "longsleeve", "crop", "hoodie", "dress"; "spiral", "stripes", "bullseye", "crumple",
-// "chevron", "heart", "sunburst", "itajime".
+// "chevron", "heart", "sunburst".
 const char* Id(ShirtOutfit outfit);
 const char* Id(ShirtTie tie);
 // The short id or the item id ("outfit_tee", "tie_spiral"); nothing when unknown.
@@ -126,19 +126,16 @@ private:
         Vec2 Normal{0.0f};  // into the flap
         float Axis = 0;     // height of the turning axis
         float Start = 0, End = 1;
-        // Turned over as a flat board about the axis instead of rolled round it: a thick stack lands as
-        // the exact mirror of itself, none of its length taken up by the bend.
-        bool Rigid = false;
     };
     struct Angle {
         float Theta, Sin, Cos;
     };
-    static constexpr int kMaxHinges = 16;
+    static constexpr int kMaxHinges = 8;
     // The turn of each hinge that has started at fold progress t; returns how many.
     int Angles(float t, Angle* out) const;
     Vec3 Apply(const Vec3& rest, const ShirtPose& pose, const Angle* angles, int turned, float* crease) const;
     static Vec3 Turn(const Hinge& h, Vec3 p, const Angle& angle, float* crease);
-    void AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end, bool rigid = false);
+    void AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end);
     void PlaceBands(const std::vector<Vec3>& folded);
     // A band across the folded cloth through `centre`, its loop spanning the cloth within `reach` of it.
     ShirtBand BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along, float reach = 1e9f) const;
@@ -163,8 +160,6 @@ private:
     void MeasureCore();
     // The sunburst's pinched points: (x, z) on the table, and the radius of cloth each gathers.
     std::vector<Vec3> pinches_;
-    // The itajime's triangle that the folded stack rests on, its corners on the table.
-    std::vector<Vec2> stack_;
 };
 
 // The cloth mesh, fold program and overlay picture of each outfit and tie, made once.

@@ -44,8 +44,8 @@ const char* kUsage =
     "usage: dyehouse-dye --outfit ID --tie ID [--fold 0..1] --pour X,Y[,RRGGBB] ... [--frames N] "
     "--out painted.png [--folded folded.png] [--unfolded shirt.png] [--size N]\n"
     "       dyehouse-dye --replay RECORD.json [--out painted.png] [--out-frames DIR]\n"
-    "  outfits: tee, tank, longsleeve, crop, hoodie, dress; ties: spiral, stripes, bullseye, crumple, chevron, heart,\n"
-    "    sunburst, itajime\n"
+    "  outfits: tee, tank, longsleeve, crop, hoodie, dress; ties: spiral, stripes, bullseye, crumple, chevron,\n"
+    "    heart, sunburst\n"
     "  X,Y: fractions 0..1 of the folded shirt seen from above; RRGGBB: the dye (default a palette)\n";
 
 // The workshop's dyes, used in turn by pours that name no colour.
