@@ -4,7 +4,7 @@
 # tee folded fully, poured as a tie-dyer would: each stripe's section of the strip filled with one colour,
 # three colours in wedges round the spiral's disc, a colour to each stretch of the bullseye's cone between
 # its bands, splashes all over the crumple, a colour to each stretch of the heart's gathered bundle, three
-# wedges round each of the sunburst's rosettes.
+# wedges round each of the sunburst's rosettes, a colour to each corner of the itajime's clamped triangle.
 #   scripts/dye-pictures.sh [BUILD_DIR]
 set -eu
 build=${1:-build}
@@ -84,3 +84,14 @@ for pinch in 0.385,0.650 0.611,0.631 0.504,0.469 0.391,0.287 0.613,0.270; do
   done
 done
 paint sunburst $pours
+
+# Itajime: the clamped triangle seen from above, pink, yellow and blue each poured on a third of it round
+# its middle, so each corner takes one colour.
+pours=""
+for y in $(seq 0.036 0.071 0.97); do
+  for x in $(seq 0.036 0.071 0.97); do
+    pours="$pours --pour $x,$y,$(colour $(awk -v x="$x" -v y="$y" 'BEGIN { a = atan2(y - 0.5, x - 0.5) + 3.14159265;
+      k = int(a / (2 * 3.14159265 / 3)); if (k > 2) k = 2; print k * 2 }'))"
+  done
+done
+paint itajime $pours

@@ -126,7 +126,17 @@ float Sunburst(float x, float y) {
     for (const auto& s : spots)
         d = std::min({d, Circle(x, y, s[0], s[1], 0.045f), Ring(x, y, s[0], s[1], 0.11f, 0.025f)});
     return d;
+}float Itajime(float x, float y) {
+    // A triangle cut into four by its mid lines: the folded triangle's grid.
+    const float r = 0.64f, cx = 0.5f, cy = 0.42f;
+    const float s3 = std::sqrt(3.0f) * 0.5f;
+    auto side = [&](float nx, float ny, float off) { return (x - cx) * nx + (y - cy) * ny - off; };
+    const float tri = std::max({side(0, -1, r * 0.5f), side(s3, 0.5f, r * 0.5f), side(-s3, 0.5f, r * 0.5f)});
+    const float lines = std::min({std::abs(side(0, 1, r * 0.25f)), std::abs(side(s3, -0.5f, r * 0.25f)),
+                                  std::abs(side(-s3, -0.5f, r * 0.25f))}) - 0.025f;
+    return Cut(tri, lines);
 }
+
 float Drop(float x, float y) {
     // A round belly and a point above it, joined where the point's sides meet the circle.
     const float cy = 0.38f, r = 0.26f, tipY = 0.9f, k = 0.52f;
@@ -173,6 +183,7 @@ const std::map<std::string, Shape>& Shapes() {
         {"tie_chevron", Chevron},
         {"tie_heart", Heart},
         {"tie_sunburst", Sunburst},
+        {"tie_itajime", Itajime},
         {"dye_drop", Drop},
         {"basin_tin", Basin},
         {"basin_wood", [](float x, float y) { return Cut(Basin(x, y), Box(x, y, 0.5f, 0.42f, 0.012f, 0.16f)); }},

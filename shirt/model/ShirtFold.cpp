@@ -198,6 +198,8 @@ const char* Id(ShirtTie tie) {
             return "heart";
         case ShirtTie::Sunburst:
             return "sunburst";
+        case ShirtTie::Itajime:
+            return "itajime";
     }
     return "spiral";
 }
@@ -555,6 +557,146 @@ struct TieRecipes {
         return 0;
     }
 
+    // Itajime: folded in half and rolled into a strip down the shirt's length, the strip folded to and
+    // fro into a stack of equilateral triangles, and the stack clamped near each side. Every triangle of
+    // the opened shirt is the mirror of its neighbours, so the colours and the white fold lines repeat
+    // as a kaleidoscope of triangles meeting in hexagons.
+    static constexpr float kItajimePanel = 0.75f;  // the widest the strip may be
+    static constexpr float kItajimeStrip = 0.3f;   // fold progress by which the strip is rolled
+    // The ends of the k-th slanted line across the strip: from one edge to the other, half a side on.
+    static Vec2 ItajimeEnd(const ShirtFoldProgram::Strip& s, int line, bool first) {
+        const int left = (line + 1) / 2, right = line / 2;
+        const Vec2 l(s.X0, s.Z0 + static_cast<float>(left) * s.Side), r(s.X1, s.Z0 + (static_cast<float>(right) + 0.5f) * s.Side);
+        return (line % 2 == 0) == first ? l : r;
+    }
+    // The k-th line across the strip, its normal towards the neck.
+    static Vec2 ItajimeNormal(const ShirtFoldProgram::Strip& s, int k) {
+        const Vec2 a = ItajimeEnd(s, k, true), b = ItajimeEnd(s, k, false);
+        return Perp(glm::normalize(b - a)) * ((b - a).x > 0 ? 1.0f : -1.0f);
+    }
+    // A point folded with every line from the k-th on onto the last triangle.
+    static Vec2 ItajimeReflect(const ShirtFoldProgram::Strip& s, Vec2 q, int from) {
+        for (int k = from; k < s.Lines; ++k) {
+            const Vec2 n = ItajimeNormal(s, k);
+            const float d = glm::dot(q - ItajimeEnd(s, k, true), n);
+            if (d < 0) q -= 2 * d * n;
+        }
+        return q;
+    }
+    // Which triangle of the strip a point lies in (0 at the hem).
+    static int ItajimeTriangle(const ShirtFoldProgram::Strip& s, Vec2 q) {
+        int triangle = 0;
+        while (triangle < s.Lines && glm::dot(q - ItajimeEnd(s, triangle, true), ItajimeNormal(s, triangle)) > 0) ++triangle;
+        return triangle;
+    }
+    static void ItajimeFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float xmin, float) {
+        f.AddHinge(points, {0, 0}, {1, 0}, 0.0f, kItajimeStrip * 0.5f);
+        const int panels = std::max(1, static_cast<int>(std::ceil(-xmin / kItajimePanel)));
+        const float panel = -xmin / static_cast<float>(panels);
+        const float step = kItajimeStrip * 0.5f / static_cast<float>(std::max(1, panels - 1));
+        for (int k = panels - 1; k >= 1; --k) {
+            const float start = kItajimeStrip * 0.5f + step * static_cast<float>(panels - 1 - k);
+            f.AddHinge(points, {-static_cast<float>(k) * panel, 0}, {-1, 0}, start, start + step);
+        }
+        float zmin = 1e9f, zmax = -1e9f;
+        for (const Vec3& p : points) {
+            zmin = std::min(zmin, p.z);
+            zmax = std::max(zmax, p.z);
+        }
+        f.strip_ = {-panel, 0, zmin, 2 * panel / std::sqrt(3.0f), 0};
+        f.strip_.Lines = std::max(1, static_cast<int>(std::ceil((zmax - zmin) / (f.strip_.Side * 0.5f))) - 1);
+    }
+    // The triangles stand apart first, each a step above the next, then fold over onto the last one as
+    // an accordion does, the strip's layers turned over in every other one; at each fold the layers bend
+    // round one another, the outer round the wider circle. Last the stack is set on the middle.
+    static constexpr float kItajimeCrease = 0.06f;  // the cloth each side of a fold that goes round its bend
+    static Vec3 ItajimeBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
+        const ShirtFoldProgram::Strip& s = f.strip_;
+        if (t <= kItajimeStrip || s.Lines == 0) return p;
+        const float amount = SmoothStep(kItajimeStrip, 0.95f, t);
+        constexpr float gap = ShirtFoldProgram::LayerGap, thick = 4 * gap, step = 6 * gap;
+        const Vec2 at(p.x, p.z);
+        const int triangle = ItajimeTriangle(s, at);
+        auto base = [&](int k) { return step * static_cast<float>(s.Lines - k); };
+        auto layer = [&](int k, float y) { return (s.Lines - k) % 2 ? thick - y : y; };
+        Vec2 q = ItajimeReflect(s, at, triangle);
+        float y = base(triangle) + layer(triangle, p.y);
+        // Near the line above or below, the point goes round the bend between its triangle and the next.
+        const float above = triangle < s.Lines ? -glm::dot(at - ItajimeEnd(s, triangle, true), ItajimeNormal(s, triangle)) : 1e9f;
+        const float below = triangle > 0 ? glm::dot(at - ItajimeEnd(s, triangle - 1, true), ItajimeNormal(s, triangle - 1)) : 1e9f;
+        if (std::min(above, below) < kItajimeCrease) {
+            const bool up = above < below;
+            const int line = up ? triangle : triangle - 1;  // the bend between triangles line and line + 1
+            const float d = up ? above : below;
+            const Vec2 n = ItajimeNormal(s, line);
+            const Vec2 foot = ItajimeReflect(s, at - n * glm::dot(at - ItajimeEnd(s, line, true), n), line + 1);
+            const Vec2 inward = glm::normalize(ItajimeMiddle(s) - foot);
+            const Vec2 outward = -(inward - glm::dot(inward, Perp(ItajimeNormalFinal(s, line))) * Perp(ItajimeNormalFinal(s, line)));
+            // The bend's angle: 0 where the lower triangle's cloth starts round it, pi where the upper's
+            // comes out.
+            const float turn = up ? 0.5f * kPi * (1 - d / kItajimeCrease) : kPi - 0.5f * kPi * (1 - d / kItajimeCrease);
+            // The layer goes round from its place in the lower triangle's fold to its place in the next.
+            const float from = base(line) + layer(line, p.y), to = base(line + 1) + layer(line + 1, p.y);
+            const float mid = (from + to) * 0.5f, radius = (from - to) * 0.5f;
+            const Vec2 out = glm::length(outward) > 1e-6f ? glm::normalize(outward) : -inward;
+            q = foot + out * (radius * std::sin(turn) - kItajimeCrease * std::abs(std::cos(turn)));
+            y = mid + radius * std::cos(turn);
+        }
+        const float over = SmoothStep(0.1f, 1.0f, amount);
+        Vec2 xz = at + (q - at) * over;
+        xz += (f.centre_ - ItajimeMiddle(s)) * SmoothStep(0.8f, 1.0f, amount);
+        const float lift = std::min(1.0f, amount / 0.1f);
+        return On(xz, p.y + (base(triangle) + layer(triangle, p.y) - p.y) * lift + (y - base(triangle) - layer(triangle, p.y)) * over);
+    }
+    // The normal of the side of the last triangle that the k-th line folds onto.
+    static Vec2 ItajimeNormalFinal(const ShirtFoldProgram::Strip& s, int k) {
+        const Vec2 a = ItajimeReflect(s, ItajimeEnd(s, k, true), k + 1), b = ItajimeReflect(s, ItajimeEnd(s, k, false), k + 1);
+        return Perp(glm::normalize(b - a));
+    }
+    static Vec2 ItajimeMiddle(const ShirtFoldProgram::Strip& s) {
+        const int n = s.Lines;
+        return (ItajimeEnd(s, n - 1, true) + ItajimeEnd(s, n - 1, false) + ItajimeEnd(s, n, true) + ItajimeEnd(s, n, false) -
+                ItajimeShared(s, n)) / 3.0f;
+    }
+    // The corner the (n - 1)-th and n-th lines share.
+    static Vec2 ItajimeShared(const ShirtFoldProgram::Strip& s, int n) {
+        const Vec2 a = ItajimeEnd(s, n - 1, true), b = ItajimeEnd(s, n - 1, false);
+        const Vec2 c = ItajimeEnd(s, n, true), d = ItajimeEnd(s, n, false);
+        for (Vec2 u : {a, b})
+            for (Vec2 v : {c, d})
+                if (glm::distance(u, v) < 1e-4f) return u;
+        return a;
+    }
+    // The triangles' creases, pressed shut under the clamps: lines along the strip's slanted folds.
+    static float ItajimeCreases(const ShirtFoldProgram& f, Vec2 uv) {
+        const Vec3 p = f.Apply(ShirtFoldProgram::RestPoint(uv), {kItajimeStrip, 0, 0});
+        float nearest = 1e9f;
+        for (int k = 0; k < f.strip_.Lines; ++k) {
+            const Vec2 a = ItajimeEnd(f.strip_, k, true), b = ItajimeEnd(f.strip_, k, false);
+            nearest = std::min(nearest, SegmentDistance(Vec2(p.x, p.z), a, b));
+        }
+        return Clamp01(1 - nearest / 0.03f);
+    }
+    static float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+        const Vec2 e = b - a;
+        return glm::distance(p, a + e * Clamp01(glm::dot(p - a, e) / glm::dot(e, e)));
+    }
+    static void ItajimeBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
+        // A clamp near each side of the triangle, parallel to it.
+        const int n = f.strip_.Lines;
+        if (n == 0) return;
+        const Vec2 shared = ItajimeShared(f.strip_, n);
+        std::vector<Vec2> corners{shared};
+        for (Vec2 c : {ItajimeEnd(f.strip_, n - 1, true), ItajimeEnd(f.strip_, n - 1, false), ItajimeEnd(f.strip_, n, true),
+                       ItajimeEnd(f.strip_, n, false)})
+            if (glm::distance(c, shared) > 1e-4f) corners.push_back(c);
+        const Vec2 mid = ItajimeMiddle(f.strip_), shift = f.centre_ - mid;
+        for (size_t k = 0; k < 3; ++k) {
+            const Vec2 foot = (corners[k] + corners[(k + 1) % 3]) * 0.5f;
+            f.bands_.push_back(f.BandAcross(folded, mid + shift + (foot - mid) * 0.5f, foot - mid));
+        }
+    }
+
     static Vec3 Still(const ShirtFoldProgram&, Vec3 p, float, float*) { return p; }
     static float NoVeins(const ShirtFoldProgram&, Vec2) { return 0; }
 };
@@ -568,6 +710,7 @@ const TieRecipes::Recipe& TieRecipes::Of(ShirtTie tie) {
         {ShirtTie::Chevron, ChevronFolds, Still, ChevronBands, NoVeins, 0.3f},
         {ShirtTie::Heart, HeartFolds, HeartBundle, HeartBands, HeartVeins, 0.25f},
         {ShirtTie::Sunburst, SunburstFolds, SunburstBundle, SunburstBands, SunburstVeins, 0.3f},
+        {ShirtTie::Itajime, ItajimeFolds, ItajimeBundle, ItajimeBands, ItajimeCreases, 0.4f},
     };
     for (const Recipe& r : recipes)
         if (r.Tie == tie) return r;

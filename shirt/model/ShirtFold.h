@@ -27,16 +27,16 @@
 #include <vector>
 
 enum class ShirtOutfit { Tee, Tank, LongSleeve, Crop, Hoodie, Dress };
-enum class ShirtTie { Spiral, Stripes, Bullseye, Crumple, Chevron, Heart, Sunburst };
+enum class ShirtTie { Spiral, Stripes, Bullseye, Crumple, Chevron, Heart, Sunburst, Itajime };
 
 namespace ShirtKinds {
 inline constexpr ShirtOutfit Outfits[] = {ShirtOutfit::Tee,  ShirtOutfit::Tank,   ShirtOutfit::LongSleeve,
                                            ShirtOutfit::Crop, ShirtOutfit::Hoodie, ShirtOutfit::Dress};
 inline constexpr ShirtTie Ties[] = {ShirtTie::Spiral,  ShirtTie::Stripes, ShirtTie::Bullseye,
                                     ShirtTie::Crumple, ShirtTie::Chevron, ShirtTie::Heart,
-                                    ShirtTie::Sunburst};
+                                    ShirtTie::Sunburst, ShirtTie::Itajime};
 // "tee", "tank", "longsleeve", "crop", "hoodie", "dress"; "spiral", "stripes", "bullseye", "crumple",
-// "chevron", "heart", "sunburst".
+// "chevron", "heart", "sunburst", "itajime".
 const char* Id(ShirtOutfit outfit);
 const char* Id(ShirtTie tie);
 // The short id or the item id ("outfit_tee", "tie_spiral"); nothing when unknown.
@@ -160,6 +160,11 @@ private:
     void MeasureCore();
     // The sunburst's pinched points: (x, z) on the table, and the radius of cloth each gathers.
     std::vector<Vec3> pinches_;
+    // The itajime's strip (its edges across, its hem end) and the triangles it folds into along it.
+    struct Strip {
+        float X0 = 0, X1 = 0, Z0 = 0, Side = 1;
+        int Lines = 0;
+    } strip_;
 };
 
 // The cloth mesh, fold program and overlay picture of each outfit and tie, made once.

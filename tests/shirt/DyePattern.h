@@ -7,6 +7,8 @@
 //                rosettes)
 //   Banding      how much more the colour changes across one family of lines than along it
 //                (rings for the bullseye, rows for the stripes, Vs for the chevron, hearts for the heart)
+//   Repeat       how much more alike the picture is to itself shifted by its repeat than by other shifts
+//                (the itajime's kaleidoscope)
 //   Resist       how much of the dyed shirt the white lines take, and how much their width varies
 #include "platform/render/Image.h"
 
@@ -222,6 +224,35 @@ inline Arms BestArms(const Picture& p, float cx, float cy, float reach, int arms
         if (value > best.Banding) best = {value, turn};
     }
     return best;
+}
+
+// The mean colour difference between the shirt and itself shifted by `shift` pixels along `degrees`
+// (both ends on the shirt), over shifts from `from` to `to` pixels: the median of them over the least.
+// A pattern that repeats along that way dips at its repeat; one that does not, or that runs straight
+// along it, stays level.
+inline float Repeat(const Picture& p, float degrees, int from, int to) {
+    const float dx = std::cos(degrees * kPi / 180), dy = std::sin(degrees * kPi / 180);
+    std::vector<float> differences;
+    for (int shift = from; shift <= to; shift += 2) {
+        const int sx = static_cast<int>(std::lround(dx * static_cast<float>(shift)));
+        const int sy = static_cast<int>(std::lround(dy * static_cast<float>(shift)));
+        float sum = 0;
+        int n = 0;
+        for (int y = 0; y < p.Size(); y += 2)
+            for (int x = 0; x < p.Size(); x += 2) {
+                const int x2 = x + sx, y2 = y + sy;
+                if (x2 < 0 || y2 < 0 || x2 >= p.Size() || y2 >= p.Size()) continue;
+                if (!p.OnShirt(x, y) || !p.OnShirt(x2, y2)) continue;
+                const Rgb a = p.At(x, y), b = p.At(x2, y2);
+                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                ++n;
+            }
+        if (n > 2000) differences.push_back(sum / static_cast<float>(n));
+    }
+    if (differences.size() < 5) return 0;
+    const float least = *std::min_element(differences.begin(), differences.end());
+    std::nth_element(differences.begin(), differences.begin() + static_cast<long>(differences.size() / 2), differences.end());
+    return differences[differences.size() / 2] / std::max(least, 1e-6f);
 }
 
 struct ResistLines {

@@ -256,6 +256,24 @@ const TieCase kTieCases[] = {
          return least;
      },
      1.5f},
+    // Three colours to the corners of the clamped triangle: the opened shirt repeats across and along a
+    // slant of sixty degrees, the kaleidoscope of mirrored triangles.
+    {"itajime",
+     [] {
+         std::string pours;
+         for (int j = 0; j < 14; ++j)
+             for (int i = 0; i < 14; ++i) {
+                 const Vec2 f((static_cast<float>(i) + 0.5f) / 14, (static_cast<float>(j) + 0.5f) / 14);
+                 pours += Pour(f.x, f.y, kWedgeDyes[Wedge(f, Vec2(0.5f))]);
+             }
+         return pours;
+     },
+     "colour change from the shirt to itself shifted by other steps over that by its repeat, the lesser of "
+     "across and at 60 degrees",
+     [](const DyePattern::Picture& p) {
+         return std::min(DyePattern::Repeat(p, 0, 40, 250), DyePattern::Repeat(p, 60, 40, 250));
+     },
+     1.5f},
     // Splashes all over: white veins between the colours.
     {"crumple",
      [] {
