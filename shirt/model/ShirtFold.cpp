@@ -561,7 +561,7 @@ struct TieRecipes {
     // fro into a stack of equilateral triangles, and the stack clamped near each side. Every triangle of
     // the opened shirt is the mirror of its neighbours, so the colours and the white fold lines repeat
     // as a kaleidoscope of triangles meeting in hexagons.
-    static constexpr float kItajimePanel = 0.75f;  // the widest the strip may be
+    static constexpr float kItajimePanel = 0.75f;  // about the strip's width
     static constexpr float kItajimeStrip = 0.3f;   // fold progress by which the strip is rolled
     // The ends of the k-th slanted line across the strip: from one edge to the other, half a side on.
     static Vec2 ItajimeEnd(const ShirtFoldProgram::Strip& s, int line, bool first) {
@@ -591,7 +591,7 @@ struct TieRecipes {
     }
     static void ItajimeFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float xmin, float) {
         f.AddHinge(points, {0, 0}, {1, 0}, 0.0f, kItajimeStrip * 0.5f);
-        const int panels = std::max(1, static_cast<int>(std::ceil(-xmin / kItajimePanel)));
+        const int panels = std::max(1, static_cast<int>(std::lround(-xmin / kItajimePanel)));
         const float panel = -xmin / static_cast<float>(panels);
         const float step = kItajimeStrip * 0.5f / static_cast<float>(std::max(1, panels - 1));
         for (int k = panels - 1; k >= 1; --k) {
@@ -621,6 +621,7 @@ struct TieRecipes {
         auto layer = [&](int k, float y) { return (s.Lines - k) % 2 ? thick - y : y; };
         Vec2 q = ItajimeReflect(s, at, triangle);
         float y = base(triangle) + layer(triangle, p.y);
+        float place = static_cast<float>(triangle);  // along the accordion, for the spread while it folds
         // Near the line above or below, the point goes round the bend between its triangle and the next.
         const float above = triangle < s.Lines ? -glm::dot(at - ItajimeEnd(s, triangle, true), ItajimeNormal(s, triangle)) : 1e9f;
         const float below = triangle > 0 ? glm::dot(at - ItajimeEnd(s, triangle - 1, true), ItajimeNormal(s, triangle - 1)) : 1e9f;
@@ -641,12 +642,16 @@ struct TieRecipes {
             const Vec2 out = glm::length(outward) > 1e-6f ? glm::normalize(outward) : -inward;
             q = foot + out * (radius * std::sin(turn) - kItajimeCrease * std::abs(std::cos(turn)));
             y = mid + radius * std::cos(turn);
+            place = static_cast<float>(line) + turn / kPi;
         }
+        // First each triangle rises a step above the next, its layers as they lay; then they swing over,
+        // spread further apart on the way, and come down turned as the accordion lays them.
         const float over = SmoothStep(0.1f, 1.0f, amount);
         Vec2 xz = at + (q - at) * over;
         xz += (f.centre_ - ItajimeMiddle(s)) * SmoothStep(0.8f, 1.0f, amount);
-        const float lift = std::min(1.0f, amount / 0.1f);
-        return On(xz, p.y + (base(triangle) + layer(triangle, p.y) - p.y) * lift + (y - base(triangle) - layer(triangle, p.y)) * over);
+        const float risen = p.y + step * (static_cast<float>(s.Lines) - place) * std::min(1.0f, amount / 0.1f);
+        const float spread = std::sin(kPi * over) * step * (static_cast<float>(s.Lines) - place);
+        return On(xz, risen + (y - risen) * over + spread);
     }
     // The normal of the side of the last triangle that the k-th line folds onto.
     static Vec2 ItajimeNormalFinal(const ShirtFoldProgram::Strip& s, int k) {
