@@ -25,6 +25,9 @@ TIES = [
     ("tie_stripes", 3, 4, 3),
     ("tie_bullseye", 4, 4, 6),
     ("tie_chevron", 5, 4, 9),
+    ("tie_heart", 6, 3, 11),
+    ("tie_sunburst", 7, 5, 14),
+    ("tie_itajime", 8, 3, 17),
 ]
 # Outfits and the day each first appears (the reward of that day's first level).
 OUTFITS = [("outfit_tee", 1), ("outfit_tank", 2), ("outfit_longsleeve", 4), ("outfit_crop", 7),

@@ -102,6 +102,35 @@ float Chevron(float x, float y) {
     const float bands = std::abs(std::fmod(v + 10.0f + 0.09f, 0.18f) - 0.09f) - 0.045f;
     return std::max(bands, Circle(x, y, 0.5f, 0.5f, 0.42f));
 }
+float HeartShape(float x, float y, float cx, float cy, float size) {
+    // A square stood on its corner with a round lobe on each of its upper sides.
+    const float u = (x - cx) / size, v = (y - cy) / size;
+    const float k = std::sqrt(0.5f);
+    const float square = Box((u + v) * k, (v - u) * k, 0, 0, 0.5f, 0.5f);
+    return std::min({square, Circle(u, v, 0.354f, 0.354f, 0.5f), Circle(u, v, -0.354f, 0.354f, 0.5f)}) * size;
+}
+float Heart(float x, float y) {
+    // A heart inside a heart ring, as the nested bands leave them.
+    const float outer = HeartShape(x, y, 0.5f, 0.47f, 0.5f);
+    return std::min(std::abs(outer) - 0.035f, HeartShape(x, y, 0.5f, 0.49f, 0.22f));
+}
+float Sunburst(float x, float y) {
+    // Small bursts scattered as on a die, each a dot with a ring round it.
+    const float spots[5][2] = {{0.28f, 0.72f}, {0.72f, 0.72f}, {0.5f, 0.5f}, {0.28f, 0.28f}, {0.72f, 0.28f}};
+    float d = 1e9f;
+    for (const auto& s : spots)
+        d = std::min({d, Circle(x, y, s[0], s[1], 0.045f), Ring(x, y, s[0], s[1], 0.11f, 0.025f)});
+    return d;
+}float Itajime(float x, float y) {
+    // A triangle cut into four by its mid lines: the folded triangle's grid.
+    const float r = 0.64f, cx = 0.5f, cy = 0.42f;
+    const float s3 = std::sqrt(3.0f) * 0.5f;
+    auto side = [&](float nx, float ny, float off) { return (x - cx) * nx + (y - cy) * ny - off; };
+    const float tri = std::max({side(0, -1, r * 0.5f), side(s3, 0.5f, r * 0.5f), side(-s3, 0.5f, r * 0.5f)});
+    const float lines = std::min({std::abs(side(0, 1, r * 0.25f)), std::abs(side(s3, -0.5f, r * 0.25f)),
+                                  std::abs(side(-s3, -0.5f, r * 0.25f))}) - 0.025f;
+    return Cut(tri, lines);
+}
 
 float Drop(float x, float y) {
     // A round belly and a point above it, joined where the point's sides meet the circle.
@@ -147,6 +176,9 @@ const std::map<std::string, Shape>& Shapes() {
         {"tie_bullseye", Bullseye},
         {"tie_crumple", Crumple},
         {"tie_chevron", Chevron},
+        {"tie_heart", Heart},
+        {"tie_sunburst", Sunburst},
+        {"tie_itajime", Itajime},
         {"dye_drop", Drop},
         {"basin_tin", Basin},
         {"basin_wood", [](float x, float y) { return Cut(Basin(x, y), Box(x, y, 0.5f, 0.42f, 0.012f, 0.16f)); }},

@@ -103,6 +103,65 @@ float ValueNoise(Vec2 p) {
 
 constexpr float kBandReach = 0.09f;  // how far along the bundle a band's squeeze is felt
 constexpr float kBandSlab = 0.06f;   // the slice of cloth a band is measured around
+// Height between the levels of a gathered pleat: the gathered cloth stands loose and springy, as a
+// twisted disc does, rather than pressed flat.
+constexpr float kPleatGap = ShirtFoldProgram::LayerGap * 2.5f;
+// The middle of the body on the table (texture 0.5, 0.47): where the spiral is pinched, the bullseye
+// drawn up and the heart drawn round.
+Vec2 BodyMiddle() {
+    return {0.0f, (0.47f - 0.5f) * ShirtFoldProgram::ClothSize};
+}
+
+// The heart tie's outline, drawn on the shirt folded in half: the classic heart curve, its middle at
+// the body's middle, its half width kHeartHalfWidth. HeartReach is how far the outline lies from the
+// middle at `angle` from straight up towards either side (0..pi); every ray from the middle meets it
+// once.
+constexpr float kHeartHalfWidth = 0.46f;
+float HeartReach(float angle) {
+    constexpr int kSteps = 128;
+    static const std::array<float, kSteps + 1> reach = [] {
+        std::vector<Vec2> outline;
+        const float scale = kHeartHalfWidth / 16.0f;
+        for (int i = 0; i < 256; ++i) {
+            const float t = 2 * kPi * static_cast<float>(i) / 256.0f;
+            const float s = std::sin(t);
+            outline.push_back(Vec2(16 * s * s * s, 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) -
+                                                       std::cos(4 * t) + 2.5f) *
+                              scale);
+        }
+        std::array<float, kSteps + 1> r{};
+        for (int k = 0; k <= kSteps; ++k) {
+            const float a = kPi * static_cast<float>(k) / kSteps;
+            const Vec2 d(std::sin(a), std::cos(a));
+            float nearest = kHeartHalfWidth;
+            for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+                const Vec2 e = outline[i] - outline[j];
+                const float den = d.x * e.y - d.y * e.x;
+                if (std::abs(den) < 1e-9f) continue;
+                const float t = (outline[j].x * e.y - outline[j].y * e.x) / den;
+                const float u = (outline[j].x * d.y - outline[j].y * d.x) / den;
+                if (t > 0 && u >= 0 && u <= 1) nearest = std::min(nearest, t);
+            }
+            r[static_cast<size_t>(k)] = nearest;
+        }
+        return r;
+    }();
+    const float f = Clamp01(angle / kPi) * kSteps;
+    const int i = std::min(static_cast<int>(f), kSteps - 1);
+    const float w = f - static_cast<float>(i);
+    return reach[static_cast<size_t>(i)] * (1 - w) + reach[static_cast<size_t>(i + 1)] * w;
+}
+// Where a point on the table lies about the heart's middle: the share of the outline's reach (1 on it)
+// and the angle from straight up (0..pi, alike on both sides of the middle fold).
+struct HeartPlace {
+    float Share, Angle;
+};
+HeartPlace HeartOf(Vec2 rel) {
+    const float r = glm::length(rel);
+    if (r < 1e-6f) return {0, 0};
+    const float angle = std::acos(std::clamp(rel.y / r, -1.0f, 1.0f));
+    return {r / HeartReach(angle), angle};
+}
 }  // namespace
 
 namespace ShirtKinds {
@@ -135,6 +194,12 @@ const char* Id(ShirtTie tie) {
             return "crumple";
         case ShirtTie::Chevron:
             return "chevron";
+        case ShirtTie::Heart:
+            return "heart";
+        case ShirtTie::Sunburst:
+            return "sunburst";
+        case ShirtTie::Itajime:
+            return "itajime";
     }
     return "spiral";
 }
@@ -392,6 +457,271 @@ struct TieRecipes {
             f.bands_.push_back(f.BandAcross(folded, mean + along * (lo + (hi - lo) * static_cast<float>(i) / 5.0f), along));
     }
 
+    // Heart: folded in half down the middle, the half heart drawn from the neck side of the fold round to
+    // its point, and the cloth gathered in pleats along the drawn line until the line lies straight
+    // across the bundle; a band goes on it and one to each side. Opened, each band's line is a heart
+    // about the middle, the drawn one and a smaller and a larger.
+    static constexpr float kHeartWidth = 0.5f;  // the bundle across
+    static constexpr float kHeartInside = 0.3f;  // the bundle's end at the heart's middle, right of the middle
+    static constexpr float kHeartStart = 0.25f;
+    static float HeartAlong(float share) {
+        // Up to the drawn line as drawn; the cloth beyond it (the hem's corners, the sleeves) crowded in.
+        constexpr float inner = 0.55f, outer = 0.75f;
+        return share <= 1 ? inner * share : inner + outer * (1 - std::exp(-(share - 1) * inner / outer));
+    }
+    static void HeartFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float, float) {
+        f.AddHinge(points, {0, 0}, {1, 0}, 0.0f, 0.22f);
+    }
+    static constexpr int kHeartPleats = 6;
+    static Vec3 HeartBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
+        const float amount = SmoothStep(kHeartStart, 1.0f, t);
+        if (amount <= 0) return p;
+        const HeartPlace h = HeartOf(Vec2(p.x, p.z) - f.centre_);
+        // Round the half heart from the neck side to the point, gathered straight across the bundle;
+        // near the middle the cloth fans in to a point, and beyond the drawn line it flares out under the
+        // band like a skirt.
+        const float fan = SmoothStep(0.0f, 0.6f, h.Share) * (1 + 0.8f * std::max(0.0f, h.Share - 1));
+        // The bundle lies across the table, the heart's middle at its one end, the neck side of the line
+        // above and the point below: the cloth at the sides keeps its way round, the neck side and the
+        // point each turn a quarter.
+        const Vec2 tied(kHeartInside - HeartAlong(h.Share), f.centre_.y + kHeartWidth * (0.5f - h.Angle / kPi) * fan);
+        const Vec2 xz = Vec2(p.x, p.z) + (tied - Vec2(p.x, p.z)) * amount;
+        // The gathers stand up as ridges running out from the middle.
+        const float ridge = amount * SmoothStep(0.3f, 0.8f, h.Share) * (0.5f - 0.5f * std::cos(2 * kPi * h.Angle / kPi * kHeartPleats));
+        return On(xz, p.y + ridge * 0.04f);
+    }
+    // The gathers' folds: lines running out from the heart's middle.
+    static float HeartVeins(const ShirtFoldProgram& f, Vec2 uv) {
+        const Vec3 rest = ShirtFoldProgram::RestPoint(uv);
+        const Vec2 q = Vec2(rest.x, rest.z) - f.centre_;
+        const HeartPlace h = HeartOf(q);
+        const float phase = h.Angle / kPi * kHeartPleats;
+        const float fold = std::abs(phase - std::round(phase)) * kPi / kHeartPleats * glm::length(q);
+        return Clamp01(1 - fold / 0.015f) * SmoothStep(0.35f, 0.7f, h.Share) * (1 - SmoothStep(2.0f, 3.0f, h.Share));
+    }
+    static void HeartBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
+        for (float share : {0.5f, 1.0f, 1.5f})
+            f.bands_.push_back(f.BandAcross(folded, {kHeartInside - HeartAlong(share), f.centre_.y}, {1, 0}));
+    }
+
+    // Sunburst: five points of the body pinched up, each twisted into a small rosette and banded across,
+    // scattered as on a die. Opened, each is a small spiral burst of its own.
+    static void SunburstFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float, float) {
+        // The body's height down the middle and its half width at the middle.
+        float hem = 1e9f, neck = -1e9f, half = 0.1f;
+        for (const Vec3& p : points) {
+            if (std::abs(p.x) < 0.05f) {
+                hem = std::min(hem, p.z);
+                neck = std::max(neck, p.z);
+            }
+            if (std::abs(p.z - f.centre_.y) < 0.05f) half = std::max(half, std::abs(p.x));
+        }
+        half = std::min(half, 0.75f);
+        const Vec2 layout[] = {{-0.52f, 0.77f}, {0.5f, 0.74f}, {0.02f, 0.5f}, {-0.49f, 0.23f}, {0.5f, 0.21f}};
+        std::vector<Vec2> at;
+        for (Vec2 l : layout) at.push_back({l.x * half, hem + l.y * (neck - hem)});
+        float spacing = 1e9f;
+        for (size_t i = 0; i < at.size(); ++i)
+            for (size_t j = i + 1; j < at.size(); ++j) spacing = std::min(spacing, glm::distance(at[i], at[j]));
+        for (Vec2 a : at) f.pinches_.push_back({a.x, a.y, 0.5f / kPinchPull * spacing});
+    }
+    static constexpr float kPinchPull = 1.6f;   // the cloth drawn in, out to this many gathered radii
+    static constexpr float kPinchDisc = 0.45f;  // a rosette's radius, of the cloth gathered into it
+    static constexpr int kPinchPleats = 7;
+    static Vec3 SunburstBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
+        const float amount = SmoothStep(0.05f, 1.0f, t);
+        if (amount <= 0) return p;
+        for (size_t k = 0; k < f.pinches_.size(); ++k) {
+            const Vec3& pinch = f.pinches_[k];
+            const Vec2 q = Vec2(p.x, p.z) - Vec2(pinch.x, pinch.y);
+            const float r = glm::length(q), gathered = pinch.z;
+            if (r >= gathered * kPinchPull || r < 1e-6f) continue;
+            const float share = r / gathered;
+            // Inside the gathered radius the cloth shrinks into the rosette; beyond it, the cloth drawn
+            // after it eases back to lying where it was.
+            const float ease = SmoothStep(1.0f, kPinchPull, share);
+            const float tight = (1 - ease) * kPinchDisc * r + ease * r;
+            const float angle = std::atan2(q.y, q.x);
+            // The rosette's folds stand up as ridges leaning with the twist.
+            const float phase = angle / (2 * kPi / kPinchPleats) - 0.55f * std::min(share, 1.0f) + static_cast<float>(k) * 0.37f;
+            const float ridge = amount * SmoothStep(0.3f, 0.7f, share) * (1 - ease) * (0.5f + 0.5f * std::cos(2 * kPi * phase));
+            // The pinch is turned half round, the cloth drawn after it less the further out it lies.
+            const float turned = angle - amount * kPi * (1 - share / kPinchPull);
+            const float radius = r + (tight - r) * amount;
+            const float near = std::max(0.0f, 1 - share);
+            return On(Vec2(pinch.x, pinch.y) + radius * Vec2(std::cos(turned), std::sin(turned)),
+                      p.y + ridge * 0.03f + amount * 0.12f * near * near);
+        }
+        return p;
+    }
+    static void SunburstBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
+        for (size_t k = 0; k < f.pinches_.size(); ++k) {
+            const Vec3& pinch = f.pinches_[k];
+            f.bands_.push_back(f.BandAcross(folded, {pinch.x, pinch.y}, Dir(30.0f + 47.0f * static_cast<float>(k)),
+                                            pinch.z * (kPinchDisc + 0.15f)));
+        }
+    }
+    // The folds of each rosette's pleats, curving with its twist: the rays of the burst.
+    static float SunburstVeins(const ShirtFoldProgram& f, Vec2 uv) {
+        const Vec3 rest = ShirtFoldProgram::RestPoint(uv);
+        for (size_t k = 0; k < f.pinches_.size(); ++k) {
+            const Vec3& pinch = f.pinches_[k];
+            const Vec2 q = Vec2(rest.x, rest.z) - Vec2(pinch.x, pinch.y);
+            const float share = glm::length(q) / pinch.z;
+            if (share >= 1.2f) continue;
+            const float phase = std::atan2(q.y, q.x) / (2 * kPi / kPinchPleats) - 0.55f * std::min(share, 1.0f) +
+                                static_cast<float>(k) * 0.37f;
+            const float fold = std::abs(phase - std::round(phase)) * 2 * kPi / kPinchPleats * glm::length(q);
+            return Clamp01(1 - fold / 0.02f) * SmoothStep(0.2f, 0.45f, share) * (1 - SmoothStep(0.9f, 1.2f, share));
+        }
+        return 0;
+    }
+
+    // Itajime: folded in half and rolled into a strip down the shirt's length, the strip folded to and
+    // fro into a stack of equilateral triangles, and the stack clamped near each side. Every triangle of
+    // the opened shirt is the mirror of its neighbours, so the colours and the white fold lines repeat
+    // as a kaleidoscope of triangles meeting in hexagons.
+    static constexpr float kItajimePanel = 0.75f;  // about the strip's width
+    static constexpr float kItajimeStrip = 0.3f;   // fold progress by which the strip is rolled
+    // The ends of the k-th slanted line across the strip: from one edge to the other, half a side on.
+    static Vec2 ItajimeEnd(const ShirtFoldProgram::Strip& s, int line, bool first) {
+        const int left = (line + 1) / 2, right = line / 2;
+        const Vec2 l(s.X0, s.Z0 + static_cast<float>(left) * s.Side), r(s.X1, s.Z0 + (static_cast<float>(right) + 0.5f) * s.Side);
+        return (line % 2 == 0) == first ? l : r;
+    }
+    // The k-th line across the strip, its normal towards the neck.
+    static Vec2 ItajimeNormal(const ShirtFoldProgram::Strip& s, int k) {
+        const Vec2 a = ItajimeEnd(s, k, true), b = ItajimeEnd(s, k, false);
+        return Perp(glm::normalize(b - a)) * ((b - a).x > 0 ? 1.0f : -1.0f);
+    }
+    // A point folded with every line from the k-th on onto the last triangle.
+    static Vec2 ItajimeReflect(const ShirtFoldProgram::Strip& s, Vec2 q, int from) {
+        for (int k = from; k < s.Lines; ++k) {
+            const Vec2 n = ItajimeNormal(s, k);
+            const float d = glm::dot(q - ItajimeEnd(s, k, true), n);
+            if (d < 0) q -= 2 * d * n;
+        }
+        return q;
+    }
+    // Which triangle of the strip a point lies in (0 at the hem).
+    static int ItajimeTriangle(const ShirtFoldProgram::Strip& s, Vec2 q) {
+        int triangle = 0;
+        while (triangle < s.Lines && glm::dot(q - ItajimeEnd(s, triangle, true), ItajimeNormal(s, triangle)) > 0) ++triangle;
+        return triangle;
+    }
+    static void ItajimeFolds(ShirtFoldProgram& f, std::vector<Vec3>& points, float xmin, float) {
+        f.AddHinge(points, {0, 0}, {1, 0}, 0.0f, kItajimeStrip * 0.5f);
+        const int panels = std::max(1, static_cast<int>(std::lround(-xmin / kItajimePanel)));
+        const float panel = -xmin / static_cast<float>(panels);
+        const float step = kItajimeStrip * 0.5f / static_cast<float>(std::max(1, panels - 1));
+        for (int k = panels - 1; k >= 1; --k) {
+            const float start = kItajimeStrip * 0.5f + step * static_cast<float>(panels - 1 - k);
+            f.AddHinge(points, {-static_cast<float>(k) * panel, 0}, {-1, 0}, start, start + step);
+        }
+        float zmin = 1e9f, zmax = -1e9f;
+        for (const Vec3& p : points) {
+            zmin = std::min(zmin, p.z);
+            zmax = std::max(zmax, p.z);
+        }
+        f.strip_ = {-panel, 0, zmin, 2 * panel / std::sqrt(3.0f), 0};
+        f.strip_.Lines = std::max(1, static_cast<int>(std::ceil((zmax - zmin) / (f.strip_.Side * 0.5f))) - 1);
+    }
+    // The triangles stand apart first, each a step above the next, then fold over onto the last one as
+    // an accordion does, the strip's layers turned over in every other one; at each fold the layers bend
+    // round one another, the outer round the wider circle. Last the stack is set on the middle.
+    static constexpr float kItajimeCrease = 0.06f;  // the cloth each side of a fold that goes round its bend
+    static Vec3 ItajimeBundle(const ShirtFoldProgram& f, Vec3 p, float t, float*) {
+        const ShirtFoldProgram::Strip& s = f.strip_;
+        if (t <= kItajimeStrip || s.Lines == 0) return p;
+        const float amount = SmoothStep(kItajimeStrip, 0.95f, t);
+        constexpr float gap = ShirtFoldProgram::LayerGap, thick = 4 * gap, step = 6 * gap;
+        const Vec2 at(p.x, p.z);
+        const int triangle = ItajimeTriangle(s, at);
+        auto base = [&](int k) { return step * static_cast<float>(s.Lines - k); };
+        auto layer = [&](int k, float y) { return (s.Lines - k) % 2 ? thick - y : y; };
+        Vec2 q = ItajimeReflect(s, at, triangle);
+        float y = base(triangle) + layer(triangle, p.y);
+        float place = static_cast<float>(triangle);  // along the accordion, for the spread while it folds
+        // Near the line above or below, the point goes round the bend between its triangle and the next.
+        const float above = triangle < s.Lines ? -glm::dot(at - ItajimeEnd(s, triangle, true), ItajimeNormal(s, triangle)) : 1e9f;
+        const float below = triangle > 0 ? glm::dot(at - ItajimeEnd(s, triangle - 1, true), ItajimeNormal(s, triangle - 1)) : 1e9f;
+        if (std::min(above, below) < kItajimeCrease) {
+            const bool up = above < below;
+            const int line = up ? triangle : triangle - 1;  // the bend between triangles line and line + 1
+            const float d = up ? above : below;
+            const Vec2 n = ItajimeNormal(s, line);
+            const Vec2 foot = ItajimeReflect(s, at - n * glm::dot(at - ItajimeEnd(s, line, true), n), line + 1);
+            const Vec2 inward = glm::normalize(ItajimeMiddle(s) - foot);
+            const Vec2 outward = -(inward - glm::dot(inward, Perp(ItajimeNormalFinal(s, line))) * Perp(ItajimeNormalFinal(s, line)));
+            // The bend's angle: 0 where the lower triangle's cloth starts round it, pi where the upper's
+            // comes out.
+            const float turn = up ? 0.5f * kPi * (1 - d / kItajimeCrease) : kPi - 0.5f * kPi * (1 - d / kItajimeCrease);
+            // The layer goes round from its place in the lower triangle's fold to its place in the next.
+            const float from = base(line) + layer(line, p.y), to = base(line + 1) + layer(line + 1, p.y);
+            const float mid = (from + to) * 0.5f, radius = (from - to) * 0.5f;
+            const Vec2 out = glm::length(outward) > 1e-6f ? glm::normalize(outward) : -inward;
+            q = foot + out * (radius * std::sin(turn) - kItajimeCrease * std::abs(std::cos(turn)));
+            y = mid + radius * std::cos(turn);
+            place = static_cast<float>(line) + turn / kPi;
+        }
+        // First each triangle rises a step above the next, its layers as they lay; then they swing over,
+        // spread further apart on the way, and come down turned as the accordion lays them.
+        const float over = SmoothStep(0.1f, 1.0f, amount);
+        Vec2 xz = at + (q - at) * over;
+        xz += (f.centre_ - ItajimeMiddle(s)) * SmoothStep(0.8f, 1.0f, amount);
+        const float risen = p.y + step * (static_cast<float>(s.Lines) - place) * std::min(1.0f, amount / 0.1f);
+        const float spread = std::sin(kPi * over) * step * (static_cast<float>(s.Lines) - place);
+        return On(xz, risen + (y - risen) * over + spread);
+    }
+    // The normal of the side of the last triangle that the k-th line folds onto.
+    static Vec2 ItajimeNormalFinal(const ShirtFoldProgram::Strip& s, int k) {
+        const Vec2 a = ItajimeReflect(s, ItajimeEnd(s, k, true), k + 1), b = ItajimeReflect(s, ItajimeEnd(s, k, false), k + 1);
+        return Perp(glm::normalize(b - a));
+    }
+    static Vec2 ItajimeMiddle(const ShirtFoldProgram::Strip& s) {
+        const int n = s.Lines;
+        return (ItajimeEnd(s, n - 1, true) + ItajimeEnd(s, n - 1, false) + ItajimeEnd(s, n, true) + ItajimeEnd(s, n, false) -
+                ItajimeShared(s, n)) / 3.0f;
+    }
+    // The corner the (n - 1)-th and n-th lines share.
+    static Vec2 ItajimeShared(const ShirtFoldProgram::Strip& s, int n) {
+        const Vec2 a = ItajimeEnd(s, n - 1, true), b = ItajimeEnd(s, n - 1, false);
+        const Vec2 c = ItajimeEnd(s, n, true), d = ItajimeEnd(s, n, false);
+        for (Vec2 u : {a, b})
+            for (Vec2 v : {c, d})
+                if (glm::distance(u, v) < 1e-4f) return u;
+        return a;
+    }
+    // The triangles' creases, pressed shut under the clamps: lines along the strip's slanted folds.
+    static float ItajimeCreases(const ShirtFoldProgram& f, Vec2 uv) {
+        const Vec3 p = f.Apply(ShirtFoldProgram::RestPoint(uv), {kItajimeStrip, 0, 0});
+        float nearest = 1e9f;
+        for (int k = 0; k < f.strip_.Lines; ++k) {
+            const Vec2 a = ItajimeEnd(f.strip_, k, true), b = ItajimeEnd(f.strip_, k, false);
+            nearest = std::min(nearest, SegmentDistance(Vec2(p.x, p.z), a, b));
+        }
+        return Clamp01(1 - nearest / 0.03f);
+    }
+    static float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+        const Vec2 e = b - a;
+        return glm::distance(p, a + e * Clamp01(glm::dot(p - a, e) / glm::dot(e, e)));
+    }
+    static void ItajimeBands(ShirtFoldProgram& f, const std::vector<Vec3>& folded, const Bounds&, Vec2) {
+        // A clamp near each side of the triangle, parallel to it.
+        const int n = f.strip_.Lines;
+        if (n == 0) return;
+        const Vec2 shared = ItajimeShared(f.strip_, n);
+        std::vector<Vec2> corners{shared};
+        for (Vec2 c : {ItajimeEnd(f.strip_, n - 1, true), ItajimeEnd(f.strip_, n - 1, false), ItajimeEnd(f.strip_, n, true),
+                       ItajimeEnd(f.strip_, n, false)})
+            if (glm::distance(c, shared) > 1e-4f) corners.push_back(c);
+        const Vec2 mid = ItajimeMiddle(f.strip_), shift = f.centre_ - mid;
+        for (size_t k = 0; k < 3; ++k) {
+            const Vec2 foot = (corners[k] + corners[(k + 1) % 3]) * 0.5f;
+            f.bands_.push_back(f.BandAcross(folded, mid + shift + (foot - mid) * 0.5f, foot - mid));
+        }
+    }
+
     static Vec3 Still(const ShirtFoldProgram&, Vec3 p, float, float*) { return p; }
     static float NoVeins(const ShirtFoldProgram&, Vec2) { return 0; }
 };
@@ -403,6 +733,9 @@ const TieRecipes::Recipe& TieRecipes::Of(ShirtTie tie) {
         {ShirtTie::Bullseye, BullseyeFolds, BullseyeBundle, BullseyeBands, NoVeins, 0.45f},
         {ShirtTie::Crumple, CrumpleFolds, CrumpleBundle, CrumpleBands, CrumpleVeins, 0.22f},
         {ShirtTie::Chevron, ChevronFolds, Still, ChevronBands, NoVeins, 0.3f},
+        {ShirtTie::Heart, HeartFolds, HeartBundle, HeartBands, HeartVeins, 0.25f},
+        {ShirtTie::Sunburst, SunburstFolds, SunburstBundle, SunburstBands, SunburstVeins, 0.3f},
+        {ShirtTie::Itajime, ItajimeFolds, ItajimeBundle, ItajimeBands, ItajimeCreases, 0.4f},
     };
     for (const Recipe& r : recipes)
         if (r.Tie == tie) return r;
@@ -412,7 +745,7 @@ const TieRecipes::Recipe& TieRecipes::Of(ShirtTie tie) {
 ShirtFoldProgram::ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh& rest)
     : outfit_(outfit), tie_(tie) {
     std::vector<Vec3> points = rest.vertices();
-    centre_ = Vec2(0.0f, (0.47f - 0.5f) * ClothSize);
+    centre_ = BodyMiddle();
     float xmin = 1e9f, xmax = -1e9f;
     reach_ = 0.1f;
     for (const Vec3& p : points) {
@@ -429,9 +762,6 @@ ShirtFoldProgram::ShirtFoldProgram(ShirtOutfit outfit, ShirtTie tie, const Mesh&
 
 namespace {
 constexpr int kCoreSteps = 180;
-// Height between the levels of a gathered pleat: the gathered cloth stands loose and springy, as a
-// twisted disc does, rather than pressed flat.
-constexpr float kPleatGap = ShirtFoldProgram::LayerGap * 2.5f;
 }
 
 void ShirtFoldProgram::MeasureCore() {
@@ -467,6 +797,11 @@ float ShirtFoldProgram::CoreReach(float angle) const {
     const int i = static_cast<int>(f) % kCoreSteps;
     const float w = f - std::floor(f);
     return core_[static_cast<size_t>(i)] * (1 - w) + core_[static_cast<size_t>((i + 1) % kCoreSteps)] * w;
+}
+
+float ShirtFoldProgram::HeartShare(Vec2 uv) {
+    const Vec3 p = RestPoint(uv);
+    return HeartOf(Vec2(p.x, p.z) - BodyMiddle()).Share;
 }
 
 ShirtFoldProgram::PleatPoint ShirtFoldProgram::Pleat(float phase) {
@@ -523,7 +858,7 @@ Vec3 ShirtFoldProgram::Gather(Vec3 p, float amount, float disc, int pleats, floa
     // enough that the pleats keep their order).
     const float wander = 0.1f * (ValueNoise(round * 2.5f + Vec2(rho * 1.5f, seed_)) - 0.5f);
     const float phase = angle / period - 0.55f * rho / period + wander * 2.0f;
-    const PleatPoint pleat = Pleat(phase);
+    const ShirtFoldProgram::PleatPoint pleat = ShirtFoldProgram::Pleat(phase);
     const float folded = angle + amount * twist * std::min(rho, 1.2f) + depth * period * (pleat.Place - (phase - std::floor(phase)));
     const float radius = r + (out - r) * amount;
     p.x = centre_.x + radius * std::cos(folded);
@@ -661,15 +996,16 @@ void ShirtFoldProgram::Deform(const std::vector<Vec3>& rest, const ShirtPose& po
     for (size_t i = 0; i < rest.size(); ++i) out[i] = Apply(rest[i], pose, angles, turned, nullptr);
 }
 
-ShirtBand ShirtFoldProgram::BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along) const {
+ShirtBand ShirtFoldProgram::BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along, float reach) const {
     along = glm::normalize(along);
     const Vec2 across = Perp(along);
+    auto inSlab = [&](Vec2 rel) { return std::abs(glm::dot(rel, along)) <= kBandSlab && glm::dot(rel, rel) <= reach * reach; };
     // The loop spans the slice's cloth, leaving out stray wisps at its ends.
     std::vector<float> spread;
     float top = LayerGap;
     for (const Vec3& p : folded) {
         const Vec2 rel = Vec2(p.x, p.z) - centre;
-        if (std::abs(glm::dot(rel, along)) > kBandSlab) continue;
+        if (!inSlab(rel)) continue;
         spread.push_back(glm::dot(rel, across));
         top = std::max(top, p.y);
     }
@@ -691,7 +1027,7 @@ ShirtBand ShirtFoldProgram::BandAcross(const std::vector<Vec3>& folded, Vec2 cen
     const float mid = (lo + hi) * 0.5f;
     for (const Vec3& p : folded) {
         const Vec2 rel = Vec2(p.x, p.z) - centre;
-        if (std::abs(glm::dot(rel, along)) > kBandSlab) continue;
+        if (!inSlab(rel)) continue;
         const float f = (glm::dot(rel, across) - mid + b.HalfWidth) / (2 * b.HalfWidth);
         const int i = std::clamp(static_cast<int>(f * kBins), 0, kBins - 1);
         bins[static_cast<size_t>(i)] = std::max(bins[static_cast<size_t>(i)], p.y);

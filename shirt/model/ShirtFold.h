@@ -27,15 +27,16 @@
 #include <vector>
 
 enum class ShirtOutfit { Tee, Tank, LongSleeve, Crop, Hoodie, Dress };
-enum class ShirtTie { Spiral, Stripes, Bullseye, Crumple, Chevron };
+enum class ShirtTie { Spiral, Stripes, Bullseye, Crumple, Chevron, Heart, Sunburst, Itajime };
 
 namespace ShirtKinds {
 inline constexpr ShirtOutfit Outfits[] = {ShirtOutfit::Tee,  ShirtOutfit::Tank,   ShirtOutfit::LongSleeve,
                                            ShirtOutfit::Crop, ShirtOutfit::Hoodie, ShirtOutfit::Dress};
-inline constexpr ShirtTie Ties[] = {ShirtTie::Spiral, ShirtTie::Stripes, ShirtTie::Bullseye, ShirtTie::Crumple,
-                                    ShirtTie::Chevron};
+inline constexpr ShirtTie Ties[] = {ShirtTie::Spiral,  ShirtTie::Stripes, ShirtTie::Bullseye,
+                                    ShirtTie::Crumple, ShirtTie::Chevron, ShirtTie::Heart,
+                                    ShirtTie::Sunburst, ShirtTie::Itajime};
 // "tee", "tank", "longsleeve", "crop", "hoodie", "dress"; "spiral", "stripes", "bullseye", "crumple",
-// "chevron".
+// "chevron", "heart", "sunburst", "itajime".
 const char* Id(ShirtOutfit outfit);
 const char* Id(ShirtTie tie);
 // The short id or the item id ("outfit_tee", "tie_spiral"); nothing when unknown.
@@ -128,6 +129,10 @@ public:
     };
     static PleatPoint Pleat(float phase);
 
+    // The heart tie's drawn outline: how far a texture point lies from the heart's middle (texture 0.5,
+    // 0.47, the body's middle) as a share of the outline's reach that way; 1 on the outline.
+    static float HeartShare(Vec2 uv);
+
 private:
     friend struct TieRecipes;
     struct Hinge {
@@ -146,7 +151,8 @@ private:
     static Vec3 Turn(const Hinge& h, Vec3 p, const Angle& angle, float* crease);
     void AddHinge(std::vector<Vec3>& points, Vec2 point, Vec2 normal, float start, float end);
     void PlaceBands(const std::vector<Vec3>& folded);
-    ShirtBand BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along) const;
+    // A band across the folded cloth through `centre`, its loop spanning the cloth within `reach` of it.
+    ShirtBand BandAcross(const std::vector<Vec3>& folded, Vec2 centre, Vec2 along, float reach = 1e9f) const;
     Vec3 Bundle(Vec3 p, float t, float* crease) const;
     // The spiral's twist and the crumple's scrunch: the body gathered round centre_ into a disc of
     // radius `disc` in `pleats` knife pleats, turned by `twist` radians from the middle to the rim;
@@ -166,6 +172,13 @@ private:
     std::vector<float> core_;
     float CoreReach(float angle) const;
     void MeasureCore();
+    // The sunburst's pinched points: (x, z) on the table, and the radius of cloth each gathers.
+    std::vector<Vec3> pinches_;
+    // The itajime's strip (its edges across, its hem end) and the triangles it folds into along it.
+    struct Strip {
+        float X0 = 0, X1 = 0, Z0 = 0, Side = 1;
+        int Lines = 0;
+    } strip_;
 };
 
 // The cloth mesh, fold program and overlay picture of each outfit and tie, made once.

@@ -22,12 +22,14 @@ using namespace Quillwerk::Localization;
 namespace {
 // How hard each tie is, easiest first: a new tie takes the next rank here and in the docs.
 const std::map<std::string, int> kTieRank{
-    {"tie_spiral", 1}, {"tie_crumple", 2}, {"tie_stripes", 3}, {"tie_bullseye", 4}, {"tie_chevron", 5}};
+    {"tie_spiral", 1}, {"tie_crumple", 2}, {"tie_stripes", 3}, {"tie_bullseye", 4},
+    {"tie_chevron", 5}, {"tie_heart", 6},   {"tie_sunburst", 7}, {"tie_itajime", 8}};
 // The day (1-based) by which each outfit, tie and customer has appeared in a level.
 const std::map<std::string, int> kFirstDay{
     {"outfit_tee", 1},   {"outfit_tank", 2},    {"outfit_longsleeve", 4}, {"outfit_crop", 7},
     {"outfit_hoodie", 10}, {"outfit_dress", 13}, {"tie_spiral", 1},        {"tie_crumple", 1},
-    {"tie_stripes", 3},  {"tie_bullseye", 6},   {"tie_chevron", 9},       {"girl_mina", 1},         {"girl_rosa", 1},
+    {"tie_stripes", 3},  {"tie_bullseye", 6},   {"tie_chevron", 9},       {"tie_heart", 11},
+    {"tie_sunburst", 14}, {"tie_itajime", 17},  {"girl_mina", 1},         {"girl_rosa", 1},
     {"girl_tess", 2},    {"girl_lena", 2},      {"girl_noor", 2},         {"girl_aiko", 3},
     {"girl_priya", 4},   {"girl_grace", 5},     {"girl_sofia", 6},        {"girl_ingrid", 7},
     {"girl_amara", 8},   {"girl_mei", 9},       {"vip_celeste", 2},       {"vip_margot", 2},

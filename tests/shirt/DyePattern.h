@@ -3,8 +3,12 @@
 // washed, seen from above (512x512, the cloth's 3 units across, background 0xffe3d3), bands off, resist
 // marks and shading in. Each measure answers one question a tie-dyer asks of a shirt:
 //   ArmTurn      how far the colours' arms wind between the inner and the outer half (spiral)
+//   BestArms     how plainly the colours lie in winding arms about a point (each of the sunburst's
+//                rosettes)
 //   Banding      how much more the colour changes across one family of lines than along it
-//                (rings for the bullseye, rows for the stripes, Vs for the chevron)
+//                (rings for the bullseye, rows for the stripes, Vs for the chevron, hearts for the heart)
+//   Repeat       how much more alike the picture is to itself shifted by its repeat than by other shifts
+//                (the itajime's kaleidoscope)
 //   Resist       how much of the dyed shirt the white lines take, and how much their width varies
 #include "platform/render/Image.h"
 
@@ -193,6 +197,62 @@ inline float ChevronBanding(const Picture& p, int cell, float slope) {
             return static_cast<int>((static_cast<float>(y) - slope * std::abs(static_cast<float>(x) - p.CentreX())) / static_cast<float>(cell)) + n;
         },
         [&](int x, int) { return x / cell; });
+}
+
+// Arms winding out from (cx, cy) within `reach` pixels: the shirt there cut into `arms` arms, each
+// turning by `turn` radians from the middle out to the reach, and each arm into `places` steps out. The
+// banding of the turn that shows the arms best, and that turn.
+struct Arms {
+    float Banding = 0, Turn = 0;
+};
+inline Arms BestArms(const Picture& p, float cx, float cy, float reach, int arms = 12, int places = 4) {
+    Arms best;
+    for (int k = -8; k <= 8; ++k) {
+        const float turn = static_cast<float>(k) * kPi / 8;
+        const float value = Banding(
+            p, arms, places,
+            [&](int x, int y) {
+                const float dx = static_cast<float>(x) - cx, dy = static_cast<float>(y) - cy, r = std::hypot(dx, dy);
+                if (r > reach) return -1;
+                float a = std::atan2(dy, dx) + turn * r / reach;
+                a -= 2 * kPi * std::floor(a / (2 * kPi));
+                return std::min(arms - 1, static_cast<int>(a / (2 * kPi) * static_cast<float>(arms)));
+            },
+            [&](int x, int y) {
+                return static_cast<int>(std::hypot(static_cast<float>(x) - cx, static_cast<float>(y) - cy) / reach * static_cast<float>(places));
+            });
+        if (value > best.Banding) best = {value, turn};
+    }
+    return best;
+}
+
+// The mean colour difference between the shirt and itself shifted by `shift` pixels along `degrees`
+// (both ends on the shirt), over shifts from `from` to `to` pixels: the median of them over the least.
+// A pattern that repeats along that way dips at its repeat; one that does not, or that runs straight
+// along it, stays level.
+inline float Repeat(const Picture& p, float degrees, int from, int to) {
+    const float dx = std::cos(degrees * kPi / 180), dy = std::sin(degrees * kPi / 180);
+    std::vector<float> differences;
+    for (int shift = from; shift <= to; shift += 2) {
+        const int sx = static_cast<int>(std::lround(dx * static_cast<float>(shift)));
+        const int sy = static_cast<int>(std::lround(dy * static_cast<float>(shift)));
+        float sum = 0;
+        int n = 0;
+        for (int y = 0; y < p.Size(); y += 2)
+            for (int x = 0; x < p.Size(); x += 2) {
+                const int x2 = x + sx, y2 = y + sy;
+                if (x2 < 0 || y2 < 0 || x2 >= p.Size() || y2 >= p.Size()) continue;
+                if (!p.OnShirt(x, y) || !p.OnShirt(x2, y2)) continue;
+                const Rgb a = p.At(x, y), b = p.At(x2, y2);
+                sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                ++n;
+            }
+        if (n > 2000) differences.push_back(sum / static_cast<float>(n));
+    }
+    if (differences.size() < 5) return 0;
+    const float least = *std::min_element(differences.begin(), differences.end());
+    std::nth_element(differences.begin(), differences.begin() + static_cast<long>(differences.size() / 2), differences.end());
+    return differences[differences.size() / 2] / std::max(least, 1e-6f);
 }
 
 struct ResistLines {

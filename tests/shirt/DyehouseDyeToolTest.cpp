@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/render/Image.h"
 #include "shirt/DyePattern.h"
+#include "shirt/model/ShirtFold.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,31 @@ DyePattern::Rgb Dye(unsigned rgb) {
             static_cast<float>(rgb & 0xff) / 255.0f};
 }
 
+// The tee folded and tied as the tool ties it: the box of the bundle seen from above, in which the
+// tool's pours are fractions, and where a place on the table lies in the opened shirt's picture.
+struct TiedTee {
+    const ShirtShape& Shape;
+    Vec2 Lo{1e9f}, Hi{-1e9f};
+    explicit TiedTee(ShirtTie tie) : Shape(ShirtShape::Of(ShirtOutfit::Tee, tie)) {
+        std::vector<Vec3> folded;
+        Shape.Program->Deform(Shape.Cloth->vertices(), {1, 1, 0}, folded);
+        for (const Vec3& p : folded) {
+            Lo = glm::min(Lo, Vec2(p.x, p.z));
+            Hi = glm::max(Hi, Vec2(p.x, p.z));
+        }
+    }
+    Vec2 At(Vec2 fraction) const { return Lo + (Hi - Lo) * fraction; }
+    static Vec2 Pixel(Vec2 xz, int size) {
+        return (xz / ShirtFoldProgram::ClothSize + Vec2(0.5f)) * static_cast<float>(size);
+    }
+};
+const char* const kWedgeDyes[] = {"e8336f", "f2b51c", "2f7de1"};
+// Which of three wedges about `middle` a place lies in.
+int Wedge(Vec2 place, Vec2 middle) {
+    const float a = std::atan2(place.y - middle.y, place.x - middle.x) + DyePattern::kPi;
+    return std::min(2, static_cast<int>(a / (2 * DyePattern::kPi / 3)));
+}
+
 // How a tie-dyer pours each tie, and what the opened shirt must show for it.
 struct TieCase {
     const char* Tie;
@@ -177,6 +203,78 @@ const TieCase kTieCases[] = {
      },
      "colour change from V to V over the change along a V",
      [](const DyePattern::Picture& p) { return DyePattern::ChevronBanding(p, 24, 0.7f); }, 4},
+    // A colour to each stretch of the gathered bundle, from the heart's middle out: nested hearts.
+    {"heart",
+     [] {
+         std::string pours;
+         const char* dyes[] = {"e8336f", "f2682a", "f2b51c", "23a86b", "2f7de1"};
+         for (int column = 0; column < 20; ++column)
+             for (int row = 0; row < 10; ++row)
+                 pours += Pour(0.025f + 0.05f * static_cast<float>(column), 0.05f + 0.1f * static_cast<float>(row), dyes[column / 4]);
+         return pours;
+     },
+     "colour change from heart to heart over the change round a heart",
+     [](const DyePattern::Picture& p) {
+         const float size = static_cast<float>(p.Size());
+         return DyePattern::Banding(
+             p, 12, 16,
+             [&](int x, int y) { return static_cast<int>(ShirtFoldProgram::HeartShare(Vec2(x, y) / size) / 0.2f); },
+             [&](int x, int y) {
+                 const float a = std::atan2(static_cast<float>(y) - p.CentreY(), static_cast<float>(x) - p.CentreX());
+                 return std::min(15, static_cast<int>((a + DyePattern::kPi) / (2 * DyePattern::kPi) * 16));
+             });
+     },
+     2.5f},
+    // Three colours in wedges round each rosette: each opens into winding arms of its own.
+    {"sunburst",
+     [] {
+         const TiedTee tee(ShirtTie::Sunburst);
+         std::string pours;
+         for (int j = 0; j < 40; ++j)
+             for (int i = 0; i < 40; ++i) {
+                 const Vec2 f((static_cast<float>(i) + 0.5f) / 40, (static_cast<float>(j) + 0.5f) / 40), at = tee.At(f);
+                 for (const ShirtBand& b : tee.Shape.Program->Bands())
+                     if (glm::distance(at, Vec2(b.Centre.x, b.Centre.z)) < b.HalfWidth * 1.3f)
+                         pours += Pour(f.x, f.y, kWedgeDyes[Wedge(at, Vec2(b.Centre.x, b.Centre.z))]);
+             }
+         return pours;
+     },
+     "least over the rosettes of the colour change from arm to arm over the change out along an arm, the "
+     "arms winding as they show best",
+     [](const DyePattern::Picture& p) {
+         const auto& bands = TiedTee(ShirtTie::Sunburst).Shape.Program->Bands();
+         float least = 1e9f;
+         for (const ShirtBand& b : bands) {
+             float spacing = 1e9f;
+             for (const ShirtBand& o : bands)
+                 if (&o != &b) spacing = std::min(spacing, glm::distance(Vec2(b.Centre.x, b.Centre.z), Vec2(o.Centre.x, o.Centre.z)));
+             const Vec2 at = TiedTee::Pixel(Vec2(b.Centre.x, b.Centre.z), p.Size());
+             const DyePattern::Arms arms = DyePattern::BestArms(p, at.x, at.y, 0.45f * spacing / ShirtFoldProgram::ClothSize * static_cast<float>(p.Size()));
+             std::printf("  rosette at %.0f,%.0f: %.2f turning %.0f degrees\n", at.x, at.y, arms.Banding, arms.Turn * 180 / DyePattern::kPi);
+             // Arms that show best straight are a pinwheel, not a twisted rosette.
+             least = std::min(least, arms.Turn != 0 ? arms.Banding : 0.0f);
+         }
+         return least;
+     },
+     1.5f},
+    // Three colours to the corners of the clamped triangle: the opened shirt repeats across and along a
+    // slant of sixty degrees, the kaleidoscope of mirrored triangles.
+    {"itajime",
+     [] {
+         std::string pours;
+         for (int j = 0; j < 14; ++j)
+             for (int i = 0; i < 14; ++i) {
+                 const Vec2 f((static_cast<float>(i) + 0.5f) / 14, (static_cast<float>(j) + 0.5f) / 14);
+                 pours += Pour(f.x, f.y, kWedgeDyes[Wedge(f, Vec2(0.5f))]);
+             }
+         return pours;
+     },
+     "colour change from the shirt to itself shifted by other steps over that by its repeat, the lesser of "
+     "across and at 60 degrees",
+     [](const DyePattern::Picture& p) {
+         return std::min(DyePattern::Repeat(p, 0, 40, 250), DyePattern::Repeat(p, 60, 40, 250));
+     },
+     1.5f},
     // Splashes all over: white veins between the colours.
     {"crumple",
      [] {

@@ -132,7 +132,7 @@ TEST(ShirtFold, FoldedClothLiesInLayers) {
         ShirtTie tie;
         int layers;
     } cases[] = {{ShirtTie::Stripes, 5}, {ShirtTie::Spiral, 4}, {ShirtTie::Bullseye, 12}, {ShirtTie::Crumple, 4},
-                   {ShirtTie::Chevron, 8}};
+                   {ShirtTie::Chevron, 8}, {ShirtTie::Heart, 2}, {ShirtTie::Itajime, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(ShirtKinds::Id(c.tie));
         const ShirtShape& shape = ShirtShape::Of(ShirtOutfit::Tee, c.tie);

@@ -63,11 +63,18 @@ TEST_F(ShirtTest, TiedBandsGoRoundTheClothAndClearIt) {
             ASSERT_TRUE(loop);
             const Transform* frame = band->transform();
             const std::vector<Vec3> ring = WorldVertices(loop);
+            // The loop's span across (a sunburst's band goes round one rosette, not the cloth beyond it).
+            float from = 1e9f, to = -1e9f;
+            for (const Vec3& r : ring) {
+                const float x = frame->InverseTransformPoint(r).x;
+                from = std::min(from, x);
+                to = std::max(to, x);
+            }
             // Over every place across the loop, the band's top is above the cloth's top there.
             float worst = 1e9f;
             for (const Vec3& c : cloth) {
                 const Vec3 local = frame->InverseTransformPoint(c);
-                if (std::abs(local.z) > 0.02f) continue;
+                if (std::abs(local.z) > 0.02f || local.x < from || local.x > to) continue;
                 float top = -1e9f;
                 for (const Vec3& r : ring) {
                     const Vec3 l = frame->InverseTransformPoint(r);

@@ -48,7 +48,8 @@ const char* kUsage =
     "--out painted.png [--folded folded.png] [--unfolded shirt.png] [--size N]\n"
     "       dyehouse-dye --replay RECORD.json [--out painted.png] [--out-frames DIR [--frame-size N]]\n"
     "                    [--outfit ID --tie ID]\n"
-    "  outfits: tee, tank, longsleeve, crop, hoodie, dress; ties: spiral, stripes, bullseye, crumple, chevron\n"
+    "  outfits: tee, tank, longsleeve, crop, hoodie, dress; ties: spiral, stripes, bullseye, crumple, chevron,\n"
+    "    heart, sunburst, itajime\n"
     "  X,Y: fractions 0..1 of the folded shirt seen from above; RRGGBB: the dye (default a palette)\n";
 
 // The workshop's dyes, used in turn by pours that name no colour.
