@@ -110,16 +110,32 @@ void Close() {
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<float>& samples,
                                                   int sampleRate) {
+    auto c = Deferred(std::move(name), [&samples] { return samples; }, sampleRate);
+    c->Make();
+    return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::function<std::vector<float>()> make,
+                                               int sampleRate) {
     std::shared_ptr<AudioClip> c(new AudioClip());
     c->name_ = std::move(name);
-    c->length_ = sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0;
-    c->pcm_.resize(samples.size() * sizeof(int16_t));
+    c->make_ = std::move(make);
+    c->makeRate_ = sampleRate;
+    return c;
+}
+
+void AudioClip::Make() const {
+    if (!make_) return;
+    const auto make = std::move(make_);
+    make_ = nullptr;
+    const std::vector<float> samples = make();
+    length_ = makeRate_ > 0 ? static_cast<float>(samples.size()) / static_cast<float>(makeRate_) : 0;
+    pcm_.resize(samples.size() * sizeof(int16_t));
     for (size_t i = 0; i < samples.size(); ++i) {
         const auto v = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
-        std::memcpy(&c->pcm_[i * sizeof v], &v, sizeof v);
+        std::memcpy(&pcm_[i * sizeof v], &v, sizeof v);
     }
-    c->pcmFormat_ = {sampleRate, AUDIO_S16SYS, 1};
-    return c;
+    pcmFormat_ = {makeRate_, AUDIO_S16SYS, 1};
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
@@ -182,6 +198,7 @@ Mix_Chunk* AudioClip::Chunk() {
     if (!Audio::IsAvailable()) return nullptr;
     if (chunk_ || tried_) return chunk_;
     tried_ = true;
+    Make();
     // Exactly the clip's length in the device's format, in memory the clip owns: the mixer's own loader
     // keeps a conversion buffer several times that size.
     PcmFormat device;

@@ -311,20 +311,22 @@ public:
     void SetFixedStep(float s) { fixedStep_ = s; }
     bool InFrame() const { return inFrame_; }
 
-    // Look-ups over the whole scene.
+    // Look-ups over the whole scene. The type is asked first: most components are not of it, and
+    // whether one is active walks up its parents.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Behaviour* b : behaviours_)
-            if (b && !b->IsDestroyRequested() && (includeInactive || b->gameObject()->activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(b)) return t;
+            if (auto* t = dynamic_cast<T*>(b))
+                if (!b->IsDestroyRequested() && (includeInactive || b->gameObject()->activeInHierarchy())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Behaviour* b : behaviours_)
-            if (b && !b->IsDestroyRequested() && (includeInactive || b->gameObject()->activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(b))
+                if (!b->IsDestroyRequested() && (includeInactive || b->gameObject()->activeInHierarchy()))
+                    out.push_back(t);
         return out;
     }
     GameObject* FindObject(const std::string& name) const;
@@ -389,7 +391,8 @@ private:
     };
     void RunStarts();
     void ProcessDestroyQueue();
-    void DeleteObject(GameObject* obj);
+    // Deletes the subtrees under `roots` (their components already told of it).
+    void DeleteObjects(const std::vector<GameObject*>& roots);
     void RunHooks(FramePhase phase);
     void MarkDestroyed(GameObject* obj);
 

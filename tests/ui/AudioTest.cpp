@@ -133,5 +133,22 @@ TEST_F(AudioTest, AClipBecomesAChunkOfExactlyItsLengthInTheDevicesFormat) {
     ASSERT_NE(loaded->Chunk(), nullptr);
     EXPECT_EQ(loaded->Chunk()->alen, samples.size() * frameBytes);
     EXPECT_EQ(std::memcmp(loaded->Chunk()->abuf, made->Chunk()->abuf, made->Chunk()->alen), 0);
+
+    // A deferred clip makes its samples once, when it first plays (or is asked its length), to the same
+    // bytes.
+    int makes = 0;
+    auto make = [&] {
+        ++makes;
+        return samples;
+    };
+    auto deferred = AudioClip::Deferred("later", make, rate);
+    EXPECT_EQ(makes, 0);
+    ASSERT_NE(deferred->Chunk(), nullptr);
+    EXPECT_EQ(deferred->Chunk()->alen, made->Chunk()->alen);
+    EXPECT_EQ(std::memcmp(deferred->Chunk()->abuf, made->Chunk()->abuf, made->Chunk()->alen), 0);
+    EXPECT_FLOAT_EQ(deferred->length(), made->length());
+    auto silent = AudioClip::Deferred("silent", make, rate);
+    EXPECT_FLOAT_EQ(silent->length(), made->length());
+    EXPECT_EQ(makes, 2);
     Audio::Close();
 }
