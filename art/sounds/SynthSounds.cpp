@@ -469,7 +469,7 @@ std::shared_ptr<AudioClip> Clip(SynthSound sound) {
             [sound] {
                 return ContentCache::GetFloats(std::string("sound-") + Name(sound), [&] { return Generate(sound); });
             },
-            kSampleRate);
+            kSampleRate, std::string("sound-") + Name(sound));
     return c;
 }
 }  // namespace Synth

@@ -20,8 +20,10 @@ public:
                                                   int sampleRate = 44100);
     // A mono clip whose samples `make` gives (-1..1) when they are first needed: its first play or the
     // first look at its length. The game's sounds are made so, and a start makes none it does not play.
+    // With a `cacheName`, the clip's first play keeps it in the device's format in the content cache
+    // (one entry per format), and a later start plays those bytes without making or converting them.
     static std::shared_ptr<AudioClip> Deferred(std::string name, std::function<std::vector<float>()> make,
-                                               int sampleRate = 44100);
+                                               int sampleRate = 44100, std::string cacheName = {});
     // A WAV file; on failure logs a warning naming the file and returns nothing.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
 
@@ -51,11 +53,14 @@ private:
     void Make() const;
     // Converts the samples to `to` in place; false (samples unchanged) when SDL cannot.
     bool ConvertTo(const PcmFormat& to);
+    // The samples in the device's format: from the content cache, or made and converted (and kept there).
+    bool PrepareFor(const PcmFormat& device);
 
     std::string name_;
     // A deferred clip's maker, until it has run.
     mutable std::function<std::vector<float>()> make_;
     int makeRate_ = 0;
+    std::string cacheName_;
     mutable float length_ = 0;
     // The samples: as made or decoded until the first play, then in the device's format (the mixer's
     // chunk points into them).

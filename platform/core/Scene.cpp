@@ -214,6 +214,7 @@ World::World() : previous_(g_currentWorld) {
 
 World::~World() {
     // Every object goes away: disable and destroy hooks run, routines stop.
+    ending_ = true;
     for (auto& o : objects_) MarkDestroyed(o.get());
     ProcessDestroyQueue();
     routines_.Clear();

@@ -310,6 +310,8 @@ public:
     float FixedStep() const { return fixedStep_; }
     void SetFixedStep(float s) { fixedStep_ = s; }
     bool InFrame() const { return inFrame_; }
+    // True while the world is being destroyed: its components are going away, none is being added.
+    bool Ending() const { return ending_; }
 
     // Look-ups over the whole scene. The type is asked first: most components are not of it, and
     // whether one is active walks up its parents.
@@ -382,6 +384,7 @@ public:
 
 private:
     bool everyFrameAsked_ = false;
+    bool ending_ = false;
     struct SystemBase {
         virtual ~SystemBase() = default;
     };

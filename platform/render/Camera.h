@@ -29,6 +29,9 @@ public:
     float depth = 0;  // cameras draw in increasing depth
     RenderTexture* targetTexture = nullptr;
 
+    Camera();
+    ~Camera() override;
+
     float aspect() const;
     // Size in pixels of what it renders into.
     int pixelWidth() const;
