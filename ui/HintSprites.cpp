@@ -15,7 +15,8 @@
 
 namespace {
 
-// A size x size sprite whose texel colours are colour(x + 0.5, y + 0.5) (straight alpha), made once.
+// A size x size sprite whose texel colours are colour(x + 0.5, y + 0.5) (straight alpha), made once,
+// when first drawn.
 std::shared_ptr<Sprite> Painted(const std::string& key, int size, const std::function<Color(float, float)>& colour) {
     return UiSprites::Cached("hint:" + key + std::to_string(size), [&] {
         auto paint = [key, size, colour] {
@@ -32,8 +33,8 @@ std::shared_ptr<Sprite> Painted(const std::string& key, int size, const std::fun
                 return painted;
             });
         };
-        auto texture = Texture2D::FromImage(paint());
-        texture->DropPixelsOnUpload(paint);
+        // Painted (or read from the cache) when a hint first shows it.
+        auto texture = Texture2D::Painted(size, size, TextureFormat::RGBA32, false, std::move(paint));
         return Sprite::Create(texture, Vec4(0.0f), key);
     });
 }

@@ -464,9 +464,12 @@ std::shared_ptr<AudioClip> Clip(SynthSound sound) {
     static std::map<SynthSound, std::shared_ptr<AudioClip>> clips;
     auto& c = clips[sound];
     if (!c)
-        c = AudioClip::FromSamples(
-            Name(sound), ContentCache::GetFloats(std::string("sound-") + Name(sound), [&] { return Generate(sound); }),
-            kSampleRate);
+        c = AudioClip::Deferred(
+            Name(sound),
+            [sound] {
+                return ContentCache::GetFloats(std::string("sound-") + Name(sound), [&] { return Generate(sound); });
+            },
+            kSampleRate, std::string("sound-") + Name(sound));
     return c;
 }
 }  // namespace Synth

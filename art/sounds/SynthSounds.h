@@ -43,7 +43,7 @@ namespace Synth {
 std::vector<SynthSound> All();
 // The samples (-1..1) of a sound; deterministic.
 std::vector<float> Generate(SynthSound sound);
-// The sound as a clip, made on first use.
+// The sound as a clip, made on first use; its samples are read or made when it first plays.
 std::shared_ptr<AudioClip> Clip(SynthSound sound);
 const char* Name(SynthSound sound);
 }  // namespace Synth

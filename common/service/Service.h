@@ -13,11 +13,13 @@ namespace Quillwerk::Common::Service {
 template <class T>
 class Service : public QuillBehaviour {
 public:
-    // The registered instance; without one, the scene is searched for a ready instance.
+    // The registered instance; without one, the scene is searched for a ready instance (except while
+    // the world ends: every service there is going away, and each component leaving would search it).
     static T* Instance() {
         if (T* current = gInstance.Get()) return current;
-        if (!alreadyLogged) LogLog<Service<T>>("[Static] instance not set, searching...");
         World* world = World::Current();
+        if (world && world->Ending()) return nullptr;
+        if (!alreadyLogged) LogLog<Service<T>>("[Static] instance not set, searching...");
         if (world) {
             for (T* candidate : world->FindObjectsOfType<T>()) {
                 if (candidate->InstanceReady()) {

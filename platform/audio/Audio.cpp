@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/core/ContentCache.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
@@ -110,16 +111,33 @@ void Close() {
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<float>& samples,
                                                   int sampleRate) {
+    auto c = Deferred(std::move(name), [&samples] { return samples; }, sampleRate);
+    c->Make();
+    return c;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, std::function<std::vector<float>()> make,
+                                               int sampleRate, std::string cacheName) {
     std::shared_ptr<AudioClip> c(new AudioClip());
     c->name_ = std::move(name);
-    c->length_ = sampleRate > 0 ? static_cast<float>(samples.size()) / static_cast<float>(sampleRate) : 0;
-    c->pcm_.resize(samples.size() * sizeof(int16_t));
+    c->make_ = std::move(make);
+    c->makeRate_ = sampleRate;
+    c->cacheName_ = std::move(cacheName);
+    return c;
+}
+
+void AudioClip::Make() const {
+    if (!make_) return;
+    const auto make = std::move(make_);
+    make_ = nullptr;
+    const std::vector<float> samples = make();
+    length_ = makeRate_ > 0 ? static_cast<float>(samples.size()) / static_cast<float>(makeRate_) : 0;
+    pcm_.resize(samples.size() * sizeof(int16_t));
     for (size_t i = 0; i < samples.size(); ++i) {
         const auto v = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
-        std::memcpy(&c->pcm_[i * sizeof v], &v, sizeof v);
+        std::memcpy(&pcm_[i * sizeof v], &v, sizeof v);
     }
-    c->pcmFormat_ = {sampleRate, AUDIO_S16SYS, 1};
-    return c;
+    pcmFormat_ = {makeRate_, AUDIO_S16SYS, 1};
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
@@ -172,6 +190,32 @@ bool AudioClip::ConvertTo(const PcmFormat& to) {
     return true;
 }
 
+bool AudioClip::PrepareFor(const PcmFormat& device) {
+    const int frameBytes = SDL_AUDIO_BITSIZE(device.format) / 8 * device.channels;
+    // Only a clip not made yet, and played at its own rate (so that it keeps its length to the sample).
+    if (cacheName_.empty() || !make_ || device.rate != makeRate_ || frameBytes <= 0) {
+        Make();
+        return ConvertTo(device);
+    }
+    const std::string entry = cacheName_ + "-" + std::to_string(device.rate) + "-" + std::to_string(device.format) +
+                              "x" + std::to_string(device.channels);
+    bool converted = true;
+    std::vector<uint8_t> bytes = ContentCache::Get(
+        entry,
+        [&] {
+            Make();
+            converted = ConvertTo(device);
+            return converted ? pcm_ : std::vector<uint8_t>{};  // an empty entry is never taken
+        },
+        [&](std::span<const uint8_t> stored) { return !stored.empty() && stored.size() % frameBytes == 0; });
+    if (!make_) return converted;  // made and converted just now
+    make_ = nullptr;
+    pcm_ = std::move(bytes);
+    pcmFormat_ = device;
+    length_ = static_cast<float>(pcm_.size() / static_cast<size_t>(frameBytes)) / static_cast<float>(device.rate);
+    return true;
+}
+
 Mix_Chunk* AudioClip::Chunk() {
     if (generation_ != Mixer().generation) {
         // Made for a device that has been closed since (its memory went with it).
@@ -186,7 +230,7 @@ Mix_Chunk* AudioClip::Chunk() {
     // keeps a conversion buffer several times that size.
     PcmFormat device;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&device.rate, &format, &device.channels) || (device.format = format, !ConvertTo(device))) {
+    if (!Mix_QuerySpec(&device.rate, &format, &device.channels) || (device.format = format, !PrepareFor(device))) {
         Debug::LogWarning("Audio: cannot prepare the sound " + name_ + " (" + SDL_GetError() + ")");
         return nullptr;
     }

@@ -4,6 +4,7 @@
 // runs silent with one warning, and sources still keep time (a sound "plays" for its length), so game
 // logic that waits for sounds behaves the same.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,12 @@ public:
     // A mono clip from samples in -1..1.
     static std::shared_ptr<AudioClip> FromSamples(std::string name, const std::vector<float>& samples,
                                                   int sampleRate = 44100);
+    // A mono clip whose samples `make` gives (-1..1) when they are first needed: its first play or the
+    // first look at its length. The game's sounds are made so, and a start makes none it does not play.
+    // With a `cacheName`, the clip's first play keeps it in the device's format in the content cache
+    // (one entry per format), and a later start plays those bytes without making or converting them.
+    static std::shared_ptr<AudioClip> Deferred(std::string name, std::function<std::vector<float>()> make,
+                                               int sampleRate = 44100, std::string cacheName = {});
     // A WAV file; on failure logs a warning naming the file and returns nothing.
     static std::shared_ptr<AudioClip> LoadWav(const std::string& path);
 
@@ -26,7 +33,10 @@ public:
 
     const std::string& name() const { return name_; }
     // Seconds.
-    float length() const { return length_; }
+    float length() const {
+        Make();
+        return length_;
+    }
     // The clip in the device's format, or none while silent.
     Mix_Chunk* Chunk();
 
@@ -39,15 +49,23 @@ private:
         bool operator==(const PcmFormat&) const = default;
     };
     AudioClip() = default;
+    // Makes a deferred clip's samples (once).
+    void Make() const;
     // Converts the samples to `to` in place; false (samples unchanged) when SDL cannot.
     bool ConvertTo(const PcmFormat& to);
+    // The samples in the device's format: from the content cache, or made and converted (and kept there).
+    bool PrepareFor(const PcmFormat& device);
 
     std::string name_;
-    float length_ = 0;
+    // A deferred clip's maker, until it has run.
+    mutable std::function<std::vector<float>()> make_;
+    int makeRate_ = 0;
+    std::string cacheName_;
+    mutable float length_ = 0;
     // The samples: as made or decoded until the first play, then in the device's format (the mixer's
     // chunk points into them).
-    std::vector<uint8_t> pcm_;
-    PcmFormat pcmFormat_;
+    mutable std::vector<uint8_t> pcm_;
+    mutable PcmFormat pcmFormat_;
     Mix_Chunk* chunk_ = nullptr;
     bool tried_ = false;
     int generation_ = 0;

@@ -1,6 +1,8 @@
 #include "platform/core/Scene.h"
 
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 
@@ -216,6 +218,7 @@ World::World() : previous_(g_currentWorld) {
 
 World::~World() {
     // Every object goes away: disable and destroy hooks run, routines stop.
+    ending_ = true;
     for (auto& o : objects_) MarkDestroyed(o.get());
     ProcessDestroyQueue();
     routines_.Clear();
@@ -377,27 +380,45 @@ void World::ProcessDestroyQueue() {
             Transform* parent = o->transform_.parent_;
             if (!parent || !parent->gameObject_->destroyRequested_) roots.push_back(o);
         }
-        for (GameObject* o : roots) DeleteObject(o);
+        DeleteObjects(roots);
     }
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
     startQueue_.erase(std::remove(startQueue_.begin(), startQueue_.end(), nullptr), startQueue_.end());
 }
 
-void World::DeleteObject(GameObject* obj) {
-    // Children first, so that each object is detached from a parent that still exists.
-    std::vector<Transform*> kids = obj->transform_.children_;
-    for (Transform* t : kids) DeleteObject(t->gameObject_);
-    auto& list = obj->transform_.parent_ ? obj->transform_.parent_->children_ : roots_;
-    list.erase(std::remove(list.begin(), list.end(), &obj->transform_), list.end());
-    for (auto& c : obj->components_) {
-        std::replace(behaviours_.begin(), behaviours_.end(), c.get(), static_cast<Behaviour*>(nullptr));
-        std::replace(startQueue_.begin(), startQueue_.end(), c.get(), static_cast<Behaviour*>(nullptr));
-    }
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == obj; });
-    if (it != objects_.end()) {
-        auto keep = std::move(*it);
-        objects_.erase(it);
-        keep.reset();
+void World::DeleteObjects(const std::vector<GameObject*>& roots) {
+    // Whole subtrees, children before their parents, each child in its parent's order.
+    std::vector<GameObject*> doomed;
+    std::unordered_set<const GameObject*> objects;
+    std::function<void(GameObject*)> collect = [&](GameObject* obj) {
+        if (!objects.insert(obj).second) return;  // already under another root
+        for (Transform* t : obj->transform_.children_) collect(t->gameObject_);
+        doomed.push_back(obj);
+    };
+    for (GameObject* root : roots) collect(root);
+    // The world's lists lose every doomed object and component in one pass each: a whole scene going
+    // away (the world's end) would otherwise search them once per object.
+    std::unordered_set<const Behaviour*> components;
+    for (GameObject* obj : doomed)
+        for (auto& c : obj->components_) components.insert(c.get());
+    auto deadComponent = [&](const Behaviour* b) { return b && components.count(b) > 0; };
+    std::replace_if(behaviours_.begin(), behaviours_.end(), deadComponent, static_cast<Behaviour*>(nullptr));
+    std::replace_if(startQueue_.begin(), startQueue_.end(), deadComponent, static_cast<Behaviour*>(nullptr));
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> owned;
+    owned.reserve(doomed.size());
+    for (auto& o : objects_)
+        if (objects.count(o.get())) {
+            const GameObject* raw = o.get();
+            owned.emplace(raw, std::move(o));
+        }
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    // Each object is detached from a parent that still exists when it is deleted.
+    for (GameObject* obj : doomed) {
+        auto& list = obj->transform_.parent_ ? obj->transform_.parent_->children_ : roots_;
+        auto at = std::find(list.begin(), list.end(), &obj->transform_);
+        if (at != list.end()) list.erase(at);
+        auto it = owned.find(obj);
+        if (it != owned.end()) it->second.reset();
     }
 }
 

@@ -310,21 +310,25 @@ public:
     float FixedStep() const { return fixedStep_; }
     void SetFixedStep(float s) { fixedStep_ = s; }
     bool InFrame() const { return inFrame_; }
+    // True while the world is being destroyed: its components are going away, none is being added.
+    bool Ending() const { return ending_; }
 
-    // Look-ups over the whole scene.
+    // Look-ups over the whole scene. The type is asked first: most components are not of it, and
+    // whether one is active walks up its parents.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Behaviour* b : behaviours_)
-            if (b && !b->IsDestroyRequested() && (includeInactive || b->gameObject()->activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(b)) return t;
+            if (auto* t = dynamic_cast<T*>(b))
+                if (!b->IsDestroyRequested() && (includeInactive || b->gameObject()->activeInHierarchy())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Behaviour* b : behaviours_)
-            if (b && !b->IsDestroyRequested() && (includeInactive || b->gameObject()->activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(b))
+                if (!b->IsDestroyRequested() && (includeInactive || b->gameObject()->activeInHierarchy()))
+                    out.push_back(t);
         return out;
     }
     GameObject* FindObject(const std::string& name) const;
@@ -411,6 +415,7 @@ private:
     bool everyFrameAsked_ = false;
     ScreenChange screenChange_ = ScreenChange::Changed;  // the first frame is always drawn
     int idleLoopDepth_ = 0;
+    bool ending_ = false;
     struct SystemBase {
         virtual ~SystemBase() = default;
     };
@@ -420,7 +425,8 @@ private:
     };
     void RunStarts();
     void ProcessDestroyQueue();
-    void DeleteObject(GameObject* obj);
+    // Deletes the subtrees under `roots` (their components already told of it).
+    void DeleteObjects(const std::vector<GameObject*>& roots);
     void RunHooks(FramePhase phase);
     void MarkDestroyed(GameObject* obj);
 

@@ -10,6 +10,33 @@
 
 namespace {
 int g_screenW = 1080, g_screenH = 1920;
+
+// Every camera that exists, in the order they were made (the order a search of the scene meets them
+// in): the scene's interface asks for the main camera often, and its thousands of other components
+// need not be searched for the few cameras. Never freed, so that a camera outliving the program's
+// statics still finds it.
+std::vector<Camera*>& Cameras() {
+    static auto* cameras = new std::vector<Camera*>();
+    return *cameras;
+}
+
+// The cameras of `world` a search of its scene finds (active objects, not being destroyed).
+std::vector<Camera*> CamerasOf(const World& world) {
+    std::vector<Camera*> out;
+    for (Camera* c : Cameras())
+        if (&c->gameObject()->world() == &world && !c->IsDestroyRequested() && c->gameObject()->activeInHierarchy())
+            out.push_back(c);
+    return out;
+}
+}  // namespace
+
+Camera::Camera() {
+    Cameras().push_back(this);
+}
+
+Camera::~Camera() {
+    auto& cameras = Cameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
 }
 
 int Camera::pixelWidth() const {
@@ -25,39 +52,19 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1.0f;
 }
 
-namespace {
-// Every camera alive, in the order they were made: the look-ups below run every frame (the hints follow
-// their targets through the main camera), and walking the few cameras beats walking every component.
-std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
-// The current world's cameras that are live and active in the hierarchy, in the order they were made.
-std::vector<Camera*> ActiveCameras() {
-    std::vector<Camera*> out;
-    World* w = World::Current();
-    if (!w) return out;
-    for (Camera* c : Cameras())
-        if (c->gameObject() && &c->gameObject()->world() == w && GameObject::IsLive(c) &&
-            c->gameObject()->activeInHierarchy())
-            out.push_back(c);
-    return out;
-}
-}  // namespace
-
-Camera::Camera() { Cameras().push_back(this); }
-Camera::~Camera() { std::erase(Cameras(), this); }
-
 Camera* Camera::main() {
-    for (Camera* c : ActiveCameras())
+    World* w = World::Current();
+    if (!w) return nullptr;
+    for (Camera* c : CamerasOf(*w))
         if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : ActiveCameras())
+    World* w = World::Current();
+    if (!w) return out;
+    for (Camera* c : CamerasOf(*w))
         if (c->isActiveAndEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;

@@ -29,6 +29,9 @@ public:
     float depth = 0;  // cameras draw in increasing depth
     RenderTexture* targetTexture = nullptr;
 
+    Camera();
+    ~Camera() override;
+
     float aspect() const;
     // Size in pixels of what it renders into.
     int pixelWidth() const;
@@ -57,8 +60,6 @@ public:
     void RenderPart(RenderTexture& target, int fullWidth, int fullHeight, int x, int y);
 
     void Awake() override;
-    Camera();
-    ~Camera() override;
 
     // Screen size the aspect falls back to; set by the window (pixels).
     static void SetScreenSize(int width, int height);

@@ -1,5 +1,6 @@
 #include "platform/render/Shader.h"
 
+#include "platform/core/ContentCache.h"
 #include "platform/core/Files.h"
 
 #include <utility>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -193,6 +195,22 @@ std::string StageHeader(const char* stage) {
            stage + " 1\n";
 }
 
+// The compile log of a shader object, or the link log of a program object.
+std::string InfoLog(GLuint object, bool program) {
+    GLint len = 0;
+    if (program)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &len);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &len);
+    std::string log(static_cast<size_t>(std::max(len, 1)), '\0');
+    if (program)
+        glGetProgramInfoLog(object, len, nullptr, log.data());
+    else
+        glGetShaderInfoLog(object, len, nullptr, log.data());
+    log.resize(std::strlen(log.c_str()));
+    return log;
+}
+
 GLuint Compile(GLenum type, const std::string& source, std::string& log) {
     GLuint s = glCreateShader(type);
     const char* text = source.c_str();
@@ -201,15 +219,70 @@ GLuint Compile(GLenum type, const std::string& source, std::string& log) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint len = 0;
-        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-        log.assign(static_cast<size_t>(std::max(len, 1)), '\0');
-        glGetShaderInfoLog(s, len, nullptr, log.data());
-        log.resize(std::strlen(log.c_str()));
+        log = InfoLog(s, false);
         glDeleteShader(s);
         return 0;
     }
     return s;
+}
+
+// A linked program's binary kept in the content cache, so that a later start builds the program without
+// compiling its stages. The key covers the driver and both stages' text; the entry holds the binary's
+// format and bytes. Only formats the driver lists are handed back to it, and a binary it refuses (a
+// driver update) is compiled again and replaced.
+std::string ProgramEntry(const std::string& shaderName) {
+    return "program-" + shaderName;
+}
+
+uint64_t ProgramKey(const std::string& vertex, const std::string& fragment) {
+    auto text = [](GLenum what) {
+        const auto* s = reinterpret_cast<const char*>(glGetString(what));
+        return std::string(s ? s : "");
+    };
+    std::string recipe = text(GL_VENDOR) + "\n" + text(GL_RENDERER) + "\n" + text(GL_VERSION) + "\n";
+    for (const char* attribute : kAttributes) recipe += std::string(attribute) + "\n";
+    return ContentCache::KeyOf(recipe + vertex + "\n" + fragment);
+}
+
+bool ProgramBinariesOffered() {
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    return formats > 0 && ContentCache::Enabled();
+}
+
+// The program from the cached binary, or 0.
+GLuint ProgramFromCache(const std::string& entry, uint64_t key) {
+    std::optional<std::vector<uint8_t>> bytes = ContentCache::Load(entry, key);
+    if (!bytes || bytes->size() <= sizeof(uint32_t)) return 0;
+    uint32_t format = 0;
+    std::memcpy(&format, bytes->data(), sizeof format);
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &count);
+    std::vector<GLint> formats(static_cast<size_t>(std::max(count, 0)));
+    if (!formats.empty()) glGetIntegerv(GL_PROGRAM_BINARY_FORMATS, formats.data());
+    if (std::find(formats.begin(), formats.end(), static_cast<GLint>(format)) == formats.end()) return 0;
+    GLuint program = glCreateProgram();
+    glProgramBinary(program, format, bytes->data() + sizeof format, static_cast<GLsizei>(bytes->size() - sizeof format));
+    GLint linked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) return program;
+    glDeleteProgram(program);
+    return 0;
+}
+
+void StoreProgram(const std::string& entry, uint64_t key, GLuint program) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0) return;
+    std::vector<uint8_t> bytes(sizeof(uint32_t) + static_cast<size_t>(length));
+    GLenum format = 0;
+    GLsizei written = 0;
+    glGetProgramBinary(program, length, &written, &format, bytes.data() + sizeof(uint32_t));
+    if (written <= 0) return;
+    const auto stored = static_cast<uint32_t>(format);
+    std::memcpy(bytes.data(), &stored, sizeof stored);
+    bytes.resize(sizeof(uint32_t) + static_cast<size_t>(written));
+    ContentCache::Store(entry, key, bytes);
 }
 
 bool IsEngineUniform(const std::string& name) {
@@ -325,31 +398,35 @@ std::shared_ptr<Shader> Shader::FromSource(const std::string& name, std::string_
         for (size_t i = 0; i < pre.files.size(); ++i) s += " " + std::to_string(i) + " = " + pre.files[i];
         return s + ")";
     };
-    std::string log;
-    GLuint vs = Compile(GL_VERTEX_SHADER, vsText, log);
-    if (!vs) return fail("vertex stage failed to compile:\n" + log + legend());
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fsText, log);
-    if (!fs) {
+    const bool binaries = ProgramBinariesOffered();
+    const std::string entry = ProgramEntry(name);
+    const uint64_t key = binaries ? ProgramKey(vsText, fsText) : 0;
+    GLuint program = binaries ? ProgramFromCache(entry, key) : 0;
+    if (!program) {
+        std::string log;
+        GLuint vs = Compile(GL_VERTEX_SHADER, vsText, log);
+        if (!vs) return fail("vertex stage failed to compile:\n" + log + legend());
+        GLuint fs = Compile(GL_FRAGMENT_SHADER, fsText, log);
+        if (!fs) {
+            glDeleteShader(vs);
+            return fail("fragment stage failed to compile:\n" + log + legend());
+        }
+        program = glCreateProgram();
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        for (GLuint i = 0; i < 4; ++i) glBindAttribLocation(program, i, kAttributes[i]);
+        if (binaries) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        glLinkProgram(program);
         glDeleteShader(vs);
-        return fail("fragment stage failed to compile:\n" + log + legend());
-    }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    for (GLuint i = 0; i < 4; ++i) glBindAttribLocation(program, i, kAttributes[i]);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        GLint len = 0;
-        glGetProgramiv(program, GL_INFO_LOG_LENGTH, &len);
-        std::string linkLog(static_cast<size_t>(std::max(len, 1)), '\0');
-        glGetProgramInfoLog(program, len, nullptr, linkLog.data());
-        linkLog.resize(std::strlen(linkLog.c_str()));
-        glDeleteProgram(program);
-        return fail("failed to link:\n" + linkLog);
+        glDeleteShader(fs);
+        GLint linked = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &linked);
+        if (!linked) {
+            const std::string linkLog = InfoLog(program, true);
+            glDeleteProgram(program);
+            return fail("failed to link:\n" + linkLog);
+        }
+        if (binaries) StoreProgram(entry, key, program);
     }
 
     std::shared_ptr<Shader> shader(new Shader());

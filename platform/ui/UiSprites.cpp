@@ -12,8 +12,8 @@
 
 namespace {
 // A white texture whose alpha is alpha(x + 0.5, y + 0.5), painted once and kept in the content cache
-// under `name` (which names the shape and its sizes); on the GPU only once uploaded, read from that
-// cache again (or painted) for a new GL context.
+// under `name` (which names the shape and its sizes); read from that cache (or painted) when it is
+// first drawn and again for a new GL context, and on the GPU only: a screen not shown yet costs nothing.
 std::shared_ptr<Texture2D> Paint(const std::string& name, int w, int h, std::function<float(float, float)> alpha) {
     auto image = [name, w, h, alpha = std::move(alpha)] {
         return CachedImage("sprite-" + name, [&] {
@@ -27,9 +27,8 @@ std::shared_ptr<Texture2D> Paint(const std::string& name, int w, int h, std::fun
             return img;
         });
     };
-    auto texture = Texture2D::FromImage(image());
+    auto texture = Texture2D::Painted(w, h, TextureFormat::RGBA32, false, std::move(image));
     texture->Name = "UiSprite";
-    texture->DropPixelsOnUpload(std::move(image));
     return texture;
 }
 

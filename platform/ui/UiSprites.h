@@ -36,7 +36,8 @@ float SegmentDistance(float px, float py, float ax, float ay, float bx, float by
 float Capsule(float x, float y, float ax, float ay, float bx, float by, float r);
 float Box(float x, float y, float cx, float cy, float hw, float hh, float round = 0);
 // A white size x size sprite whose alpha is EdgeCoverage(distance(x, y)) at the texel centres, made once
-// per key and size.
+// per key and size when first drawn: `distance` is kept until then (and for a new GL context), so it
+// must own what it uses (capture by value).
 std::shared_ptr<Sprite> FromDistance(const std::string& key, int size,
                                      const std::function<float(float, float)>& distance);
 }  // namespace UiSprites

@@ -129,6 +129,8 @@ Parts Build(GameObject* phaseObject, LevelController* controller, LevelControls*
     Parts parts;
     parts.Simulation = GameObject::Create("FluidSimulation")->AddComponent<FluidSimulation>();
     parts.Simulation->UseClothSettings();
+    // Off until the phase turns it on: its fields are made then, not at the start of the game.
+    parts.Simulation->SetEnabled(false);
 
     // The tool starts inactive: the phase turns it on and off.
     GameObject* toolObject = GameObject::Create("FluidPaintTool", phaseObject->transform());

@@ -24,24 +24,10 @@ void FluidSimulation::Awake() {
     Splats = {};
     Epsilon = 1.0f / static_cast<float>(TextureSize);
 
-    AdvectShader = LoadIfUnset(AdvectShader, AdvectShaderName);
-    DivergenceShader = LoadIfUnset(DivergenceShader, DivergenceShaderName);
-    JacobiShader = LoadIfUnset(JacobiShader, JacobiShaderName);
-    GradientShader = LoadIfUnset(GradientShader, GradientShaderName);
-    AddSplatShader = LoadIfUnset(AddSplatShader, AddSplatShaderName);
-    AddVelocityShader = LoadIfUnset(AddVelocityShader, AddVelocityShaderName);
     ClearShader = LoadIfUnset(ClearShader, ClearShaderName);
-    if (!NoiseTexture) NoiseTexture = FluidNoiseTexture::Shared();
     if (!Recording) Recording = std::make_shared<FluidRecording>();
-
-    AdvectVelocityMat = std::make_shared<Material>(AdvectShader);
-    AdvectColorMat = std::make_shared<Material>(AdvectShader);
-    Divergence = std::make_shared<Material>(DivergenceShader);
-    Jacobi = std::make_shared<Material>(JacobiShader);
-    Gradient = std::make_shared<Material>(GradientShader);
-    AddSplat = std::make_shared<Material>(AddSplatShader);
-    AddVelocity = std::make_shared<Material>(AddVelocityShader);
     Clear = std::make_shared<Material>(ClearShader);
+    Clear->SetColor("_Color", Color::Clear());
 
     RenderTextureFormat format = RenderTextureFormat::Default;
     if (SupportsFloatTextures)
@@ -59,13 +45,44 @@ void FluidSimulation::Awake() {
         texture->SetWrapMode(WrapMode::Clamp);
         // Only the GPU holds the dye poured so far: it must survive a rebuilt GL context.
         texture->KeepContentsAcrossContextLoss();
-        texture->Create();
         Textures[slot] = std::move(texture);
     }
     Textures[VELOCITY_LINEAR] = Textures[VELOCITY];
-    ResetTextures();
-    SetMaterialProperties();
+    // The shirt shows the colour from the first frame on; the rest waits for the dye to run.
+    Textures[COLOR]->Create();
+    Fill(COLOR, Color::White());
     Breadcrumbs::Add("ZQ::FluidSimulation::Awake::End");
+}
+
+void FluidSimulation::OnEnable() {
+    PrepareFields();
+}
+
+void FluidSimulation::PrepareFields() {
+    if (fieldsPrepared_ || !Clear) return;
+    fieldsPrepared_ = true;
+    AdvectShader = LoadIfUnset(AdvectShader, AdvectShaderName);
+    DivergenceShader = LoadIfUnset(DivergenceShader, DivergenceShaderName);
+    JacobiShader = LoadIfUnset(JacobiShader, JacobiShaderName);
+    GradientShader = LoadIfUnset(GradientShader, GradientShaderName);
+    AddSplatShader = LoadIfUnset(AddSplatShader, AddSplatShaderName);
+    AddVelocityShader = LoadIfUnset(AddVelocityShader, AddVelocityShaderName);
+    if (!NoiseTexture) NoiseTexture = FluidNoiseTexture::Shared();
+
+    AdvectVelocityMat = std::make_shared<Material>(AdvectShader);
+    AdvectColorMat = std::make_shared<Material>(AdvectShader);
+    Divergence = std::make_shared<Material>(DivergenceShader);
+    Jacobi = std::make_shared<Material>(JacobiShader);
+    Gradient = std::make_shared<Material>(GradientShader);
+    AddSplat = std::make_shared<Material>(AddSplatShader);
+    AddVelocity = std::make_shared<Material>(AddVelocityShader);
+
+    for (int slot = 0; slot < TEXTURE_COUNT; ++slot)
+        if (slot != VELOCITY_LINEAR && slot != COLOR) {
+            Textures[slot]->Create();
+            Fill(static_cast<TextureType>(slot), Color::Clear());
+        }
+    SetMaterialProperties();
 }
 
 void FluidSimulation::OnDestroy() {
@@ -75,6 +92,7 @@ void FluidSimulation::OnDestroy() {
     for (auto* material : {&AdvectVelocityMat, &AdvectColorMat, &Divergence, &Jacobi, &Gradient, &AddSplat,
                            &AddVelocity, &Clear})
         material->reset();
+    fieldsPrepared_ = false;
     Breadcrumbs::Add("ZQ::FluidSimulation::OnDestroy::End");
 }
 
@@ -92,17 +110,22 @@ void FluidSimulation::ClearTexture(TextureType slot, const Color& color) {
     Graphics::DrawPass(*Clear, *Textures[slot]);
 }
 
+void FluidSimulation::Fill(TextureType slot, const Color& color) {
+    // A plain clear of the target: the same texels as the clear pass, without a shader to run.
+    Graphics::Clear(*Textures[slot], color);
+}
+
 void FluidSimulation::ResetTextures() {
     if (!Clear) return;
+    // Fields not made yet start clear when they are.
     for (int slot = 0; slot < TEXTURE_COUNT; ++slot)
-        if (slot != VELOCITY_LINEAR)  // the velocity texture itself
-            ClearTexture(static_cast<TextureType>(slot), slot == COLOR ? Color::White() : Color::Clear());
-    Clear->SetColor("_Color", Color::Clear());
+        if (slot != VELOCITY_LINEAR && (slot == COLOR || fieldsPrepared_))  // the velocity texture itself
+            Fill(static_cast<TextureType>(slot), slot == COLOR ? Color::White() : Color::Clear());
     if (Recording && RecordSteps) Recording->Clear();
 }
 
 void FluidSimulation::SetMaterialProperties() {
-    if (!Clear) return;
+    if (!Clear || !fieldsPrepared_) return;  // preparing the fields sets them
     AdvectVelocityMat->SetFloat("_Dissipation", VelocityLongevity);
     AdvectVelocityMat->SetTexture("_Velocity", Textures[VELOCITY]);
     AdvectVelocityMat->SetTexture("_Field", Textures[VELOCITY_LINEAR]);
@@ -142,6 +165,7 @@ void FluidSimulation::Update() {
 
 void FluidSimulation::Step(float dt) {
     if (!Clear) return;
+    PrepareFields();
     Record(dt);
     if (SupportsFloatTextures)
         FloatStep(dt);

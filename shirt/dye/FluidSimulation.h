@@ -61,7 +61,8 @@ struct ColorSplat {
 
 class FluidSimulation : public Behaviour {
 public:
-    // The pass shaders; Awake loads the game's own ("fluid_*.glsl") for any left unset.
+    // The pass shaders; the game's own ("fluid_*.glsl") are loaded for any left unset (the clear pass's on
+    // waking, the others with the fields).
     std::shared_ptr<Shader> AdvectShader, DivergenceShader, JacobiShader, GradientShader, AddSplatShader,
         AddVelocityShader, ClearShader;
 
@@ -78,7 +79,7 @@ public:
     bool AdvectColor = true;
     bool ApplyPreassure = true;
     bool ClearPreassureEachStep = true;
-    // Noise that shapes drops and impulses; Awake uses the generated cloth noise when unset.
+    // Noise that shapes drops and impulses; the generated cloth noise when unset.
     std::shared_ptr<Texture> NoiseTexture;
     float FallbackColorRadiusMultiplyer = 2;
     // One texel in texture coordinates; set to 1 / TextureSize on creation.
@@ -125,7 +126,14 @@ public:
     // TimeScale); the fallback step when there are no float render targets.
     void Step(float dt);
 
+    // Makes the fields, their passes' shaders and materials (once): the first time the component is
+    // enabled, or at its first step. Until then only the colour exists, white, and ResetTextures and
+    // SetMaterialProperties leave the rest to this.
+    void PrepareFields();
+    bool FieldsPrepared() const { return fieldsPrepared_; }
+
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -150,9 +158,12 @@ private:
     void DrawColor(Material& material);
     // Ends a step's colour passes with the colour in COLOR.
     void SettleColor();
+    // The pressure's clear within a step is a pass like the others; a reset fills the fields directly.
     void ClearTexture(TextureType slot, const Color& color);
+    void Fill(TextureType slot, const Color& color);
     float Clock() const;
     void Record(float dt);
 
     bool colorInBuffer_ = false;
+    bool fieldsPrepared_ = false;
 };

@@ -486,6 +486,41 @@ TEST_F(FluidTest, OneFrameDrawsOnePassForEachStepOfTheMethod) {
     }
 }
 
+// The game builds the simulation switched off: until the paint phase turns it on only the colour the
+// shirt shows exists. Resetting it meanwhile is safe, and a step or enabling it makes the rest, clear.
+TEST_F(FluidTest, ASwitchedOffSimulationMakesItsFieldsWhenItFirstRuns) {
+    for (const bool byStep : {false, true}) {
+        SCOPED_TRACE(byStep ? "first step" : "enabled");
+        FluidSimulation* fluid = MakeFluid(16, [](FluidSimulation& f) { f.SetEnabled(false); });
+        EXPECT_FALSE(fluid->FieldsPrepared());
+        EXPECT_TRUE(fluid->Textures[COLOR]->IsCreated());
+        EXPECT_TRUE(AllWhite(Read(*fluid, COLOR)));
+        for (TextureType slot : {VELOCITY, VELOCITY_BUFFER, DIVERGENCE, PRESSURE, PRESSURE_BUFFER, COLOR_BUFFER})
+            EXPECT_FALSE(fluid->Textures[slot]->IsCreated()) << slot;
+        EXPECT_FALSE(fluid->Jacobi);
+        fluid->ResetTextures();
+        fluid->SetMaterialProperties();
+        if (byStep) {
+            fluid->AddColor({{0.5f, 0.5f}, 0.2f, kRed});
+            fluid->Step(kDt);
+            EXPECT_FALSE(AllWhite(Read(*fluid, COLOR)));
+        } else {
+            fluid->SetEnabled(true);
+            EXPECT_TRUE(AllWhite(Read(*fluid, COLOR)));
+        }
+        ASSERT_TRUE(fluid->FieldsPrepared());
+        EXPECT_EQ(fluid->Jacobi->GetTexture("_Pressure"), fluid->Textures[PRESSURE]);
+        for (TextureType slot : {DIVERGENCE, PRESSURE_BUFFER}) {
+            ASSERT_TRUE(fluid->Textures[slot]->IsCreated()) << slot;
+            if (!byStep) {
+                EXPECT_TRUE(IsZero(Read(*fluid, slot))) << slot;
+            }
+        }
+        Destroy(fluid->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(FluidTest, DestroyReleasesTexturesAndMaterials) {
     FluidSimulation* fluid = MakeFluid(16);
     auto textures = fluid->Textures;

@@ -1,3 +1,4 @@
+#include "platform/core/ContentCache.h"
 #include "platform/core/Files.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Material.h"
@@ -95,6 +96,43 @@ TEST_F(GraphicsTest, FullTexturePassWritesWhatItsShaderComputes) {
         for (int x = 0; x < 4; ++x)
             ExpectColor(t[y * 4 + x], Color((x + 0.5f) / 4, (y + 0.5f) / 2, 7.0f, 0.5f), 1e-3f,
                         "texel " + std::to_string(x) + "," + std::to_string(y));
+}
+
+// With the content cache on, a built program's binary is kept there, and the next build of the same
+// source comes from it and draws the same; a damaged entry is compiled again; other source is compiled.
+TEST_F(GraphicsTest, AProgramIsBuiltAgainFromItsCachedBinary) {
+    namespace fs = std::filesystem;
+    ContentCache::SetFolder((DataDir() / "cache").string());
+    const std::string body = "#version 300 es\nuniform float _Value;\nin vec2 vUv;\nout vec4 fragColor;\n"
+                             "void main() { fragColor = vec4(vUv.x, _Value, 0.25, 1.0); }\n";
+    auto drawn = [](const std::shared_ptr<Shader>& shader) {
+        Material m(shader);
+        m.SetFloat("_Value", 0.5f);
+        RenderTexture rt(2, 1, 0, RenderTexture::PreferredFloatFormat());
+        Graphics::DrawPass(m, rt);
+        return Graphics::ReadColors(rt);
+    };
+    const std::vector<Color> expected = drawn(PassShader(body));
+    const auto entry = fs::path(ContentCache::PathOf("program-test_pass.glsl"));
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    if (formats > 0) {
+        ASSERT_TRUE(fs::exists(entry));
+    }
+    for (const char* when : {"cached", "damaged"}) {
+        SCOPED_TRACE(when);
+        if (std::string(when) == "damaged" && fs::exists(entry)) fs::resize_file(entry, fs::file_size(entry) - 5);
+        auto again = PassShader(body);
+        ASSERT_TRUE(again);
+        EXPECT_GE(again->UniformIndex("_Value"), 0);
+        const std::vector<Color> got = drawn(again);
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < got.size(); ++i) ExpectColor(got[i], expected[i], 1e-3f, "texel " + std::to_string(i));
+    }
+    auto other = PassShader("#version 300 es\nin vec2 vUv;\nout vec4 fragColor;\nvoid main() { fragColor = vec4(1.0); }\n");
+    ASSERT_TRUE(other);
+    ExpectColor(drawn(other)[0], Color(1, 1, 1, 1), 1e-3f, "other source");
+    ContentCache::SetFolder("");
 }
 
 TEST_F(GraphicsTest, UnsupportedFormatsFallBackAlongTheChain) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/ContentCache.h"
 #include "platform/core/Log.h"
 #include "art/sounds/SynthSounds.h"
 #include "support/TestWorld.h"
@@ -133,5 +134,59 @@ TEST_F(AudioTest, AClipBecomesAChunkOfExactlyItsLengthInTheDevicesFormat) {
     ASSERT_NE(loaded->Chunk(), nullptr);
     EXPECT_EQ(loaded->Chunk()->alen, samples.size() * frameBytes);
     EXPECT_EQ(std::memcmp(loaded->Chunk()->abuf, made->Chunk()->abuf, made->Chunk()->alen), 0);
+
+    // A deferred clip makes its samples once, when it first plays (or is asked its length), to the same
+    // bytes.
+    int makes = 0;
+    auto make = [&] {
+        ++makes;
+        return samples;
+    };
+    auto deferred = AudioClip::Deferred("later", make, rate);
+    EXPECT_EQ(makes, 0);
+    ASSERT_NE(deferred->Chunk(), nullptr);
+    EXPECT_EQ(deferred->Chunk()->alen, made->Chunk()->alen);
+    EXPECT_EQ(std::memcmp(deferred->Chunk()->abuf, made->Chunk()->abuf, made->Chunk()->alen), 0);
+    EXPECT_FLOAT_EQ(deferred->length(), made->length());
+    auto silent = AudioClip::Deferred("silent", make, rate);
+    EXPECT_FLOAT_EQ(silent->length(), made->length());
+    EXPECT_EQ(makes, 2);
+    Audio::Close();
+}
+
+// A clip that names a cache entry is kept in the device's format on its first play; the next one of
+// that name plays the stored bytes without making or converting anything, and a damaged entry is made
+// again.
+TEST_F(AudioTest, ADeferredClipPlaysItsDeviceFormatFromTheCache) {
+    ASSERT_TRUE(Audio::Open()) << "the dummy audio driver should open";
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    ContentCache::SetFolder((DataDir() / "cache").string());
+    std::vector<float> samples(2205);
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = std::sin(static_cast<float>(i) * 0.07f) * 0.4f;
+    int makes = 0;
+    auto make = [&] {
+        ++makes;
+        return samples;
+    };
+    auto first = AudioClip::Deferred("tone", make, rate, "sound-test-tone");
+    ASSERT_NE(first->Chunk(), nullptr);
+    EXPECT_EQ(makes, 1);
+    auto again = AudioClip::Deferred("tone", make, rate, "sound-test-tone");
+    ASSERT_NE(again->Chunk(), nullptr);
+    EXPECT_EQ(makes, 1);
+    ASSERT_EQ(again->Chunk()->alen, first->Chunk()->alen);
+    EXPECT_EQ(std::memcmp(again->Chunk()->abuf, first->Chunk()->abuf, first->Chunk()->alen), 0);
+    EXPECT_FLOAT_EQ(again->length(), first->length());
+
+    for (const auto& entry : std::filesystem::directory_iterator(DataDir() / "cache")) {
+        std::filesystem::resize_file(entry.path(), std::filesystem::file_size(entry.path()) - 3);
+    }
+    auto remade = AudioClip::Deferred("tone", make, rate, "sound-test-tone");
+    ASSERT_NE(remade->Chunk(), nullptr);
+    EXPECT_EQ(makes, 2);
+    EXPECT_EQ(std::memcmp(remade->Chunk()->abuf, first->Chunk()->abuf, first->Chunk()->alen), 0);
+    ContentCache::SetFolder("");
     Audio::Close();
 }
