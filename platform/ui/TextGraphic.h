@@ -23,6 +23,9 @@ public:
     float fontSizeMin = 12.0f;
 
     void Populate(UiMesh& mesh) override;
+    // A hidden text lets go of its pixels: the text cache keeps them, within its limit, for when it shows
+    // again, so screens that are built but closed hold no texture of their own.
+    void OnDisable() override;
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 
