@@ -38,15 +38,8 @@ std::shared_ptr<Sprite> Painted(const std::string& key, int size, const std::fun
     });
 }
 
-float Capsule(float x, float y, float ax, float ay, float bx, float by, float r) {
-    return UiSprites::SegmentDistance(x, y, ax, ay, bx, by) - r;
-}
-
-float Box(float px, float py, float cx, float cy, float hx, float hy, float r) {
-    float qx = std::abs(px - cx) - (hx - r), qy = std::abs(py - cy) - (hy - r);
-    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
-}
+using UiSprites::Box;
+using UiSprites::Capsule;
 
 // `top` over `bottom` with `top`'s alpha (straight alpha, both possibly translucent).
 Color Over(Color top, Color bottom) {

@@ -15,13 +15,8 @@ using Shape = std::function<float(float, float)>;  // signed distance in icon un
 float Circle(float x, float y, float cx, float cy, float r) {
     return std::hypot(x - cx, y - cy) - r;
 }
-float Box(float x, float y, float cx, float cy, float hw, float hh, float round = 0) {
-    const float qx = std::abs(x - cx) - hw + round, qy = std::abs(y - cy) - hh + round;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - round;
-}
-float Capsule(float x, float y, float ax, float ay, float bx, float by, float r) {
-    return UiSprites::SegmentDistance(x, y, ax, ay, bx, by) - r;
-}
+using UiSprites::Box;
+using UiSprites::Capsule;
 float Ring(float x, float y, float cx, float cy, float r, float w) {
     return std::abs(Circle(x, y, cx, cy, r)) - w;
 }

@@ -102,7 +102,7 @@ public:
     }
 };
 
-void Build(World& world) {
+void BuildSandbox(World& world) {
     RenderSettings::lightDirection = Vec3(-0.4f, 1.0f, -0.3f);
     auto* cam = world.CreateObject("Main Camera", nullptr)->AddComponent<Camera>();
     cam->gameObject()->tag = "MainCamera";
@@ -137,5 +137,5 @@ void Build(World& world) {
 }
 
 RegisterScene sandbox("fluid-sandbox", "pour dye on a white cloth with the mouse (Space: next colour)",
-                      [](World& world, const AppOptions&) { Build(world); });
+                      [](World& world, const AppOptions&) { BuildSandbox(world); });
 }  // namespace

@@ -11,7 +11,7 @@
 #include "ui/UiTheme.h"
 
 namespace {
-void Build(World&, const AppOptions&) {
+void BuildItemIcons(World&, const AppOptions&) {
     using namespace UiTheme;
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
@@ -49,4 +49,4 @@ void Build(World&, const AppOptions&) {
 }
 }  // namespace
 
-static RegisterScene itemIcons("item-icons", "every item's icon, drawn in code", Build);
+static RegisterScene itemIcons("item-icons", "every item's icon, drawn in code", BuildItemIcons);

@@ -107,7 +107,7 @@ TextMeshText* Phrase(RectTransform* rect, const std::string& phrase, float size,
     return text;
 }
 
-void Build(World& world, const AppOptions& options) {
+void BuildL10nDemo(World& world, const AppOptions& options) {
     GameLocalization::Build(world);
     GameObject* values = GameObject::Create("Demo variables");
     auto* source = values->AddComponent<Quillwerk::Variables::VariablesSource>();
@@ -202,5 +202,5 @@ void Build(World& world, const AppOptions& options) {
     demo->autoTaps = std::max(options.autoplay, 0);
 }
 
-RegisterScene l10nDemo("l10n-demo", "the game's texts in each shipped language, the next at a tap", Build);
+RegisterScene l10nDemo("l10n-demo", "the game's texts in each shipped language, the next at a tap", BuildL10nDemo);
 }  // namespace

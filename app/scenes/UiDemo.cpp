@@ -101,7 +101,7 @@ UiImage* Card(Transform* parent, const std::string& name, float top, float heigh
     return face;
 }
 
-void Build(World& world, const AppOptions&) {
+void BuildUiDemo(World& world, const AppOptions&) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
     cameraObject->AddComponent<Camera>()->backgroundColor = Palette::Cream;
@@ -278,4 +278,4 @@ void Build(World& world, const AppOptions&) {
 }
 }  // namespace
 
-static RegisterScene uiDemo("ui-demo", "the interface widgets, texts in four scripts and sounds", Build);
+static RegisterScene uiDemo("ui-demo", "the interface widgets, texts in four scripts and sounds", BuildUiDemo);

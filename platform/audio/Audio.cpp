@@ -12,18 +12,18 @@
 #include "platform/core/Log.h"
 
 namespace {
-struct State {
+struct AudioState {
     bool tried = false, open = false;
     int generation = 0;                // counts device openings; chunks belong to one
     std::vector<AudioSource*> owners;  // per mixer channel
 };
-State& S() {
-    static State s;
+AudioState& Mixer() {
+    static AudioState s;
     return s;
 }
 
 int FreeChannel(AudioSource* owner) {
-    State& s = S();
+    AudioState& s = Mixer();
     for (size_t i = 0; i < s.owners.size(); ++i)
         if (!s.owners[i] || (!Mix_Playing(static_cast<int>(i)) && !Mix_Paused(static_cast<int>(i)))) {
             s.owners[i] = owner;
@@ -40,7 +40,7 @@ int FreeChannel(AudioSource* owner) {
 
 namespace Audio {
 bool Open() {
-    State& s = S();
+    AudioState& s = Mixer();
     if (s.tried) return s.open;
     s.tried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -59,7 +59,7 @@ bool Open() {
 }
 
 bool IsAvailable() {
-    return S().open;
+    return Mixer().open;
 }
 
 namespace {
@@ -77,7 +77,7 @@ void Suspend(bool suspend) {
     Suspension& z = Suspended();
     if (suspend == z.on) return;
     z.on = suspend;
-    if (!S().open) return;
+    if (!Mixer().open) return;
     if (suspend) {
         z.channels.clear();
         const int n = Mix_AllocateChannels(-1);
@@ -95,7 +95,7 @@ void Suspend(bool suspend) {
 bool IsSuspended() { return Suspended().on; }
 
 void Close() {
-    State& s = S();
+    AudioState& s = Mixer();
     if (s.open) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
@@ -148,7 +148,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
 }
 
 AudioClip::~AudioClip() {
-    if (chunk_ && Audio::IsAvailable() && generation_ == S().generation) Mix_FreeChunk(chunk_);
+    if (chunk_ && Audio::IsAvailable() && generation_ == Mixer().generation) Mix_FreeChunk(chunk_);
 }
 
 bool AudioClip::ConvertTo(const PcmFormat& to) {
@@ -173,11 +173,11 @@ bool AudioClip::ConvertTo(const PcmFormat& to) {
 }
 
 Mix_Chunk* AudioClip::Chunk() {
-    if (generation_ != S().generation) {
+    if (generation_ != Mixer().generation) {
         // Made for a device that has been closed since (its memory went with it).
         chunk_ = nullptr;
         tried_ = false;
-        generation_ = S().generation;
+        generation_ = Mixer().generation;
     }
     if (!Audio::IsAvailable()) return nullptr;
     if (chunk_ || tried_) return chunk_;
@@ -231,7 +231,7 @@ void AudioSource::Play() {
     channel_ = ch;
     ApplyVolume();
     if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
-        S().owners[static_cast<size_t>(ch)] = nullptr;
+        Mixer().owners[static_cast<size_t>(ch)] = nullptr;
         channel_ = -1;
     }
 }
@@ -240,7 +240,7 @@ void AudioSource::Stop() {
     paused_ = false;
     silentPlaying_ = false;
     if (channel_ < 0) return;
-    State& s = S();
+    AudioState& s = Mixer();
     if (static_cast<size_t>(channel_) < s.owners.size() && s.owners[static_cast<size_t>(channel_)] == this) {
         Mix_HaltChannel(channel_);
         s.owners[static_cast<size_t>(channel_)] = nullptr;
@@ -272,7 +272,7 @@ void AudioSource::UnPause() {
 bool AudioSource::isPlaying() const {
     if (paused_) return false;
     if (channel_ >= 0) {
-        const State& s = S();
+        const AudioState& s = Mixer();
         return static_cast<size_t>(channel_) < s.owners.size() &&
                s.owners[static_cast<size_t>(channel_)] == this && Mix_Playing(channel_);
     }

@@ -145,7 +145,7 @@ private:
 };
 #endif
 
-struct State {
+struct HapticsState {
     bool active = true;
     bool initialized = false;
     SDL_Haptic* rumble = nullptr;
@@ -156,20 +156,20 @@ struct State {
 #endif
     std::vector<HapticRecord> records;
 };
-State& S() {
-    static State s;
+HapticsState& Buzz() {
+    static HapticsState s;
     return s;
 }
 
 void Record(HapticType type, int durationMs, float strength, bool played, bool fallback) {
-    auto& r = S().records;
+    auto& r = Buzz().records;
     if (r.size() >= kRecordLimit) r.erase(r.begin(), r.begin() + static_cast<long>(kRecordLimit / 4));
     r.push_back({type, Time::time(), durationMs, strength, played, fallback});
 }
 
 // Plays one vibration on whatever device is open.
 void Buzz(int durationMs, float strength) {
-    State& s = S();
+    HapticsState& s = Buzz();
     if (durationMs <= 0) return;
 #ifdef __ANDROID__
     if (s.vibratorOpen) s.vibrator.OneShot(durationMs, strength);
@@ -206,7 +206,7 @@ const char* Name(HapticType type) {
 }
 
 void Initialize() {
-    State& s = S();
+    HapticsState& s = Buzz();
     if (s.initialized) return;
     s.initialized = true;
 #ifdef __ANDROID__
@@ -232,7 +232,7 @@ void Initialize() {
 }
 
 void Release() {
-    State& s = S();
+    HapticsState& s = Buzz();
     if (!s.initialized) return;
     s.initialized = false;
 #ifdef __ANDROID__
@@ -248,31 +248,31 @@ void Release() {
 
 bool IsSupported() {
 #ifdef __ANDROID__
-    return S().vibratorOpen && S().vibrator.HasAmplitude();
+    return Buzz().vibratorOpen && Buzz().vibrator.HasAmplitude();
 #else
-    return S().rumble != nullptr;
+    return Buzz().rumble != nullptr;
 #endif
 }
 
 std::string DeviceName() {
 #ifdef __ANDROID__
-    if (S().vibratorOpen) return "android-vibrator";
+    if (Buzz().vibratorOpen) return "android-vibrator";
 #endif
-    if (S().rumble) return "rumble: " + S().rumbleName;
+    if (Buzz().rumble) return "rumble: " + Buzz().rumbleName;
     return "record only";
 }
 
 void SetActive(bool active) {
-    S().active = active;
+    Buzz().active = active;
 }
 bool IsActive() {
-    return S().active;
+    return Buzz().active;
 }
 
 void Play(HapticType type, bool fallbackToVibrate) {
     Pulse p = PulseOf(type);
     if (type == HapticType::None) return;
-    if (!S().active) {
+    if (!Buzz().active) {
         Record(type, p.durationMs, p.strength, false, false);
         return;
     }
@@ -292,11 +292,11 @@ void PlayPattern(const std::vector<int64_t>& timingsMs, const std::vector<int>& 
         if (i < amplitudes.size()) peak = std::max(peak, amplitudes[i]);
     }
     float strength = std::clamp(static_cast<float>(peak) / 255.0f, 0.0f, 1.0f);
-    bool active = S().active;
+    bool active = Buzz().active;
     Record(HapticType::None, total, strength, active, false);
     if (!active) return;
 #ifdef __ANDROID__
-    if (S().vibratorOpen) S().vibrator.Waveform(timingsMs, amplitudes, repeat);
+    if (Buzz().vibratorOpen) Buzz().vibrator.Waveform(timingsMs, amplitudes, repeat);
 #else
     (void)repeat;
     Buzz(total, strength);
@@ -309,9 +309,9 @@ void Vibrate() {
 }
 
 const std::vector<HapticRecord>& Recorded() {
-    return S().records;
+    return Buzz().records;
 }
 void ClearRecorded() {
-    S().records.clear();
+    Buzz().records.clear();
 }
 }  // namespace Haptics

@@ -24,7 +24,7 @@ struct Pending {
 
 constexpr int kKeyCount = static_cast<int>(KeyCode::F12) + 1;
 
-struct State {
+struct InputState {
     std::deque<Pending> queue;
     bool pointerHeld = false, pointerDown = false, pointerUp = false;
     Vec2 position{0}, previous{0};
@@ -44,8 +44,8 @@ struct State {
     unsigned long long appliedFrame = 0;
 };
 
-State& S() {
-    static State s;
+InputState& Pointer() {
+    static InputState s;
     return s;
 }
 
@@ -57,7 +57,7 @@ struct InputHook {
 };
 
 void EnsureListener() {
-    State& s = S();
+    InputState& s = Pointer();
     if (s.listenerToken) return;
     s.listenerToken = Window::AddEventListener([](const SDL_Event& e) { Input::HandleEvent(e); });
     // Touches are handled as touches; SDL's synthetic mouse events would double them.
@@ -72,7 +72,7 @@ void AttachCurrent() {
     World* w = World::Current();
     if (!w) return;
     Input::Attach(*w);
-    State& s = S();
+    InputState& s = Pointer();
     if (w->InFrame() && (s.appliedWorld != w || s.appliedFrame != w->frameCount)) Input::NewFrame();
 }
 
@@ -129,7 +129,7 @@ Vec2 FromTouch(float nx, float ny) {
 }
 
 void Push(Kind kind, Vec2 p, KeyCode key = KeyCode::None) {
-    S().queue.push_back({kind, p, key});
+    Pointer().queue.push_back({kind, p, key});
 }
 
 int Index(KeyCode k) {
@@ -147,49 +147,49 @@ void Attach(World& world) {
 
 bool GetMouseButtonDown(int button) {
     AttachCurrent();
-    return button == 0 && S().pointerDown;
+    return button == 0 && Pointer().pointerDown;
 }
 bool GetMouseButton(int button) {
     AttachCurrent();
-    return button == 0 && S().pointerHeld;
+    return button == 0 && Pointer().pointerHeld;
 }
 bool GetMouseButtonUp(int button) {
     AttachCurrent();
-    return button == 0 && S().pointerUp;
+    return button == 0 && Pointer().pointerUp;
 }
 Vec3 mousePosition() {
     AttachCurrent();
-    return {S().position, 0.0f};
+    return {Pointer().position, 0.0f};
 }
 Vec2 pointerDelta() {
-    return S().position - S().previous;
+    return Pointer().position - Pointer().previous;
 }
 
 bool GetKeyDown(KeyCode key) {
     AttachCurrent();
-    return S().down[Index(key)];
+    return Pointer().down[Index(key)];
 }
 bool GetKey(KeyCode key) {
     AttachCurrent();
-    return S().held[Index(key)];
+    return Pointer().held[Index(key)];
 }
 bool GetKeyUp(KeyCode key) {
     AttachCurrent();
-    return S().up[Index(key)];
+    return Pointer().up[Index(key)];
 }
 
 int touchCount() {
-    return static_cast<int>(S().fingers.size());
+    return static_cast<int>(Pointer().fingers.size());
 }
 bool multiTouchEnabled() {
-    return S().multiTouch;
+    return Pointer().multiTouch;
 }
 void SetMultiTouchEnabled(bool enabled) {
-    S().multiTouch = enabled;
+    Pointer().multiTouch = enabled;
 }
 
 void HandleEvent(const SDL_Event& e) {
-    State& s = S();
+    InputState& s = Pointer();
     // Touchpads report fingers on the pad, not on the screen; their mouse events stand for them.
     if ((e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) &&
         e.tfinger.touchId != 0) {
@@ -248,11 +248,11 @@ void HandleEvent(const SDL_Event& e) {
 }
 
 void ScriptScroll(Vec2 delta) {
-    S().pendingScroll += delta;
+    Pointer().pendingScroll += delta;
 }
 Vec2 mouseScrollDelta() {
     AttachCurrent();
-    return S().scroll;
+    return Pointer().scroll;
 }
 void ScriptPointerDown(Vec2 p) {
     Push(Kind::PointerDown, p);
@@ -288,11 +288,11 @@ void ScriptKeyPress(KeyCode key) {
     ScriptKeyUp(key);
 }
 bool HasPendingEvents() {
-    return !S().queue.empty();
+    return !Pointer().queue.empty();
 }
 
 void NewFrame() {
-    State& s = S();
+    InputState& s = Pointer();
     if (World* w = World::Current()) {
         s.appliedWorld = w;
         s.appliedFrame = w->frameCount;
@@ -341,7 +341,7 @@ void NewFrame() {
 }
 
 void Reset() {
-    State& s = S();
+    InputState& s = Pointer();
     s.queue.clear();
     s.pointerHeld = s.pointerDown = s.pointerUp = false;
     s.position = s.previous = Vec2(0);
@@ -365,7 +365,7 @@ int height() {
     return Camera::ScreenHeight();
 }
 float dpi() {
-    if (S().dpi) return *S().dpi;
+    if (Pointer().dpi) return *Pointer().dpi;
     float ddpi = 0;
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
         return ddpi;
@@ -373,7 +373,7 @@ float dpi() {
 }
 Rect safeArea() {
     Rect full{0, 0, static_cast<float>(width()), static_cast<float>(height())};
-    if (S().safeArea) return S().safeArea->Intersect(full);
+    if (Pointer().safeArea) return Pointer().safeArea->Intersect(full);
     // The system's insets (notch, status and navigation bars) are measured from the top-left corner;
     // the safe area, like the pointer, from the bottom-left.
     if (std::optional<System::Insets> in = System::WindowInsets()) {
@@ -385,25 +385,25 @@ Rect safeArea() {
     return full;
 }
 void SetSafeAreaOverride(std::optional<Rect> area) {
-    S().safeArea = area;
+    Pointer().safeArea = area;
 }
 void SetDpiOverride(std::optional<float> dpi) {
-    S().dpi = dpi;
+    Pointer().dpi = dpi;
 }
 void SetSizeOverride(int w, int h) {
     if (!Window::IsOpen()) Camera::SetScreenSize(w, h);
 }
 void ClearOverrides() {
-    S().safeArea.reset();
-    S().dpi.reset();
+    Pointer().safeArea.reset();
+    Pointer().dpi.reset();
 }
 }  // namespace Screen
 
 namespace Application {
 int targetFrameRate() {
-    return S().targetFps;
+    return Pointer().targetFps;
 }
 void SetTargetFrameRate(int fps) {
-    S().targetFps = fps;
+    Pointer().targetFps = fps;
 }
 }  // namespace Application

@@ -7,11 +7,11 @@
 
 namespace Lifecycle {
 namespace {
-struct State {
+struct LifecycleState {
     int token = 0;
 };
-State& S() {
-    static State s;
+LifecycleState& Life() {
+    static LifecycleState s;
     return s;
 }
 }  // namespace
@@ -49,11 +49,11 @@ void HandleEvent(World& world, const SDL_Event& e) {
 void Attach(World& world) {
     Detach();
     World* w = &world;
-    S().token = Window::AddEventListener([w](const SDL_Event& e) { HandleEvent(*w, e); });
+    Life().token = Window::AddEventListener([w](const SDL_Event& e) { HandleEvent(*w, e); });
 }
 
 void Detach() {
-    if (S().token) Window::RemoveEventListener(S().token);
-    S().token = 0;
+    if (Life().token) Window::RemoveEventListener(Life().token);
+    Life().token = 0;
 }
 }  // namespace Lifecycle

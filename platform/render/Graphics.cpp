@@ -11,7 +11,7 @@
 
 namespace Graphics {
 namespace {
-struct State {
+struct GraphicsState {
     RenderTexture* target = nullptr;
     uint64_t quadGeneration = ~0ull;
     GLuint quadVao = 0, quadVbo = 0;
@@ -20,15 +20,15 @@ struct State {
     int drawCalls = 0;
     bool reportedNoContext = false;
 };
-State& S() {
-    static State s;
+GraphicsState& Gfx() {
+    static GraphicsState s;
     return s;
 }
 
 bool Ready() {
     if (HasContext()) return true;
-    if (!S().reportedNoContext) {
-        S().reportedNoContext = true;
+    if (!Gfx().reportedNoContext) {
+        Gfx().reportedNoContext = true;
         Gl::LogError("Graphics: no OpenGL ES context; nothing is drawn");
     }
     return false;
@@ -36,7 +36,7 @@ bool Ready() {
 
 // The blit and copy materials of the current context (nothing when their shaders are missing).
 Material* BuiltIn(bool exact) {
-    State& s = S();
+    GraphicsState& s = Gfx();
     if (s.materialGeneration != Gl::ContextGeneration()) {
         s.materialGeneration = Gl::ContextGeneration();
         s.blit = std::make_unique<Material>(Shader::Find("blit"));
@@ -68,7 +68,7 @@ bool HasContext() {
 }
 
 void SetRenderTarget(RenderTexture* target) {
-    State& s = S();
+    GraphicsState& s = Gfx();
     s.target = target;
     if (!HasContext()) return;
     GLuint fbo = 0;
@@ -81,7 +81,7 @@ void SetRenderTarget(RenderTexture* target) {
 }
 
 RenderTexture* ActiveRenderTarget() {
-    return S().target;
+    return Gfx().target;
 }
 
 void SetViewport(int x, int y, int width, int height) {
@@ -94,10 +94,10 @@ void BindReadTarget(RenderTexture* target) {
 }
 
 int TargetWidth() {
-    return S().target ? S().target->Width() : WindowWidth();
+    return Gfx().target ? Gfx().target->Width() : WindowWidth();
 }
 int TargetHeight() {
-    return S().target ? S().target->Height() : WindowHeight();
+    return Gfx().target ? Gfx().target->Height() : WindowHeight();
 }
 int WindowWidth() {
     return Window::Width();
@@ -112,7 +112,7 @@ void Clear(const Color& color, bool clearDepth) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     GLbitfield mask = GL_COLOR_BUFFER_BIT;
-    const bool hasDepth = S().target ? S().target->HasDepth() : true;
+    const bool hasDepth = Gfx().target ? Gfx().target->HasDepth() : true;
     if (clearDepth && hasDepth) {
         glDepthMask(GL_TRUE);
         mask |= GL_DEPTH_BUFFER_BIT;
@@ -202,7 +202,7 @@ void DrawMesh(const Mesh& mesh, const Mat4& model, const Material& material, con
 }
 
 void DrawFullTextureQuad() {
-    State& s = S();
+    GraphicsState& s = Gfx();
     if (s.quadGeneration != Gl::ContextGeneration()) {
         s.quadGeneration = Gl::ContextGeneration();
         // x, y, z, u, v for a strip over clip space.
@@ -304,17 +304,17 @@ Texture& WhiteTexture() {
 }
 
 int DrawCallCount() {
-    return S().drawCalls;
+    return Gfx().drawCalls;
 }
 void CountDrawCall() {
-    ++S().drawCalls;
+    ++Gfx().drawCalls;
 }
 void ResetStatistics() {
-    S().drawCalls = 0;
+    Gfx().drawCalls = 0;
 }
 
 void OnContextLost() {
-    State& s = S();
+    GraphicsState& s = Gfx();
     s.target = nullptr;
     s.blit.reset();
     s.copy.reset();

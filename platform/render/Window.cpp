@@ -23,7 +23,7 @@ uint64_t& HeapAtOpenValue() {
 // Frames the GPU may still be working on when Present returns.
 constexpr size_t kFramesInFlight = 2;
 
-struct State {
+struct WindowState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     int width = 0, height = 0;
@@ -37,20 +37,20 @@ struct State {
     // Fences set after the last presents, oldest first: Present waits for the oldest.
     std::array<GLsync, kFramesInFlight> inFlight{};
 };
-State& S() {
-    static State s;
+WindowState& Win() {
+    static WindowState s;
     return s;
 }
 
 void UpdateSize() {
-    State& s = S();
+    WindowState& s = Win();
     SDL_GL_GetDrawableSize(s.window, &s.width, &s.height);
     if (s.width <= 0 || s.height <= 0) SDL_GetWindowSize(s.window, &s.width, &s.height);
     Camera::SetScreenSize(s.width, s.height);
 }
 
 void ReleaseFences() {
-    for (GLsync& fence : S().inFlight) {
+    for (GLsync& fence : Win().inFlight) {
         if (fence) glDeleteSync(fence);
         fence = nullptr;
     }
@@ -66,7 +66,7 @@ void WaitFor(GLsync fence) {
 }  // namespace
 
 bool Window::Open(const Options& o, std::string* error) {
-    State& s = S();
+    WindowState& s = Win();
     if (s.window) return true;
     auto fail = [&](const std::string& what) {
         std::string message = what + ": " + SDL_GetError();
@@ -139,7 +139,7 @@ uint64_t Window::HeapAtOpen() {
 }
 
 bool Window::RebuildContext() {
-    State& s = S();
+    WindowState& s = Win();
     if (!s.window) return false;
     ReleaseFences();
     Graphics::OnContextLost();
@@ -163,7 +163,7 @@ bool Window::RebuildContext() {
 }
 
 void Window::Close() {
-    State& s = S();
+    WindowState& s = Win();
     if (!s.window) return;
     ReleaseFences();
     Graphics::OnContextLost();
@@ -176,19 +176,19 @@ void Window::Close() {
 }
 
 bool Window::IsOpen() {
-    return S().window != nullptr;
+    return Win().window != nullptr;
 }
 int Window::Samples() {
-    return S().samples;
+    return Win().samples;
 }
 int Window::Width() {
-    return S().width;
+    return Win().width;
 }
 int Window::Height() {
-    return S().height;
+    return Win().height;
 }
 SDL_Window* Window::Handle() {
-    return S().window;
+    return Win().window;
 }
 
 std::string Window::VideoDriver() {
@@ -201,7 +201,7 @@ bool Window::IsHeadless() {
 }
 
 bool Window::PumpEvents(int waitMilliseconds) {
-    State& s = S();
+    WindowState& s = Win();
     bool keepGoing = true;
     SDL_Event e;
     bool have = waitMilliseconds > 0 ? SDL_WaitEventTimeout(&e, waitMilliseconds) != 0 : SDL_PollEvent(&e) != 0;
@@ -216,25 +216,25 @@ bool Window::PumpEvents(int waitMilliseconds) {
             s.window)
             UpdateSize();
         // Listeners may add or remove listeners; iterate over a snapshot.
-        std::vector<State::Listener> listeners = s.listeners;
+        std::vector<WindowState::Listener> listeners = s.listeners;
         for (auto& l : listeners) l.fn(e);
     }
     return keepGoing;
 }
 
 int Window::AddEventListener(std::function<void(const SDL_Event&)> listener) {
-    State& s = S();
+    WindowState& s = Win();
     s.listeners.push_back({s.nextToken, std::move(listener)});
     return s.nextToken++;
 }
 
 void Window::RemoveEventListener(int token) {
-    auto& l = S().listeners;
-    std::erase_if(l, [&](const State::Listener& x) { return x.token == token; });
+    auto& l = Win().listeners;
+    std::erase_if(l, [&](const WindowState::Listener& x) { return x.token == token; });
 }
 
 void Window::Present() {
-    State& s = S();
+    WindowState& s = Win();
     if (!s.window) return;
     SDL_GL_SwapWindow(s.window);
     // Keep at most two frames in flight. A driver whose swap does not wait (the offscreen driver, a
@@ -250,7 +250,7 @@ void Window::Present() {
 }
 
 Image Window::Capture() {
-    State& s = S();
+    WindowState& s = Win();
     Image image(s.width, s.height, 3);
     if (!s.window || image.Empty()) return image;
     RenderTexture* previous = Graphics::ActiveRenderTarget();

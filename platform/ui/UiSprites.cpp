@@ -113,6 +113,15 @@ float SegmentDistance(float px, float py, float ax, float ay, float bx, float by
     return std::sqrt(ex * ex + ey * ey);
 }
 
+float Capsule(float x, float y, float ax, float ay, float bx, float by, float r) {
+    return SegmentDistance(x, y, ax, ay, bx, by) - r;
+}
+
+float Box(float x, float y, float cx, float cy, float hw, float hh, float round) {
+    const float qx = std::abs(x - cx) - hw + round, qy = std::abs(y - cy) - hh + round;
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - round;
+}
+
 std::shared_ptr<Sprite> FromDistance(const std::string& key, int size,
                                      const std::function<float(float, float)>& distance) {
     return Cached(key + std::to_string(size), [&] {

@@ -31,6 +31,10 @@ std::shared_ptr<Sprite> Chevron(int size);
 float EdgeCoverage(float d);
 // Distance from (px, py) to the segment from a to b.
 float SegmentDistance(float px, float py, float ax, float ay, float bx, float by);
+// Signed distances of a capsule (segment a-b of radius r) and of a box centred at (cx, cy) with half
+// sizes (hw, hh) whose corners are rounded by `round`.
+float Capsule(float x, float y, float ax, float ay, float bx, float by, float r);
+float Box(float x, float y, float cx, float cy, float hw, float hh, float round = 0);
 // A white size x size sprite whose alpha is EdgeCoverage(distance(x, y)) at the texel centres, made once
 // per key and size.
 std::shared_ptr<Sprite> FromDistance(const std::string& key, int size,

@@ -28,10 +28,6 @@
 using namespace UiTheme;
 
 namespace ScreenParts {
-GameObject* OwnCanvas(Transform* parent, const std::string& name, int order) {
-    return OwnCanvas::Create(name, parent, order);
-}
-
 void Localized(UiText* label, const std::string& phrase) {
     if (label) label->gameObject()->AddComponent<Quillwerk::Localization::Localizers::TextLocalizer>()->_phrase = phrase;
 }

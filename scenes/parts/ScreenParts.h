@@ -27,8 +27,6 @@ namespace ScreenParts {
 // what is lower, and a control under it could not be tapped.
 constexpr float kAboveBanner = 200;
 
-// A root object with a canvas drawn at `order` and the game's scaling (1080x1920 reference).
-GameObject* OwnCanvas(Transform* parent, const std::string& name, int order);
 // The label (when there is one) shows the translation of `phrase` and follows the language.
 void Localized(UiText* label, const std::string& phrase);
 UiImage* Picture(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,

@@ -32,12 +32,12 @@
 namespace {
 using namespace UiTheme;
 
-constexpr Vec2 kCell{290, 470};
+constexpr Vec2 kAlbumCell{290, 470};
 
 using ScreenParts::Localized;
 
 // A picture over a tinted placeholder with a heart, which shows while it loads or when it cannot be read.
-UiImage* Picture(Transform* parent, const std::string& name, Color placeholder) {
+UiImage* PlaceholderPicture(Transform* parent, const std::string& name, Color placeholder) {
     RectTransform* r = MakeRect(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
     r->Stretch();
     r->SetOffsetMin({14, 14});
@@ -78,7 +78,7 @@ void TitlePill(Transform* sheet, const std::string& phrase, Color color, float w
 // One card: a white rounded face with the wear snapshot, a back with the selfie, a VIP badge; the
 // animator's "flip" turns it about its vertical axis and swaps the faces at the middle.
 LevelsItemElement* MakeCard(Transform* parent) {
-    RectTransform* cell = MakeRect(parent, "Card", {0.5f, 0.5f}, {0, 0}, kCell);
+    RectTransform* cell = MakeRect(parent, "Card", {0.5f, 0.5f}, {0, 0}, kAlbumCell);
     GameObject* o = cell->gameObject();
     auto* card = o->AddComponent<LevelsItemElement>();
     RectTransform* turn = MakeRect(cell->transform(), "Turn", {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -98,8 +98,8 @@ LevelsItemElement* MakeCard(Transform* parent) {
     card->BackgroundImage->sprite = UiSprites::RoundedRect(36);
     card->BackgroundImage->type = UiImage::Type::Sliced;
     card->BackgroundImage->color = Palette::Paper;
-    card->ItemImage = Picture(face->transform(), "Wear", Palette::Track);
-    card->SelfieImage = Picture(face->transform(), "Selfie", Palette::Cream);
+    card->ItemImage = PlaceholderPicture(face->transform(), "Wear", Palette::Track);
+    card->SelfieImage = PlaceholderPicture(face->transform(), "Selfie", Palette::Cream);
     // The back's Share action, over the foot of the selfie (a thumb's height).
     Button* share = ScreenParts::PhraseButton(card->SelfieImage->transform()->parent(), "Share", "share", Palette::Coral,
                                  {0.5f, 0}, {0, 12}, {250, 144});
@@ -192,7 +192,7 @@ AlbumScreen* AlbumScreen::Create(Transform* parent) {
     gridRect->anchorMax = {1, 1};
     gridRect->pivot = {0.5f, 1};
     auto* grid = gridRect->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = kCell;
+    grid->cellSize = kAlbumCell;
     grid->spacing = {14, 24};
     grid->padding.top = 20;
     grid->padding.bottom = 20;

@@ -8,6 +8,7 @@
 #include "art/sprites/HudSprites.h"
 #include "scenes/parts/ProgressionWidget.h"
 #include "scenes/parts/ScreenParts.h"
+#include "ui/OwnCanvas.h"
 #include "catalogue/LevelSeries.h"
 #include "device/HapticPlay.h"
 #include "device/SoundPlay.h"
@@ -93,7 +94,7 @@ RewardScreenAnimation* RewardBody(GameObject* root, const std::string& title, Ui
 
 namespace EndScreensBuilder {
 SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, MoneyHolder* money, SpriteFlyier** coins) {
-    GameObject* root = OwnCanvas(parent, "SelfieFrame", kCanvasOrder);
+    GameObject* root = OwnCanvas::Create("SelfieFrame", parent, kCanvasOrder);
     auto* frame = root->AddComponent<SelfieFrame>();
     RectTransform* holder = MakeRect(root->transform(), "SelfieHolder", {0.5f, 0.5f}, {0, 0}, {0, 0});
     holder->Stretch();
@@ -178,7 +179,7 @@ SelfieFrame* BuildSelfieFrame(Transform* parent, const LevelSeries* levels, Mone
 }
 
 SingleRewardScreen* BuildRewardScreen(Transform* parent, IconSprite icons) {
-    GameObject* root = OwnCanvas(parent, "RewardScreen", kRewardCanvasOrder);
+    GameObject* root = OwnCanvas::Create("RewardScreen", parent, kRewardCanvasOrder);
     auto* screen = root->AddComponent<SingleRewardScreen>();
     screen->RewardScreenAnimation = RewardBody(root, "new_item", &screen->ItemImage, &screen->ItemNameText);
     screen->IconSprite = std::move(icons);
@@ -194,7 +195,7 @@ SingleRewardScreen* BuildRewardScreen(Transform* parent, IconSprite icons) {
 }
 
 RvSingleRewardScreen* BuildToolBoxScreen(Transform* parent, IconSprite icons) {
-    GameObject* root = OwnCanvas(parent, "ToolBoxScreen", kRewardCanvasOrder);
+    GameObject* root = OwnCanvas::Create("ToolBoxScreen", parent, kRewardCanvasOrder);
     auto* screen = root->AddComponent<RvSingleRewardScreen>();
     screen->RewardScreenAnimation = RewardBody(root, "tool_box", &screen->ItemImage, &screen->ItemNameText);
     screen->IconSprite = std::move(icons);
@@ -212,7 +213,7 @@ RvSingleRewardScreen* BuildToolBoxScreen(Transform* parent, IconSprite icons) {
 }
 
 void BuildDayEndScreen(Transform* parent, DayEndPhase* phase, MoneyHolder* money) {
-    GameObject* root = OwnCanvas(parent, "DayEndScreen", kCanvasOrder);
+    GameObject* root = OwnCanvas::Create("DayEndScreen", parent, kCanvasOrder);
     Backdrop(root->transform(), 0.45f);
     RectTransform* card = MakeRect(root->transform(), "Card", {0.5f, 0.5f}, {0, 120}, {860, 1080});
     MakePanel(card->transform(), "Panel", Palette::Cream, 56);

@@ -119,16 +119,6 @@ std::string IconOf(const std::string& categoryId) {
     return "shop";
 }
 
-UiImage* Picture(Transform* parent, const char* name, std::shared_ptr<Sprite> sprite, Vec2 anchor, Vec2 at,
-                 Vec2 size, Color color) {
-    RectTransform* r = MakeRect(parent, name, anchor, at, size);
-    auto* image = r->gameObject()->AddComponent<UiImage>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
 UiImage* Plate(Transform* parent, const char* name, Color color) {
     RectTransform* r = MakeRect(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
     r->Stretch();
@@ -192,9 +182,9 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     Label(tabRect->transform(), {0.5f, 0.5f}, {0, 0}, {kCard.x - 24, 70}, 34, TextOn(color),
           data.NamePhrase);
 
-    UiImage* disc = Picture(o->transform(), "IconDisc", UiSprites::Circle(160), {0.5f, 1}, {0, -100},
-                            {136, 136}, Color::Lerp(color, Color::White(), 0.78f));
-    Picture(disc->transform(), "Icon", Icon(IconOf(data.Category.Name), 128), {0.5f, 0.5f}, {0, 0}, {96, 96},
+    UiImage* disc = ScreenParts::Picture(o->transform(), "IconDisc", {0.5f, 1}, {0, -100},
+                            {136, 136}, UiSprites::Circle(160), Color::Lerp(color, Color::White(), 0.78f));
+    ScreenParts::Picture(disc->transform(), "Icon", {0.5f, 0.5f}, {0, 0}, {96, 96}, Icon(IconOf(data.Category.Name), 128),
             color);
     auto* iconGrey = disc->gameObject()->AddComponent<GreyOutEffect>();
 
@@ -209,19 +199,19 @@ ShopCategoryUI* MakeCard(Transform* parent, const GameContent::ShopCategoryData&
     GameSounds::Theme(button);
 
     UiImage* buy = Plate(buttonRect->transform(), "BuyImage", Palette::Sun);
-    Picture(buy->transform(), "Coin", HintSprites::Coin(96), {0, 0.5f}, {14, 0}, {58, 58}, Color::White());
+    ScreenParts::Picture(buy->transform(), "Coin", {0, 0.5f}, {14, 0}, {58, 58}, HintSprites::Coin(96), Color::White());
     UiText* price = Label(buy->transform(), {1, 0.5f}, {-12, 0}, {128, 70}, 44, Palette::Ink);
     auto* priceGrey = buy->gameObject()->AddComponent<GreyOutEffect>();
 
     UiImage* rv = Plate(buttonRect->transform(), "RvImage", Deep(Palette::Grape));
-    Picture(rv->transform(), "Video", Icon("video", 96), {0, 0.5f}, {12, 0}, {62, 62}, Color::White());
+    ScreenParts::Picture(rv->transform(), "Video", {0, 0.5f}, {12, 0}, {62, 62}, Icon("video", 96), Color::White());
     Label(rv->transform(), {1, 0.5f}, {-12, 0}, {126, 70}, 38, Color::White(), "free");
     auto* rvGrey = rv->gameObject()->AddComponent<GreyOutEffect>();
 
     // The badge, on the icon's shoulder (clear of the title in every language): this level can be had now.
-    UiImage* badge = Picture(o->transform(), "UpgradeAvailable", UiSprites::Circle(96), {0.5f, 1}, {62, -104},
-                             {64, 64}, Palette::Coral);
-    Picture(badge->transform(), "Arrow", Icon("up", 64), {0.5f, 0.5f}, {0, 0}, {44, 44}, Color::White());
+    UiImage* badge = ScreenParts::Picture(o->transform(), "UpgradeAvailable", {0.5f, 1}, {62, -104},
+                             {64, 64}, UiSprites::Circle(96), Palette::Coral);
+    ScreenParts::Picture(badge->transform(), "Arrow", {0.5f, 0.5f}, {0, 0}, {44, 44}, Icon("up", 64), Color::White());
 
     auto* card = o->AddComponent<ShopCategoryUI>();
     card->LevelController = controller;
@@ -276,7 +266,7 @@ ParticleSystem* MakeConfetti(Camera* camera) {
 
 // The screen, on a canvas above the level screen and below the popups, and the confetti of a purchase:
 // built on the shop's first opening.
-void BuildScreen(ShopUI& ui, ShopSceneController& sceneController, const GameContent& content,
+void BuildShopScreen(ShopUI& ui, ShopSceneController& sceneController, const GameContent& content,
                  LevelController* controller) {
     ConstructionScope scope(ui.gameObject()->world());
     GameObject* root = GameObject::Create("ShopScreen");
@@ -289,7 +279,7 @@ void BuildScreen(ShopUI& ui, ShopSceneController& sceneController, const GameCon
     head->pivot = {0.5f, 1};
     MakePanel(head->transform(), "Panel", Palette::Paper, 65);
     Label(head->transform(), {0.5f, 0.5f}, {0, 26}, {500, 60}, 46, Deep(Palette::Coral), "shop");
-    Picture(head->transform(), "Coin", HintSprites::Coin(96), {0.5f, 0.5f}, {-70, -30}, {48, 48}, Color::White());
+    ScreenParts::Picture(head->transform(), "Coin", {0.5f, 0.5f}, {-70, -30}, {48, 48}, HintSprites::Coin(96), Color::White());
     UiText* balance = Label(head->transform(), {0.5f, 0.5f}, {20, -30}, {160, 52}, 40, Palette::Ink);
     head->gameObject()->AddComponent<ShopBalance>()->Text = balance;
 
@@ -314,8 +304,8 @@ void BuildScreen(ShopUI& ui, ShopSceneController& sceneController, const GameCon
     // Back (opened from the entry button) and start-new-day (opened at the start of a day).
     Button* backButton = MakeButton(panel->transform(), "BackButton", "", Palette::Sky, {360, 150});
     RectTransform::Of(backButton->gameObject())->Place({0.5f, 0}, {0, 110}, {360, 150});
-    Picture(backButton->targetGraphic->transform(), "Icon", UiSprites::CheckMark(128), {0.5f, 0.5f},
-            {0, 0}, {92, 92}, Color::White());
+    ScreenParts::Picture(backButton->targetGraphic->transform(), "Icon", {0.5f, 0.5f},
+            {0, 0}, {92, 92}, UiSprites::CheckMark(128), Color::White());
     RectTransform* dayGroup = MakeRect(panel->transform(), "StartNewDay", {0.5f, 0}, {0, 0}, {0, 0});
     dayGroup->Stretch();
     // The new day's number on a pill above the cards.
@@ -372,7 +362,7 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     ShopSceneController* sceneController = shop.SceneController;
     const GameContent* shopContent = &content;
     ui->BuildPanel = [ui, sceneController, shopContent, controller] {
-        BuildScreen(*ui, *sceneController, *shopContent, controller);
+        BuildShopScreen(*ui, *sceneController, *shopContent, controller);
     };
 
     shop.SceneController->SuccessSound = GameSounds::MakePlayer(sceneObject->transform(), "success");
@@ -388,9 +378,9 @@ EnterShopButton* ShopScreenBuilder::WireEnterButton(Button* button, ShopUI* shop
     Transform* face = button->targetGraphic->transform();
     for (UiImage* image : face->gameObject()->GetComponentsInChildren<UiImage>(true))
         if (image->gameObject()->name() == "Icon") image->sprite = Icon("shop", 128);
-    UiImage* badge = Picture(button->transform(), "Badge", UiSprites::Circle(96), {1, 1}, {14, 14}, {64, 64},
+    UiImage* badge = ScreenParts::Picture(button->transform(), "Badge", {1, 1}, {14, 14}, {64, 64}, UiSprites::Circle(96),
                              Deep(Palette::Coral));
-    Picture(badge->transform(), "Arrow", Icon("up", 64), {0.5f, 0.5f}, {0, 0}, {40, 40}, Color::White());
+    ScreenParts::Picture(badge->transform(), "Arrow", {0.5f, 0.5f}, {0, 0}, {40, 40}, Icon("up", 64), Color::White());
 
     // The badge pops in while an upgrade can be had, and pulses.
     static std::shared_ptr<AnimatorController> controller = [] {

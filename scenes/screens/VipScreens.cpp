@@ -6,6 +6,7 @@
 #include "art/sounds/GameSounds.h"
 #include "art/sprites/HudSprites.h"
 #include "scenes/parts/ScreenParts.h"
+#include "ui/OwnCanvas.h"
 #include "device/HapticPlay.h"
 #include "device/SoundPlay.h"
 #include "inventory/screens/MoneyHolder.h"
@@ -40,7 +41,7 @@ using namespace UiTheme;
 using namespace ScreenParts;
 
 namespace {
-constexpr int kCanvasOrder = CanvasOrder::EndScreens;  // with the other end screens
+constexpr int kVipCanvasOrder = CanvasOrder::EndScreens;  // with the other end screens
 constexpr Color kGold = Color::FromHex(0xF2B705);
 constexpr Color kNight = Color::FromHex(0x2B1E4A);
 
@@ -187,7 +188,7 @@ std::shared_ptr<Sprite> CurtainSprite() {
 
 namespace VipScreens {
 void BuildCustomerScreen(Transform* parent, VipCustomerPhase* phase) {
-    GameObject* root = OwnCanvas(parent, "VipUI", CanvasOrder::VipCustomer);
+    GameObject* root = OwnCanvas::Create("VipUI", parent, CanvasOrder::VipCustomer);
     phase->VipUI = root;
 
     RectTransform* title = MakeRect(root->transform(), "VIPTitleHolder", {0.5f, 1}, {-40, -250}, {640, 150});
@@ -307,7 +308,7 @@ void BuildOutfitChoice(Transform* hudCanvas, Transform* gameplayUi, VipOutiftCho
 }
 
 void BuildRewardsScreen(Transform* parent, VipRewardsPhase* phase, MoneyHolder* money) {
-    GameObject* root = OwnCanvas(parent, "VipRewardsUI", kCanvasOrder);
+    GameObject* root = OwnCanvas::Create("VipRewardsUI", parent, kVipCanvasOrder);
     phase->VipRewardsUI = root;
     phase->MoneyHolder = money ? money->gameObject() : nullptr;
 

@@ -4,15 +4,6 @@
 
 #include <cstring>
 
-namespace {
-constexpr float kDt = 1.0f / 60.0f;
-
-bool SameBits(const Field& a, const Field& b) {
-    return a.Texels.size() == b.Texels.size() &&
-           std::memcmp(a.Texels.data(), b.Texels.data(), a.Texels.size() * sizeof(Color)) == 0;
-}
-}  // namespace
-
 // A session with pours between idle steps, a wipe in the middle, and the dye left to creep: replayed on a
 // new simulation from its stored form, it gives the same colour field to the bit.
 TEST_F(FluidTest, ARecordedDyeingReplaysToTheSameColours) {

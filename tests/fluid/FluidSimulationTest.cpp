@@ -10,7 +10,6 @@
 #include <functional>
 
 namespace {
-constexpr float kDt = 1.0f / 60.0f;
 const Color kRed{0.9f, 0.1f, 0.15f, 1};
 const Color kBlue{0.1f, 0.2f, 0.9f, 1};
 
@@ -28,12 +27,6 @@ bool AllWhite(const Field& f) {
 
 float Distance(const Color& a, const Color& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
-
-// Bit for bit: the pressure is signed, and a -0 where +0 belongs is a different result.
-bool SameBits(const Field& a, const Field& b) {
-    return a.Texels.size() == b.Texels.size() &&
-           std::memcmp(a.Texels.data(), b.Texels.data(), a.Texels.size() * sizeof(Color)) == 0;
 }
 
 // The pressure solve's passes texel by texel on full-size fields, as they were before the grid was

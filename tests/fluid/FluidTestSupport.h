@@ -6,6 +6,7 @@
 #include "shirt/dye/FluidSimulation.h"
 #include "support/GlTest.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,15 @@ inline float MaxSpeed(const Field& v) {
     float worst = 0;
     for (const Color& c : v.Texels) worst = std::max(worst, std::hypot(c.r, c.g));
     return worst;
+}
+
+// One step of the game's fixed 60 Hz clock.
+constexpr float kDt = 1.0f / 60.0f;
+
+// Bit for bit: the pressure is signed, and a -0 where +0 belongs is a different result.
+inline bool SameBits(const Field& a, const Field& b) {
+    return a.Texels.size() == b.Texels.size() &&
+           std::memcmp(a.Texels.data(), b.Texels.data(), a.Texels.size() * sizeof(Color)) == 0;
 }
 
 inline bool IsWhite(const Color& c, float tolerance = 1e-3f) {

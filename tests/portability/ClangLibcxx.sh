@@ -20,10 +20,21 @@ stamps="$build/clang-libcxx-stamps"
 mkdir -p "$stamps"
 # CMake writes one key per line; the command's quotes and backslashes are JSON-escaped.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+# A unity build lists its batches (CMakeFiles/<target>.dir/Unity/unity_N_cxx.cxx, a line
+# `#include "/path/File.cpp"` per source): each source of a batch is checked on its own with the batch's
+# command, which is the point of the check (a file must not lean on what its batch-mates include).
 mapfile -t entries < <(awk -v root="$root" -F'": "' '
+    function take(f, c) {
+        desktop = index(f, root "/tests/") == 1 || index(f, root "/bench/") == 1 || index(f, root "/tools/") == 1
+        if (f ~ /\.cpp$/ && !desktop && !(f in seen)) { seen[f] = 1; print f "\t" c }
+    }
     /"command": / { c = $2; sub(/",?$/, "", c); gsub(/\\\\/, "\001", c); gsub(/\\"/, "\"", c); gsub(/\001/, "\\", c) }
-    /"file": / { f = $2; sub(/",?$/, "", f); desktop = index(f, root "/tests/") == 1 || index(f, root "/bench/") == 1 || index(f, root "/tools/") == 1
-                 if (f ~ /\.cpp$/ && !desktop && !(f in seen)) { seen[f] = 1; print f "\t" c } }
+    /"file": / { f = $2; sub(/",?$/, "", f)
+                 if (f ~ /\/Unity\/unity_[0-9]+_cxx\.cxx$/) {
+                     while ((getline line < f) > 0)
+                         if (line ~ /^#include "/) { sub(/^#include "/, "", line); sub(/"$/, "", line); take(line, c) }
+                     close(f)
+                 } else take(f, c) }
 ' "$build/compile_commands.json")
 fail=0 checked=0 skipped=0
 for i in "${!entries[@]}"; do
