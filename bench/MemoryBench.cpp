@@ -6,9 +6,9 @@
 //   swap that does not wait lets frames pile up in the driver). On this machine about 150 MiB of it is
 //   the software rasteriser, which a phone does not have.
 // - What a phone counts against the game, at the end of each of eight levels played by the built-in
-//   player (`--memory`): the bytes of every GPU object the render facility holds, and the heap in use
-//   (mallinfo2), raw and as the game's own (less what the window and driver took before the game made
-//   anything, and less the copy of each GPU object that a software renderer keeps in the heap).
+//   player (`--memory`): the bytes of every GPU object the render facility holds, and the heap in use:
+//   raw (mallinfo2, the driver's share included) and the game's own, counted block by block by the
+//   build of the game that carries the counting allocator (dyehouse_heapcount, bench/heap).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -24,9 +24,10 @@
 #include "GameProcess.h"
 
 namespace {
-// Runs the game with `args` (plus a fresh data folder and a fixed time step); its standard output goes
-// to `output` when given, else it is discarded like its errors.
-ProcessCost RunGame(std::vector<std::string> args, std::string* output = nullptr) {
+// Runs the game (`program`) with `args` (plus a fresh data folder and a fixed time step); its standard
+// output goes to `output` when given, else it is discarded like its errors.
+ProcessCost RunGame(std::vector<std::string> args, std::string* output = nullptr,
+                    const char* program = DYEHOUSE_APP) {
     namespace fs = std::filesystem;
     std::string dataDir = (fs::temp_directory_path() / "dyehouse-bench-XXXXXX").string();
     if (!mkdtemp(dataDir.data())) {
@@ -34,7 +35,7 @@ ProcessCost RunGame(std::vector<std::string> args, std::string* output = nullptr
         failed.error = "cannot make a data folder";
         return failed;
     }
-    args.insert(args.begin(), {DYEHOUSE_APP, "--data-dir", dataDir, "--fixed-step", "0.0166", "--seed", "1"});
+    args.insert(args.begin(), {program, "--data-dir", dataDir, "--fixed-step", "0.0166", "--seed", "1"});
     const std::string outFile = output ? dataDir + "/stdout.txt" : std::string();
     ProcessCost result = RunProcess(std::move(args), {}, outFile);
     if (output) {
@@ -76,12 +77,13 @@ void BM_MemoryPerLevel(benchmark::State& state) {
     const std::string window = std::to_string(state.range(0)) + "x" + std::to_string(state.range(1));
     ProcessCost r;
     std::string output;
-    for (auto _ : state) r = RunGame({"--autoplay", "8", "--memory", "--window", window}, &output);
+    for (auto _ : state)
+        r = RunGame({"--autoplay", "8", "--memory", "--window", window}, &output, DYEHOUSE_HEAPCOUNT_APP);
     if (!r.ok) {
         state.SkipWithError(r.error.c_str());
         return;
     }
-    // "autoplay: level 3 (Level_2) done, ...; GPU 23.4 MiB (...); heap 61.2 MiB, game 27.0 MiB"
+    // "autoplay: level 3 (Level_2) done, ...; GPU 23.4 MiB (...); heap 61.2 MiB, game 21.0 MiB (counted)"
     const std::regex line(R"(autoplay: level (\d+) \(([^)]*)\) done.*; GPU ([0-9.]+) MiB \(([^)]*)\); heap ([0-9.]+) MiB, game ([0-9.]+) MiB)");
     std::istringstream lines(output);
     int levels = 0;

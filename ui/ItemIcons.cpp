@@ -205,5 +205,7 @@ std::shared_ptr<Sprite> ItemIcons::Get(const std::string& spriteName, int size) 
     auto it = Shapes().find(spriteName);
     const Shape shape = it != Shapes().end() ? it->second : Shape([](float x, float y) { return Circle(x, y, 0.5f, 0.5f, 0.4f); });
     const std::string key = it != Shapes().end() ? "item_" + spriteName : "item_disc";
+    // The texture keeps the shape to paint itself again (after its storage was let go, or for a new GL
+    // context): the shape and scale go with it, by value.
     return UiSprites::FromDistance(key, size, [shape, s](float x, float y) { return shape(x / s, y / s) * s; });
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,8 +48,7 @@ void WhenEntered(std::function<void()> action, std::function<bool(LevelPhase*)> 
 }
 
 // "; GPU 23.4 MiB (textures 12.0, render targets 10.1, renderbuffers 1.0, buffers 0.3); heap 61.2 MiB,
-// game 27.0 MiB": the game's own heap is what was added since the window opened, less the copy of each
-// GPU object that a software renderer keeps in the same heap (a phone's driver keeps it on the GPU).
+// game 19.0 MiB (counted)": the GPU objects' bytes, the heap in use and the game's own share of it.
 std::string MemoryNote() {
     auto mib = [](uint64_t bytes) { return Text::Format("{0:0.0}", static_cast<double>(bytes) / (1024.0 * 1024.0)); };
     std::string line = "; GPU " + mib(Gl::GpuBytesHeld()) + " MiB (";
@@ -56,8 +56,13 @@ std::string MemoryNote() {
         line += std::string(k ? ", " : "") + Gl::ToString(static_cast<Gl::GpuKind>(k)) + " " +
                 mib(Gl::GpuBytesHeld(static_cast<Gl::GpuKind>(k)));
     const uint64_t heap = HeapUse::BytesInUse(), before = Window::HeapAtOpen();
-    const uint64_t own = heap > before + Gl::GpuBytesHeld() ? heap - before - Gl::GpuBytesHeld() : 0;
-    line += "); heap " + mib(heap) + " MiB, game " + mib(own) + " MiB; largest textures:";
+    // The game's own share: counted block by block where the program carries the counting allocator,
+    // else estimated as what was added since the window opened, less the copy of each GPU object that
+    // a software renderer keeps in the same heap (a phone's driver keeps it on the GPU).
+    const std::optional<uint64_t> counted = HeapUse::CountedGameBytes();
+    const uint64_t estimate = heap > before + Gl::GpuBytesHeld() ? heap - before - Gl::GpuBytesHeld() : 0;
+    line += "); heap " + mib(heap) + " MiB, game " + mib(counted.value_or(estimate)) + " MiB" +
+            (counted ? " (counted)" : "") + "; largest textures:";
     std::map<std::string, uint64_t> byName;
     for (const Texture::Held& t : Texture::Inventory()) byName[t.name] += t.bytes;
     std::vector<std::pair<uint64_t, std::string>> largest;

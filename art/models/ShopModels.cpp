@@ -325,14 +325,14 @@ Color WallpaperColor(int level, float u, float v) {
 }
 
 void Wallpaper(Transform*, int level, Model& m) {
-    const int w = 384, h = 144;
-    auto t = CachedTexture("wallpaper-" + std::to_string(level), w, h, TextureFormat::RGB24, true, [&](Texture2D& paper) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                Color c = WallpaperColor(level, (x + 0.5f) / w, (y + 0.5f) / h);
-                c.a = 1;
-                paper.SetPixel(x, y, c);
-            }
+    constexpr int w = 384, h = 144;
+    // Painted when first shown: only the level on the wall ever reaches the GPU.
+    auto t = Texture2D::Painted(w, h, TextureFormat::RGB24, true, [level] {
+        return CachedImage("wallpaper-" + std::to_string(level), [level] {
+            return Texture2D::PaintImage(w, h, TextureFormat::RGB24, [level](int x, int y) {
+                return WallpaperColor(level, (x + 0.5f) / w, (y + 0.5f) / h);
+            });
+        });
     });
     WorkshopBackdrop::Textured(m.root(), "Paper", Mesh::Quad(24, 9), t, Vec3(0), Vec3(0));
     // A painted border where the paper meets the band.

@@ -1,6 +1,7 @@
 #include "inventory/screens/EnterShopButton.h"
 
 #include "inventory/progress/Inventory.h"
+#include "catalogue/ShopCategory.h"
 #include "inventory/screens/ShopCategoryUI.h"
 #include "platform/animation/Animator.h"
 
@@ -35,5 +36,8 @@ void EnterShopButton::ReEvaluateUpgradeIcon() {
     bool any = false;
     for (ShopCategoryUI* card : ShopCategoryUIs)
         if (card && card->CanAffordItemWithMoneyOrRV()) any = true;
+    if (ShopCategoryUIs.empty())
+        for (const ShopCategory* category : Categories)
+            if (category && ShopCategoryUI::CanAffordItemWithMoneyOrRV(*category, category->Name)) any = true;
     if (ItemsAvailableAnimator) ItemsAvailableAnimator->SetBool(ActiveParameter, any);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 
 class Animator;
+class ShopCategory;
 class ShopCategoryUI;
 
 class EnterShopButton : public Behaviour {
@@ -15,6 +16,9 @@ public:
     ::Animator* ItemsAvailableAnimator = nullptr;
     // Every category card of the scene, inactive ones included; found on creation.
     std::vector<ShopCategoryUI*> ShopCategoryUIs;
+    // The shop's categories (scene wiring): the shop's screen is built when it first opens, and until
+    // then the badge judges each category as its card would (the card is named after the category).
+    std::vector<const ShopCategory*> Categories;
 
     void Awake() override;
     void OnEnable() override;

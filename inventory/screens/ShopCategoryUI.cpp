@@ -56,16 +56,23 @@ void ShopCategoryUI::OnDestroy() {
 }
 
 const ShopItem* ShopCategoryUI::GetNextAvailableItem() const {
+    return ShopCategory ? GetNextAvailableItem(*ShopCategory) : nullptr;
+}
+
+const ShopItem* ShopCategoryUI::GetNextAvailableItem(const ::ShopCategory& category) {
     Inventory* inventory = Inventory::Instance();
-    if (!ShopCategory) return nullptr;
-    return ShopCategory->GetNextAvailableItem(
+    return category.GetNextAvailableItem(
         [inventory](const ShopItem& level) { return inventory && inventory->IsUnlocked(&level); });
 }
 
 bool ShopCategoryUI::CanAffordItemWithMoneyOrRV() const {
-    const ShopItem* next = GetNextAvailableItem();
+    return ShopCategory && CanAffordItemWithMoneyOrRV(*ShopCategory, CardName());
+}
+
+bool ShopCategoryUI::CanAffordItemWithMoneyOrRV(const ::ShopCategory& category, const std::string& cardName) {
+    const ShopItem* next = GetNextAvailableItem(category);
     if (!next) return false;
-    if (ShopCategoryRVTable::GetWatchRV(CardName())) return AdsSdk::Instance().IsRewardedAdReady();
+    if (ShopCategoryRVTable::GetWatchRV(cardName)) return AdsSdk::Instance().IsRewardedAdReady();
     Inventory* inventory = Inventory::Instance();
     return inventory && inventory->GetCurrentMoney() >= next->Cost;
 }

@@ -58,7 +58,10 @@ public:
     // False at the top of the ladder; in advert mode whether an advert is ready; in money mode whether
     // the balance covers the next level.
     bool CanAffordItemWithMoneyOrRV() const;
+    // The same for a category whose card is named `cardName`, built or not.
+    static bool CanAffordItemWithMoneyOrRV(const ::ShopCategory& category, const std::string& cardName);
     const ShopItem* GetNextAvailableItem() const;
+    static const ShopItem* GetNextAvailableItem(const ::ShopCategory& category);
     void UpdateUI();
     // Shows the savings bar at `share` of the price (hidden when negative).
     void ShowSavings(float share);

@@ -25,6 +25,12 @@ void ShopUI::PlaySwoosh() {
 
 void ShopUI::OpenShop(bool showStartNewDay) {
     if (Shown) return;
+    if (BuildPanel) {
+        const std::function<void()> build = std::move(BuildPanel);
+        BuildPanel = nullptr;
+        build();
+        if (ShopPanel) ShopPanel->SetActive(false);
+    }
     StopAllRoutines();
     Shown = true;
     ShowStartNewDay = showStartNewDay;

@@ -40,6 +40,9 @@ public:
     std::function<void()> TriggerNextPhase;
     std::function<bool()> IsDayStartPhaseCurrent;
     ::InputBlocker* InputBlocker = nullptr;  // its white flash covers the camera's move; may be none
+    // Builds the panel and sets the fields above that name its parts, on the first opening (the shop's
+    // screen costs nothing until it is used); none when the panel is built with the scene.
+    std::function<void()> BuildPanel;
 
     // Run-time state.
     Ref<Camera> MainCamera;

@@ -4,6 +4,9 @@
 #include <malloc.h>
 #endif
 
+// Defined by the counting allocator when it is linked in.
+extern "C" __attribute__((weak)) uint64_t DyehouseCountedHeapBytes();
+
 namespace HeapUse {
 uint64_t BytesInUse() {
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
@@ -13,5 +16,10 @@ uint64_t BytesInUse() {
 #else
     return 0;
 #endif
+}
+
+std::optional<uint64_t> CountedGameBytes() {
+    if (!DyehouseCountedHeapBytes) return std::nullopt;
+    return DyehouseCountedHeapBytes();
 }
 }  // namespace HeapUse

@@ -41,5 +41,6 @@ void RenderPipeline::RenderFrame() {
     for (Overlay& o : snapshot) o.draw();
     Graphics::SetRenderTarget(nullptr);
     RenderTexture::EndFrame();
+    Texture::EndFrame();
     ++frames_;
 }

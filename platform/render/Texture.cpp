@@ -9,6 +9,7 @@ std::vector<Texture*>& Alive() {
     static auto* alive = new std::vector<Texture*>();
     return *alive;
 }
+uint64_t texturesFrame = 0;
 }  // namespace
 
 Texture::Texture(int width, int height, Gl::GpuKind kind) : width_(width), height_(height), storageBytes_(kind) {
@@ -36,7 +37,14 @@ void Texture::SetWrapMode(WrapMode mode) {
     wrap_ = mode;
 }
 
+void Texture::EndFrame() {
+    ++texturesFrame;
+    for (Texture* t : Alive())
+        if (t->id_ != 0 && texturesFrame - t->lastBoundFrame_ > kIdleFrames && t->CanReleaseWhenIdle()) t->DeleteName();
+}
+
 bool Texture::Bind(int unit) {
+    lastBoundFrame_ = texturesFrame;
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!Prepare() || id_ == 0) {
         glBindTexture(GL_TEXTURE_2D, 0);

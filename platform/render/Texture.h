@@ -43,10 +43,18 @@ public:
     };
     static std::vector<Held> Inventory();
 
+    // Ends a drawn frame: textures that can paint themselves again and have not been bound for
+    // kIdleFrames frames give their GPU storage back (a screen closed for a while holds none); the next
+    // bind paints and uploads them again.
+    static constexpr uint64_t kIdleFrames = 600;
+    static void EndFrame();
+
 protected:
     Texture(int width, int height, Gl::GpuKind kind = Gl::GpuKind::Texture);
     // Creates or refreshes GPU storage; called by Bind.
     virtual bool Prepare() = 0;
+    // Whether its storage may go while it is not drawn: true only where the pixels can be made again.
+    virtual bool CanReleaseWhenIdle() const { return false; }
     // Whether bilinear filtering works for the storage format (32-bit float may need an extension).
     virtual bool CanFilterLinear() const { return true; }
     // Minification filter for the given filtering; textures with mipmaps choose a mipmapped one.
@@ -69,4 +77,5 @@ private:
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Clamp;
     bool samplerDirty_ = true;
+    uint64_t lastBoundFrame_ = 0;
 };

@@ -59,20 +59,25 @@ std::shared_ptr<Texture2D> Texture2D::Painted(int width, int height, TextureForm
 
 std::shared_ptr<Texture2D> Texture2D::Painted(int width, int height, TextureFormat format, bool mipChain,
                                               std::function<Color(int x, int y)> colour) {
-    const int channels = ChannelsOf(format);
-    return Painted(width, height, format, mipChain, [width, height, channels, colour = std::move(colour)] {
-        Image image(width, height, channels);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const Color c = colour(x, y);
-                uint8_t* p = image.Texel(x, y);
-                p[0] = ToByte(c.r);
-                p[1] = ToByte(c.g);
-                p[2] = ToByte(c.b);
-                if (channels == 4) p[3] = ToByte(c.a);
-            }
-        return image;
+    return Painted(width, height, format, mipChain, [width, height, format, colour = std::move(colour)] {
+        return PaintImage(width, height, format, colour);
     });
+}
+
+Image Texture2D::PaintImage(int width, int height, TextureFormat format,
+                            const std::function<Color(int x, int y)>& colour) {
+    const int channels = ChannelsOf(format);
+    Image image(width, height, channels);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Color c = colour(x, y);
+            uint8_t* p = image.Texel(x, y);
+            p[0] = ToByte(c.r);
+            p[1] = ToByte(c.g);
+            p[2] = ToByte(c.b);
+            if (channels == 4) p[3] = ToByte(c.a);
+        }
+    return image;
 }
 
 std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& file, bool mipChain,
@@ -111,7 +116,7 @@ void Texture2D::EnsurePixels() {
 
 Image& Texture2D::MutablePixels() {
     EnsurePixels();
-    dirty_ = true;
+    dirty_ = edited_ = true;
     return image_;
 }
 
@@ -123,7 +128,7 @@ void Texture2D::SetPixel(int x, int y, const Color& c) {
     p[1] = ToByte(c.g);
     p[2] = ToByte(c.b);
     if (image_.Channels == 4) p[3] = ToByte(c.a);
-    dirty_ = true;
+    dirty_ = edited_ = true;
 }
 
 void Texture2D::Fill(const Color& c) {
@@ -153,7 +158,7 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes, std::string* error) {
     width_ = image->Width;
     height_ = image->Height;
     image_ = std::move(*image);
-    dirty_ = true;
+    dirty_ = edited_ = true;
     if (Gl::IsContextAlive(Gl::ContextGeneration())) Upload();
     return true;
 }
@@ -193,14 +198,19 @@ void Texture2D::ReadPixels(RectInt src, int destX, int destY) {
                             image_.Texel(dx + x, dy + y));
     }
     Gl::CheckErrors("Texture2D::ReadPixels");
-    dirty_ = true;
+    dirty_ = edited_ = true;
 }
 
 void Texture2D::DropPixelsOnUpload(std::function<Image()> regenerate) {
     dropPixels_ = true;
     regenerate_ = std::move(regenerate);
+    edited_ = false;  // what it holds now is what `regenerate` makes
     // Already on the GPU and unchanged since: the copy can go now.
     if (id_ != 0 && Gl::IsContextAlive(generation_) && !dirty_) image_ = Image();
+}
+
+bool Texture2D::CanReleaseWhenIdle() const {
+    return dropPixels_ && regenerate_ && !edited_ && !dirty_ && image_.Empty();
 }
 
 bool Texture2D::Prepare() {

@@ -38,6 +38,9 @@ public:
     // The same with each texel's colour(x, y), rounded to 8 bits as SetPixel does.
     static std::shared_ptr<Texture2D> Painted(int width, int height, TextureFormat format, bool mipChain,
                                               std::function<Color(int x, int y)> colour);
+    // The image such a texture gets from colour(x, y).
+    static Image PaintImage(int width, int height, TextureFormat format,
+                            const std::function<Color(int x, int y)>& colour);
     // Decodes an image file; on failure logs an error naming the file and returns nothing.
     static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file, bool mipChain = false,
                                            std::string* error = nullptr);
@@ -80,6 +83,7 @@ public:
 
 protected:
     bool Prepare() override;
+    bool CanReleaseWhenIdle() const override;
     GLint MinFilter(bool linear) const override;
 
 private:
@@ -93,4 +97,6 @@ private:
     bool dirty_ = true;
     bool dropPixels_ = false;
     std::function<Image()> regenerate_;
+    // Changed since `regenerate_` was given: the pixels it makes are no longer these.
+    bool edited_ = false;
 };

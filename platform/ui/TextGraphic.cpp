@@ -77,6 +77,10 @@ std::shared_ptr<RenderedText> TextGraphic::Rendered() {
     return last_.rendered;
 }
 
+void TextGraphic::OnDisable() {
+    last_.rendered.reset();
+}
+
 Rect TextGraphic::TextScreenRect() {
     return Place(*Rendered());
 }

@@ -26,6 +26,9 @@ public:
     static inline float SizeScale = 1.0f;
 
     void Populate(UiMesh& mesh) override;
+    // A hidden text lets go of its pixels: the text cache keeps them, within its limit, for when it shows
+    // again, so screens that are built but closed hold no texture of their own.
+    void OnDisable() override;
     float PreferredWidth() const override;
     float PreferredHeight() const override;
 

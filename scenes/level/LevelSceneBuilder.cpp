@@ -328,13 +328,15 @@ void BuildShop(Parts& parts) {
     shopUi->ObjectsToHide = {parts.gameplayUi->gameObject(), screens.MoneyUI,    screens.ShopCollectionUI,
                              screens.DayStartUI,             screens.CustomerUI, controller->GirlHolder};
     shopUi->IsDayStartPhaseCurrent = [day] { return day->IsCurrent(); };
-    ShopScreenBuilder::WireEnterButton(screens.ShopButton, shopUi);
+    std::vector<const ShopCategory*> categories;
+    for (const GameContent::ShopCategoryData& data : parts.content.ShopCategories)
+        categories.push_back(&data.Category);
+    ShopScreenBuilder::WireEnterButton(screens.ShopButton, shopUi, categories);
     // Every category starts each day on money, whether or not its card was ever shown.
     auto* newDay = parts.managers->AddComponent<ShopNewDay>();
     newDay->LevelController = controller;
     newDay->LevelSeries = &parts.content.Levels;
-    for (const GameContent::ShopCategoryData& data : parts.content.ShopCategories)
-        newDay->Categories.push_back(&data.Category);
+    newDay->Categories = std::move(categories);
 }
 
 // The collections, opened by the tools button of the day and customer screens (with its badge), and

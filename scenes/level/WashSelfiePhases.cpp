@@ -242,7 +242,8 @@ SelfiePhase* MakeSelfie(GameObject* phaseObject, LevelController* controller, Le
     tool->PoseSeconds = 0.5f;
     Camera* selfieCamera =
         PictureCamera(boothObject->transform(), "SelfieCamera", {-0.45f, 2.3f, -3.4f}, {5, 7, -5}, 58);
-    tool->Screenshot = Picture(tool->gameObject(), selfieCamera, 1080, 1920, Rect(90, 360, 900, 1200));
+    // The large one is shown on the level-end screen at most 513 units tall: 600 rows are enough.
+    tool->Screenshot = Picture(tool->gameObject(), selfieCamera, 540, 960, Rect(45, 180, 450, 600));
     tool->SmallScreenshot = Picture(tool->gameObject(), selfieCamera, 360, 640, Rect(30, 120, 300, 400));
     phase->SelfieTool = tool;
 

@@ -266,19 +266,12 @@ ParticleSystem* MakeConfetti(Camera* camera) {
     confetti->gameObject()->AddComponent<ConfettiThinning>();
     return confetti;
 }
-}  // namespace
 
-ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameContent& content,
-                                                 LevelController* controller) {
-    Shop shop;
-    // The models and their controller.
-    GameObject* sceneObject = GameObject::Create("ShopScene", room);
-    shop.SceneController = sceneObject->AddComponent<ShopSceneController>();
-    std::vector<const ShopCategory*> categories;
-    for (const GameContent::ShopCategoryData& data : content.ShopCategories) categories.push_back(&data.Category);
-    ShopModels::Build(room, categories, *shop.SceneController);
-
-    // The screen, on a canvas above the level screen and below the popups.
+// The screen, on a canvas above the level screen and below the popups, and the confetti of a purchase:
+// built on the shop's first opening.
+void BuildShopScreen(ShopUI& ui, ShopSceneController& sceneController, const GameContent& content,
+                 LevelController* controller) {
+    ConstructionScope scope(ui.gameObject()->world());
     GameObject* root = GameObject::Create("ShopScreen");
     OwnCanvas::Add(root, CanvasOrder::Shop);
     RectTransform* panel = MakeRect(root->transform(), "ShopPanel", {0.5f, 0.5f}, {0, 0}, {0, 0});
@@ -290,8 +283,8 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     MakePanel(head->transform(), "Panel", Palette::Paper, 65);
     Label(head->transform(), {0.5f, 0.5f}, {0, 26}, {500, 60}, 46, Deep(Palette::Coral), "shop");
     ScreenParts::Picture(head->transform(), "Coin", {0.5f, 0.5f}, {-70, -30}, {48, 48}, HintSprites::Coin(96), Color::White());
-    shop.Balance = Label(head->transform(), {0.5f, 0.5f}, {20, -30}, {160, 52}, 40, Palette::Ink);
-    head->gameObject()->AddComponent<ShopBalance>()->Text = shop.Balance;
+    UiText* balance = Label(head->transform(), {0.5f, 0.5f}, {20, -30}, {160, 52}, 40, Palette::Ink);
+    head->gameObject()->AddComponent<ShopBalance>()->Text = balance;
 
     // The cards in rows (in reading order, so from the right in right-to-left languages): up to four fit
     // one row; more go in rows of three, the first row on top.
@@ -307,15 +300,14 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
             row->pivot = {0.5f, 0};
             ScreenParts::ReadingRow(row->gameObject(), 12);
         }
-        shop.Cards.push_back(
-            MakeCard(row->transform(), content.ShopCategories[i], static_cast<int>(i), controller, content));
+        MakeCard(row->transform(), content.ShopCategories[i], static_cast<int>(i), controller, content);
     }
     const float cardsTop = 300 + static_cast<float>(rows) * kCard.y + static_cast<float>(rows - 1) * rowGap;
 
     // Back (opened from the entry button) and start-new-day (opened at the start of a day).
-    shop.BackButton = MakeButton(panel->transform(), "BackButton", "", Palette::Sky, {360, 150});
-    RectTransform::Of(shop.BackButton->gameObject())->Place({0.5f, 0}, {0, 110}, {360, 150});
-    ScreenParts::Picture(shop.BackButton->targetGraphic->transform(), "Icon", {0.5f, 0.5f},
+    Button* backButton = MakeButton(panel->transform(), "BackButton", "", Palette::Sky, {360, 150});
+    RectTransform::Of(backButton->gameObject())->Place({0.5f, 0}, {0, 110}, {360, 150});
+    ScreenParts::Picture(backButton->targetGraphic->transform(), "Icon", {0.5f, 0.5f},
             {0, 0}, {92, 92}, UiSprites::CheckMark(128), Color::White());
     RectTransform* dayGroup = MakeRect(panel->transform(), "StartNewDay", {0.5f, 0}, {0, 0}, {0, 0});
     dayGroup->Stretch();
@@ -324,15 +316,38 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
         MakeRect(dayGroup->transform(), "Day", {0.5f, 0}, {0, cardsTop + 36}, {340, 92});
     MakePanel(dayPill->transform(), "Panel", Palette::Paper, 46);
     UiText* day = Label(dayPill->transform(), {0.5f, 0.5f}, {0, 0}, {300, 64}, 46, Deep(Palette::Coral));
-    shop.StartNewDayButton =
-        MakeButton(dayGroup->transform(), "StartNewDayButton", "", Palette::Leaf, {640, 150});
-    RectTransform::Of(shop.StartNewDayButton->gameObject())->Place({0.5f, 0}, {0, 110}, {640, 150});
-    UiText* startLabel = shop.StartNewDayButton->GetComponentInChildren<UiText>(true);
+    Button* startNewDayButton = MakeButton(dayGroup->transform(), "StartNewDayButton", "", Palette::Leaf, {640, 150});
+    RectTransform::Of(startNewDayButton->gameObject())->Place({0.5f, 0}, {0, 110}, {640, 150});
+    UiText* startLabel = startNewDayButton->GetComponentInChildren<UiText>(true);
     startLabel->autoSize = true;
     startLabel->fontSizeMin = 24;
     ScreenParts::Localized(startLabel, "start_new_day");
 
-    // The camera target, with the screen's logic.
+    ui.ShopPanel = panel->gameObject();
+    ui.BackButton = backButton->gameObject();
+    ui.StartNewDayButton = dayGroup->gameObject();
+    ui.NewDayText = day;
+    for (Button* b : {backButton, startNewDayButton}) GameSounds::Theme(b);
+    ShopUI* shop = &ui;
+    backButton->onClick.AddListener([shop] { shop->CloseShop(); });
+    startNewDayButton->onClick.AddListener([shop] { shop->StartNewDay(); });
+
+    sceneController.ShopUI = panel->gameObject();
+    if (Camera* camera = Camera::main()) sceneController.Confetti = MakeConfetti(camera);
+}
+}  // namespace
+
+ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameContent& content,
+                                                 LevelController* controller) {
+    Shop shop;
+    // The models and their controller: the room shows the upgrades owned from the start.
+    GameObject* sceneObject = GameObject::Create("ShopScene", room);
+    shop.SceneController = sceneObject->AddComponent<ShopSceneController>();
+    std::vector<const ShopCategory*> categories;
+    for (const GameContent::ShopCategoryData& data : content.ShopCategories) categories.push_back(&data.Category);
+    ShopModels::Build(room, categories, *shop.SceneController);
+
+    // The camera target, with the screen's logic; the screen itself waits for the first opening.
     GameObject* target = GameObject::Create("ShopCameraTarget", room);
     auto* zoom = target->AddComponent<Zoomable>();
     zoom->HasCustomZoom = true;
@@ -343,28 +358,24 @@ ShopScreenBuilder::Shop ShopScreenBuilder::Build(Transform* room, const GameCont
     shop.ShopUI = ui;
     ui->LevelController = controller;
     ui->LevelSeries = &content.Levels;
-    ui->ShopPanel = panel->gameObject();
-    ui->BackButton = shop.BackButton->gameObject();
-    ui->StartNewDayButton = dayGroup->gameObject();
-    ui->NewDayText = day;
     ui->AndroidBackButtonHandler = back;
     ui->TriggerNextPhase = [controller] { controller->TriggerNextPhase(false, true); };
     ui->SwooshSound = GameSounds::MakePlayer(target->transform(), "swoosh");
-    for (Button* b : {shop.BackButton, shop.StartNewDayButton}) GameSounds::Theme(b);
     back->BackButtonAction.AddListener([ui] { ui->HandleAndroidBackButton(); });
-    shop.BackButton->onClick.AddListener([ui] { ui->CloseShop(); });
-    shop.StartNewDayButton->onClick.AddListener([ui] { ui->StartNewDay(); });
+    ShopSceneController* sceneController = shop.SceneController;
+    const GameContent* shopContent = &content;
+    ui->BuildPanel = [ui, sceneController, shopContent, controller] {
+        BuildShopScreen(*ui, *sceneController, *shopContent, controller);
+    };
 
-    shop.SceneController->ShopUI = panel->gameObject();
     shop.SceneController->SuccessSound = GameSounds::MakePlayer(sceneObject->transform(), "success");
     shop.SceneController->HapticPlay = sceneObject->AddComponent<HapticPlay>();
     shop.SceneController->HapticPlay->Haptic = HapticType::Success;
-    if (Camera* camera = Camera::main()) shop.SceneController->Confetti = MakeConfetti(camera);
-
     return shop;
 }
 
-EnterShopButton* ShopScreenBuilder::WireEnterButton(Button* button, ShopUI* shop) {
+EnterShopButton* ShopScreenBuilder::WireEnterButton(Button* button, ShopUI* shop,
+                                                    std::vector<const ShopCategory*> categories) {
     if (!button || !shop) return nullptr;
     button->onClick.RemoveAllListeners();
     Transform* face = button->targetGraphic->transform();
@@ -398,6 +409,7 @@ EnterShopButton* ShopScreenBuilder::WireEnterButton(Button* button, ShopUI* shop
     });
     auto* enter = button->gameObject()->AddComponent<EnterShopButton>();
     enter->ItemsAvailableAnimator = animator;
+    enter->Categories = std::move(categories);
     button->onClick.AddListener([shop] { shop->OpenShop(false); });
     return enter;
 }

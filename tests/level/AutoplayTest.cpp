@@ -1,7 +1,7 @@
 // The built-in player on the workshop scene as the game builds it: it plays levels through pointer taps
 // on the confirm button, answers a question popup, and when the button never comes out it says what it
 // waited for and gives up.
-#include "LevelScene.h"
+#include "WorkshopScene.h"
 #include "album/storage/CompletedLevelStorage.h"
 #include "album/screens/TimelapseSequence.h"
 #include "album/storage/TimelapseStore.h"
@@ -21,14 +21,11 @@
 #include "support/GlTest.h"
 
 namespace {
-class AutoplayTest : public LevelScene {
+class AutoplayTest : public WorkshopScene {
 protected:
     void SetUp() override {
-        LevelScene::SetUp();
-        std::string error;
-        if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
-        content = GameContent::Load(TemplateRegistry::StandIns());
-        scene = LevelSceneBuilder::Build(world(), content.get(), 32);
+        WorkshopScene::SetUp();
+        if (IsSkipped()) return;
         ConstructionScope scope(world());
         bot = Make<AutoplayBot>("Autoplay");
         bot->Print = [this](const std::string& line, bool problem) {
@@ -40,8 +37,6 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds * 60) && !world().quitRequested; ++i) Frames(1);
     }
 
-    std::unique_ptr<GameContent> content;
-    LevelSceneBuilder::Scene scene;
     AutoplayBot* bot = nullptr;
     std::vector<std::string> lines, problems;
 };

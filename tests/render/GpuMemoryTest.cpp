@@ -1,6 +1,6 @@
 // What the render facility holds on the GPU and for how long: the byte counts of its objects, the
 // temporary targets' pool, a part of a camera's render, and textures that keep their pixels only on
-// the GPU.
+// the GPU (and give that storage back while they are not drawn).
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Mesh.h"
@@ -33,6 +33,16 @@ Image Gradient(int w, int h) {
             t[3] = 255;
         }
     return img;
+}
+
+// What the texture shows on the GPU is Gradient's: texel (5, 3) reads (5, 3).
+void ExpectGradient(Texture2D& texture) {
+    RenderTexture target(texture.Width(), texture.Height());
+    Graphics::CopyTexture(texture, target);
+    const std::vector<Color> texels = Graphics::ReadColors(target);
+    ASSERT_EQ(texels.size(), static_cast<size_t>(texture.Width() * texture.Height()));
+    EXPECT_NEAR(texels[3 * texture.Width() + 5].r * 255, 5, 0.01);
+    EXPECT_NEAR(texels[3 * texture.Width() + 5].g * 255, 3, 0.01);
 }
 }  // namespace
 
@@ -145,10 +155,39 @@ TEST_F(GpuMemoryTest, ATextureKeptOnTheGpuOnlyIsMadeAgainWhenItMustBeUploadedAne
     EXPECT_EQ(lazy, 0);
     ASSERT_TRUE(painted->Bind(0));
     EXPECT_EQ(lazy, 1);
-    RenderTexture target(8, 4);
-    Graphics::CopyTexture(*painted, target);
-    const std::vector<Color> texels = Graphics::ReadColors(target);
-    ASSERT_EQ(texels.size(), 32u);
-    EXPECT_NEAR(texels[3 * 8 + 5].r * 255, 5, 0.01);
-    EXPECT_NEAR(texels[3 * 8 + 5].g * 255, 3, 0.01);
+    ExpectGradient(*painted);
+}
+
+TEST_F(GpuMemoryTest, ATextureThatPaintsItselfGivesItsStorageBackWhenNotDrawnForAWhile) {
+    int made = 0;
+    auto painted = Texture2D::Painted(8, 4, TextureFormat::RGBA32, false, [&] {
+        ++made;
+        return Gradient(8, 4);
+    });
+    // Changed after it was painted, and one with nothing to paint from: both keep their storage.
+    auto edited = Texture2D::Painted(8, 4, TextureFormat::RGBA32, false, [] { return Gradient(8, 4); });
+    edited->SetPixel(0, 0, Color::White());
+    auto kept = Texture2D::FromImage(Gradient(8, 4));
+    for (Texture2D* t : {painted.get(), edited.get(), kept.get()}) ASSERT_TRUE(t->Bind(0));
+    const uint64_t bytes = painted->StorageBytes();
+    ASSERT_GT(bytes, 0u);
+
+    for (uint64_t i = 0; i < Texture::kIdleFrames; ++i) Texture::EndFrame();
+    EXPECT_EQ(painted->StorageBytes(), bytes) << "drawn within the limit";
+    ASSERT_TRUE(painted->Bind(0));
+    for (uint64_t i = 0; i < Texture::kIdleFrames; ++i) Texture::EndFrame();
+    EXPECT_EQ(painted->StorageBytes(), bytes) << "drawn again in time";
+    const uint64_t held = Gl::GpuBytesHeld(Gl::GpuKind::Texture);
+    Texture::EndFrame();
+    EXPECT_EQ(painted->StorageBytes(), 0u);
+    EXPECT_LE(Gl::GpuBytesHeld(Gl::GpuKind::Texture), held - bytes);
+    EXPECT_GT(edited->StorageBytes(), 0u);
+    EXPECT_GT(kept->StorageBytes(), 0u);
+
+    // Drawn again, it is painted anew with the same pixels.
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(painted->Bind(0));
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(painted->StorageBytes(), bytes);
+    ExpectGradient(*painted);
 }

@@ -14,6 +14,8 @@
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSprites.h"
 #include "platform/ui/UiText.h"
+#include "support/GlTest.h"
+#include "ui/ItemIcons.h"
 
 TEST_F(UiTest, MeshCarriesGroupAlphaGreyOutAndClips) {
     auto* plain = MakeRect<UiImage>("Plain", {0, 0}, {0, 0}, {100, 100});
@@ -250,4 +252,20 @@ TEST_F(UiTest, NegativeScaleMirrorsTheDrawing) {
     bar->type = UiImage::Type::Simple;
     UiRenderer::BuildMesh(world(), mesh);
     for (auto& v : mesh.vertices) EXPECT_FLOAT_EQ(v.uv.x, v.position.x < -100 ? 1.0f : 0.0f);
+}
+
+TEST_F(UiTest, AnItemIconLetGoWhileNotDrawnPaintsItselfAgain) {
+    std::string error;
+    if (!EnsureTestGlContext(&error)) GTEST_SKIP() << error;
+    std::shared_ptr<Sprite> icon = ItemIcons::Get("dye_drop", 48);
+    ASSERT_TRUE(icon && icon->texture);
+    Texture2D& texture = *icon->texture;
+    ASSERT_TRUE(texture.Bind(0));
+    const uint64_t bytes = texture.StorageBytes();
+    ASSERT_GT(bytes, 0u);
+    for (uint64_t i = 0; i <= Texture::kIdleFrames; ++i) Texture::EndFrame();
+    ASSERT_EQ(texture.StorageBytes(), 0u);
+    // Painted anew from its shape, which must still be there.
+    ASSERT_TRUE(texture.Bind(0));
+    EXPECT_EQ(texture.StorageBytes(), bytes);
 }

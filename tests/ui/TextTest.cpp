@@ -240,3 +240,23 @@ TEST(TextRasterizer, TheCacheIsBoundedInBytesAndATextIsDrawnAgainForItsTexture) 
     EXPECT_LE(TextRasterizer::CacheBytes(), one * 3);
     TextRasterizer::SetCacheLimit(TextRasterizer::kDefaultCacheBytes);
 }
+
+TEST_F(UiTest, AHiddenTextLetsTheCacheGoOfItsPixels) {
+    auto* label = MakeRect<UiText>("Label", {0, 0}, {100, 100}, {600, 200});
+    label->text = "Shown while the screen is open";
+    std::weak_ptr<RenderedText> rendered = label->Rendered();
+    ASSERT_FALSE(rendered.expired());
+    // With no room for texts nobody shows, the cache keeps it only while the label is shown.
+    TextRasterizer::SetCacheLimit(0);
+    TextRasterizer::Render("another text", TextStyle{});
+    EXPECT_FALSE(rendered.expired());
+    label->gameObject()->SetActive(false);
+    TextRasterizer::Render("a third text", TextStyle{});
+    EXPECT_TRUE(rendered.expired());
+    // Shown again, it is drawn again.
+    label->gameObject()->SetActive(true);
+    auto again = label->Rendered();
+    ASSERT_TRUE(again);
+    EXPECT_GT(again->width, 0);
+    TextRasterizer::SetCacheLimit(TextRasterizer::kDefaultCacheBytes);
+}
