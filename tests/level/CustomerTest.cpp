@@ -62,6 +62,17 @@ protected:
         shirt.Outfit = &tee;
     }
 
+    // The customer screens with the game's translations, settled for two frames.
+    CustomerScreens::Screens BuildCustomerScreens() {
+        CustomerScreens::Screens screens;
+        {
+            ConstructionScope scope(world());
+            Quillwerk::Localization::GameLocalization::Build(world());
+            screens = CustomerScreens::Build(nullptr);
+        }
+        Frames(2);
+        return screens;
+    }
     GirlController* Spawn(const CustomerTemplates::Look& look) {
         ConstructionScope scope(world());
         return CustomerTemplates::Build(look, outfits)(nullptr);
@@ -523,13 +534,7 @@ TEST_F(CustomerTest, ANewDayShowsItsBannerOpensTheShopAndHerNextCustomerWalksInA
 }
 
 TEST_F(CustomerTest, TheBubbleAndTheButtonRowRunFromTheRightInArabic) {
-    CustomerScreens::Screens screens;
-    {
-        ConstructionScope scope(world());
-        Quillwerk::Localization::GameLocalization::Build(world());
-        screens = CustomerScreens::Build(nullptr);
-    }
-    Frames(2);
+    CustomerScreens::Screens screens = BuildCustomerScreens();
     MakeCatalogue({1});
     LevelAt(0).RequiredColors = {&red, &blue};
     screens.CustomerUI->SetActive(true);
@@ -558,13 +563,7 @@ TEST_F(CustomerTest, TheBubbleAndTheButtonRowRunFromTheRightInArabic) {
 TEST_F(CustomerTest, WithTheDyeNamesOnTheBubbleNamesEachColourSheAsksFor) {
     DyeInventoryItem poppy{"dye_red", {}}, sunflower{"dye_yellow", {}};
     const PaintToolData red{Color(0.9f, 0.2f, 0.2f, 1), &poppy}, yellow{Color(1, 0.85f, 0.2f, 1), &sunflower};
-    CustomerScreens::Screens screens;
-    {
-        ConstructionScope scope(world());
-        Quillwerk::Localization::GameLocalization::Build(world());
-        screens = CustomerScreens::Build(nullptr);
-    }
-    Frames(2);
+    CustomerScreens::Screens screens = BuildCustomerScreens();
     MakeCatalogue({1});
     LevelAt(0).RequiredColors = {&red, &yellow};
     screens.CustomerUI->SetActive(true);

@@ -84,12 +84,8 @@ TEST_F(UiTest, FilledBarsAndRadialFillsCoverTheirShare) {
 }
 
 TEST_F(UiTest, DropdownListPicksAnOption) {
-    Make<EventSystem>("EventSystem");
-    GameObject* o = MakeRect("Dropdown", {0, 0}, {100, 1000}, {400, 100})->gameObject();
-    o->AddComponent<UiImage>();
-    auto* caption = MakeRect<UiText>("Caption", {0, 0}, {0, 0}, {400, 100}, o->transform());
-    auto* d = o->AddComponent<Dropdown>();
-    d->captionText = caption;
+    UiText* caption = nullptr;
+    Dropdown* d = MakeDropdown(&caption);
     d->AddOptions({"One", "Two", "Three"});
     std::vector<int> picked;
     d->onValueChanged.AddListener([&](int v) { picked.push_back(v); });
@@ -115,12 +111,8 @@ TEST_F(UiTest, DropdownListPicksAnOption) {
 // foot: it opens with the chosen row in view, a drag moves it without picking, and a tap then picks the
 // row under the finger.
 TEST_F(UiTest, ALongDropdownListScrollsAndADragPicksNothing) {
-    Make<EventSystem>("EventSystem");
-    GameObject* o = MakeRect("Dropdown", {0, 0}, {100, 1000}, {400, 100})->gameObject();
-    o->AddComponent<UiImage>();
-    auto* caption = MakeRect<UiText>("Caption", {0, 0}, {0, 0}, {400, 100}, o->transform());
-    auto* d = o->AddComponent<Dropdown>();
-    d->captionText = caption;
+    UiText* caption = nullptr;
+    Dropdown* d = MakeDropdown(&caption);
     std::vector<std::string> names;
     for (int i = 0; i < 21; ++i) names.push_back("Language " + std::to_string(i));
     d->AddOptions(names);

@@ -3,7 +3,11 @@
 // world applies every frame.
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 #include "support/TestWorld.h"
 
 class UiTest : public TestWorld {
@@ -36,6 +40,16 @@ protected:
             return RectTransform::Of(o);
         else
             return o->AddComponent<T>();
+    }
+    // An event system and a 400x100 dropdown at (100, 1000) whose caption is `*caption`.
+    Dropdown* MakeDropdown(UiText** caption) {
+        Make<EventSystem>("EventSystem");
+        GameObject* o = MakeRect("Dropdown", {0, 0}, {100, 1000}, {400, 100})->gameObject();
+        o->AddComponent<UiImage>();
+        *caption = MakeRect<UiText>("Caption", {0, 0}, {0, 0}, {400, 100}, o->transform());
+        auto* d = o->AddComponent<Dropdown>();
+        d->captionText = *caption;
+        return d;
     }
     void Tap(Vec2 p) {
         Input::ScriptTap(p);
